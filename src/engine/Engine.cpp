@@ -1,0 +1,70 @@
+#include "engine/Engine.h"
+
+#include <cassert>
+
+#include "engine/Input.h"
+#include "engine/Time.h"
+
+namespace engine {
+namespace {
+Engine* running = nullptr;
+}
+
+Engine::Engine(PhysicsWorldFactory physics) : scenes_(std::move(physics)) {
+  assert(!running && "one engine at a time");
+  running = this;
+  Time::reset();
+  Input::reset();
+}
+
+Engine::~Engine() {
+  scenes_.clear();
+  running = nullptr;
+}
+
+Engine& Engine::current() {
+  assert(running && "no engine is running");
+  return *running;
+}
+
+// The frame. Everything the game does happens in one of these steps, in this order.
+void Engine::step(float unscaledDelta) {
+  Time::advance(unscaledDelta);
+  Input::beginFrame();
+  scenes_.beginFrame();
+
+  if (Scene* scene = scenes_.current()) {
+    // 1. Behaviours that went live since the last frame take their start step, once.
+    scene->runPendingStarts();
+
+    // 2. Physics at its fixed rate on game time: behaviours' physics steps, then the simulation,
+    //    which delivers contacts and triggers.
+    fixedAccumulator_ += Time::deltaTime();
+    while (fixedAccumulator_ >= Time::kFixedDeltaTime) {
+      fixedAccumulator_ -= Time::kFixedDeltaTime;
+      scene->fixedUpdate();
+      if (PhysicsWorld* physics = scene->physics()) physics->step(Time::kFixedDeltaTime);
+    }
+
+    // 3. The frame step.
+    scene->update();
+
+    // 4. Timed sequences that are due.
+    scene->scheduler().resume(Time::time());
+
+    // 5. Animation: clip players, tweens and animation controllers with their IK pass.
+    scene->animate(Time::deltaTime());
+
+    // 6. The late-frame step, which sees the animated pose.
+    scene->lateUpdate();
+
+    // 7. Removals that are due.
+    scene->flushDestroyed(Time::time());
+  }
+
+  // 8. Background loads take a step; a finished or immediate load becomes the current scene.
+  scenes_.advanceLoads();
+  scenes_.endFrame();
+}
+
+}  // namespace engine

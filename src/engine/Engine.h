@@ -1,0 +1,30 @@
+#pragma once
+// The engine: the scene manager and the frame loop that drives the current scene.
+
+#include "engine/PhysicsWorld.h"
+#include "engine/SceneManager.h"
+
+namespace engine {
+
+class Engine {
+ public:
+  explicit Engine(PhysicsWorldFactory physics = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The running engine, for the game's static facades (scene loads from behaviours).
+  static Engine& current();
+
+  SceneManager& scenes() { return scenes_; }
+  Scene* scene() const { return scenes_.current(); }
+
+  // One frame of `unscaledDelta` seconds; see Engine.cpp for the order of its steps.
+  void step(float unscaledDelta);
+
+ private:
+  SceneManager scenes_;
+  double fixedAccumulator_ = 0.0;
+};
+
+}  // namespace engine

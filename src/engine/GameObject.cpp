@@ -1,0 +1,108 @@
+#include "engine/GameObject.h"
+
+#include <stdexcept>
+
+#include "engine/Reflection.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+Transform& Component::transform() const { return owner_->transform(); }
+
+GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {
+  transform_ = static_cast<Transform*>(&attach(std::unique_ptr<Transform>(new Transform())));
+}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::activeInHierarchy() const {
+  for (const Transform* t = transform_; t; t = t->parent()) {
+    if (!t->gameObject().activeSelf_) return false;
+  }
+  return true;
+}
+
+void GameObject::setActive(bool active) {
+  if (activeSelf_ == active) return;
+  const bool parentActive = !transform_->parent() || transform_->parent()->gameObject().activeInHierarchy();
+  activeSelf_ = active;
+  if (parentActive) onHierarchyActivation(active);
+}
+
+void GameObject::onHierarchyActivation(bool active) {
+  if (scene_->running()) {
+    for (auto& c : components_) {
+      auto* b = dynamic_cast<Behaviour*>(c.get());
+      if (!b || !b->enabled_) continue;
+      if (active) {
+        scene_->wake(*b);
+        // Waking may have switched this object off again.
+        if (activeInHierarchy() && b->enabled_ && !b->live_) {
+          b->onEnable();
+          scene_->behaviourLive(*b);
+        }
+      } else if (b->live_) {
+        scene_->behaviourLeft(*b);
+        b->onDisable();
+      }
+    }
+  }
+  for (Transform* child : transform_->children()) {
+    if (child->gameObject().activeSelf_) child->gameObject().onHierarchyActivation(active);
+  }
+}
+
+Component& GameObject::attach(std::unique_ptr<Component> component) {
+  component->owner_ = this;
+  Component& added = *components_.emplace_back(std::move(component));
+  if (auto* b = dynamic_cast<Behaviour*>(&added); b && scene_->running() && activeInHierarchy()) {
+    scene_->wake(*b);
+    if (b->enabled_ && activeInHierarchy() && !b->live_) {
+      b->onEnable();
+      scene_->behaviourLive(*b);
+    }
+  }
+  return added;
+}
+
+int GameObject::sendMessage(std::string_view operation) {
+  int received = 0;
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    auto* b = dynamic_cast<Behaviour*>(components_[i].get());
+    if (!b) continue;
+    const TypeInfo* type = TypeRegistry::instance().find(b->typeName());
+    const OperationInfo* op = type ? type->operation(operation) : nullptr;
+    if (!op || op->arg != ArgKind::None) continue;
+    op->invoke(*b, Value{});
+    ++received;
+  }
+  return received;
+}
+
+void Behaviour::setEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  GameObject& object = gameObject();
+  if (!object.scene().running() || !object.activeInHierarchy()) return;
+  if (enabled) {
+    object.scene().wake(*this);
+    if (enabled_ && !live_) {
+      onEnable();
+      object.scene().behaviourLive(*this);
+    }
+  } else if (live_) {
+    object.scene().behaviourLeft(*this);
+    onDisable();
+  }
+}
+
+bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject().activeInHierarchy(); }
+
+void Behaviour::startSequence(Sequence sequence) {
+  gameObject().scene().scheduler().start(*this, std::move(sequence), Time::time());
+}
+
+void Behaviour::stopAllSequences() { gameObject().scene().scheduler().cancelOwnedBy(*this); }
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+#pragma once
+// A scene object: a name, a tag, an active flag, a transform and its components.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Transform.h"
+
+namespace engine {
+
+class Scene;
+
+class GameObject {
+ public:
+  GameObject(Scene& scene, std::string name);
+  ~GameObject();
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void setTag(std::string tag) { tag_ = std::move(tag); }
+  bool compareTag(std::string_view tag) const { return tag_ == tag; }
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const;
+  // Wakes and enables (or disables) the behaviours of every object whose hierarchy state flips.
+  void setActive(bool active);
+
+  Transform& transform() { return *transform_; }
+  const Transform& transform() const { return *transform_; }
+  Scene& scene() const { return *scene_; }
+
+  template <class T, class... Args>
+  T& addComponent(Args&&... args);
+
+  template <class T>
+  T* getComponent() const;
+
+  // Components of type T on this object and its descendants, depth first.
+  template <class T>
+  std::vector<T*> getComponentsInChildren(bool includeInactive) const;
+
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // Calls the named operation, without argument, on every behaviour of this object that has it.
+  // Returns how many received it.
+  int sendMessage(std::string_view operation);
+
+ private:
+  friend class Scene;
+  friend class Transform;
+  Component& attach(std::unique_ptr<Component> component);
+  void onHierarchyActivation(bool active);  // this subtree's hierarchy state changed
+
+  Scene* scene_;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  bool activeSelf_ = true;
+  std::vector<std::unique_ptr<Component>> components_;
+  Transform* transform_;
+};
+
+template <class T, class... Args>
+T& GameObject::addComponent(Args&&... args) {
+  return static_cast<T&>(attach(std::make_unique<T>(std::forward<Args>(args)...)));
+}
+
+template <class T>
+T* GameObject::getComponent() const {
+  for (const auto& c : components_) {
+    if (auto* found = dynamic_cast<T*>(c.get())) return found;
+  }
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::getComponentsInChildren(bool includeInactive) const {
+  std::vector<T*> found;
+  std::vector<const GameObject*> stack{this};
+  while (!stack.empty()) {
+    const GameObject* object = stack.back();
+    stack.pop_back();
+    if (!includeInactive && !object->activeInHierarchy()) continue;
+    for (const auto& c : object->components_) {
+      if (auto* match = dynamic_cast<T*>(c.get())) found.push_back(match);
+    }
+    const auto& kids = object->transform().children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(&(*it)->gameObject());
+  }
+  return found;
+}
+
+}  // namespace engine

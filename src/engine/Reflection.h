@@ -1,0 +1,148 @@
+#pragma once
+// Behaviours register their public fields and operations under their exact names. Buttons,
+// pointer events, slider changes, animation events, tween completions and the scenario runner
+// all reach the game through this one registry.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <variant>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+// An operation's argument: none, or one of the kinds a binding or a script line can carry.
+using Value = std::variant<std::monostate, int, float, bool, std::string, GameObject*>;
+
+// Where a reflected field lives, so a caller can read or write it in place. Component fields
+// (widgets, transforms, clip players) are read-only: the scene wires them.
+using FieldAccess = std::variant<int*, float*, bool*, std::string*, Vec3*, GameObject**, Component*>;
+
+struct FieldInfo {
+  std::string name;
+  std::function<FieldAccess(Behaviour&)> access;
+};
+
+enum class ArgKind { None, Int, Float, Bool, Text, Object };
+
+struct OperationInfo {
+  std::string name;
+  ArgKind arg = ArgKind::None;
+  std::function<void(Behaviour&, const Value&)> invoke;
+};
+
+struct TypeInfo {
+  std::string name;
+  std::vector<FieldInfo> fields;
+  std::vector<OperationInfo> operations;
+
+  const FieldInfo* field(std::string_view fieldName) const;
+  const OperationInfo* operation(std::string_view operationName) const;
+};
+
+class ReflectionError : public std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Converts a value to an operation's argument kind; nullopt when it cannot.
+std::optional<Value> coerce(const Value& value, ArgKind kind);
+
+template <class T>
+class TypeBuilder {
+ public:
+  explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+  template <class M>
+  TypeBuilder& field(std::string name, M T::*member) {
+    info_.fields.push_back({std::move(name), [member](Behaviour& b) -> FieldAccess {
+                              auto& value = static_cast<T&>(b).*member;
+                              if constexpr (std::is_pointer_v<M> &&
+                                            std::is_base_of_v<Component, std::remove_pointer_t<M>>) {
+                                return static_cast<Component*>(value);
+                              } else {
+                                return &value;
+                              }
+                            }});
+    return *this;
+  }
+
+  TypeBuilder& operation(std::string name, void (T::*fn)()) {
+    info_.operations.push_back(
+        {std::move(name), ArgKind::None, [fn](Behaviour& b, const Value&) { (static_cast<T&>(b).*fn)(); }});
+    return *this;
+  }
+
+  template <class A>
+  TypeBuilder& operation(std::string name, void (T::*fn)(A)) {
+    using Arg = std::remove_cvref_t<A>;
+    info_.operations.push_back({std::move(name), argKind<Arg>(), [fn](Behaviour& b, const Value& v) {
+                                  (static_cast<T&>(b).*fn)(std::get<Arg>(v));
+                                }});
+    return *this;
+  }
+
+ private:
+  template <class Arg>
+  static constexpr ArgKind argKind() {
+    if constexpr (std::is_same_v<Arg, int>) return ArgKind::Int;
+    else if constexpr (std::is_same_v<Arg, float>) return ArgKind::Float;
+    else if constexpr (std::is_same_v<Arg, bool>) return ArgKind::Bool;
+    else if constexpr (std::is_same_v<Arg, std::string>) return ArgKind::Text;
+    else {
+      static_assert(std::is_same_v<Arg, GameObject*>, "unsupported operation argument");
+      return ArgKind::Object;
+    }
+  }
+  TypeInfo& info_;
+};
+
+class TypeRegistry {
+ public:
+  static TypeRegistry& instance();
+
+  // T names itself with SLAPDUEL_BEHAVIOUR and describes itself in `static void describe(TypeBuilder<T>&)`.
+  template <class T>
+  void add() {
+    if (find(T::kTypeName)) return;
+    auto info = std::make_unique<TypeInfo>();
+    info->name = std::string(T::kTypeName);
+    TypeBuilder<T> builder(*info);
+    T::describe(builder);
+    types_.emplace(info->name, std::move(info));
+  }
+
+  const TypeInfo* find(std::string_view typeName) const;
+  const TypeInfo& of(const Behaviour& behaviour) const;  // throws for an unregistered class
+
+ private:
+  std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> types_;
+};
+
+// A call bound in the scene: a button's click, a slider's change, a pointer event, a tween's end.
+// Resolved when it is bound, so a misspelt operation fails at scene build, not at the first tap.
+class BoundCall {
+ public:
+  BoundCall(Behaviour& target, std::string_view operation, Value argument = {});
+  void operator()() const;
+  Behaviour& target() const { return *target_; }
+  const std::string& operationName() const { return operation_->name; }
+
+ private:
+  Behaviour* target_;
+  const OperationInfo* operation_;
+  Value argument_;
+};
+
+}  // namespace engine
