@@ -1,0 +1,59 @@
+#pragma once
+// Audio sources over a mixer. The mixer is a backend (SDL_mixer in a window, silence headless);
+// a source knows only clips by name and asks the mixer to play them.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Behaviour.h"
+
+namespace engine {
+
+// A sound asset, named as the files under assets/sounds/ are.
+struct AudioClip {
+  std::string name;
+  float length = 1.0f;  // seconds
+};
+
+class AudioMixer {
+ public:
+  virtual ~AudioMixer() = default;
+  // Starts the clip on a free voice; returns its id, or -1 when none is free.
+  virtual int play(const AudioClip& clip, float volume, bool loop) = 0;
+  virtual void stop(int voice) = 0;
+  virtual bool isPlaying(int voice) const = 0;
+  virtual void setVolume(int voice, float volume) = 0;
+
+  static AudioMixer& current();
+  static void setCurrent(AudioMixer* mixer);  // nullptr restores silence
+};
+
+class AudioSource : public Behaviour {
+  SLAPDUEL_BEHAVIOUR(AudioSource)
+ public:
+  const AudioClip* clip = nullptr;
+  bool loop = false;
+  bool playOnAwake = false;
+  float volume = 1.0f;
+
+  bool mute() const { return mute_; }
+  void setMute(bool mute);
+  // Starts the assigned clip from its beginning, stopping it where it was playing.
+  void play();
+  void stop();
+  // Plays the clip once over whatever plays, without changing the assigned clip.
+  void playOneShot(const AudioClip& oneShot);
+  bool isPlaying() const;
+
+  void onEnable() override;
+  void onDisable() override;
+
+ private:
+  float audible() const { return mute_ ? 0.0f : volume; }
+  int voice_ = -1;
+  std::vector<int> oneShots_;
+  bool mute_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+// Simple clip animation of an object's properties (a cursor's sweep, a dialog's slide, a power
+// meter), with named clips that each keep a speed, a time and a length. Playing a clip
+// backwards from its end is: speed −1, time = length, play.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Behaviour.h"
+
+namespace engine {
+
+// What a curve drives, on the player's object or a descendant named by `path` ("" = itself,
+// "Panel/Title" = a grandchild).
+enum class ClipProperty {
+  PositionX, PositionY, PositionZ,
+  ScaleX, ScaleY, ScaleZ,
+  RotationZ,      // local Euler z, degrees
+  ColorAlpha,     // of an Image or Text
+  FillAmount,     // of an Image
+  SliderValue,    // of a Slider (fires its value-changed event)
+  Active          // > 0.5 is active
+};
+
+struct Keyframe {
+  float time;
+  float value;
+};
+
+struct PropertyCurve {
+  std::string path;
+  ClipProperty property;
+  std::vector<Keyframe> keys;  // linear between keys, held before the first and after the last
+};
+
+enum class WrapMode { Once, Loop, PingPong, ClampForever };
+
+struct PropertyClip {
+  std::string name;
+  float length = 1.0f;
+  WrapMode wrap = WrapMode::Once;
+  std::vector<PropertyCurve> curves;
+};
+
+struct ClipState {
+  std::shared_ptr<const PropertyClip> clip;
+  float speed = 1.0f;
+  float time = 0.0f;
+  bool playing = false;
+
+  const std::string& name() const { return clip->name; }
+  float length() const { return clip->length; }
+  float normalizedTime() const { return clip->length > 0.0f ? time / clip->length : 0.0f; }
+  void setNormalizedTime(float t) { time = t * clip->length; }
+};
+
+class ClipPlayer : public Behaviour {
+  SLAPDUEL_BEHAVIOUR(ClipPlayer)
+ public:
+  void addClip(std::shared_ptr<const PropertyClip> clip);
+  // nullptr when the player has no clip of that name.
+  ClipState* state(std::string_view clipName);
+  // Plays the clip from its current time, stopping any other; a clip that ran out plays again
+  // from its beginning (or its end, backwards).
+  bool play(std::string_view clipName);
+  void stop();
+  bool isPlaying() const;
+  bool isPlaying(std::string_view clipName) const;
+
+  // Applies the curves at the clip's current time now (a scrubbed clip shows at once).
+  void sample(ClipState& state);
+  void animate(float deltaTime) override;
+
+ private:
+  std::vector<ClipState> states_;
+};
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#pragma once
+// User-interface widgets. A widget's place is its object's local position, in reference pixels
+// relative to its parent widget (a Canvas at the screen's centre for the top level), and its
+// size; screenRect() gives the rectangle the window draws and hit-tests. Headless runs ignore it.
+
+#include <string>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Math.h"
+#include "engine/Reflection.h"
+
+namespace engine {
+
+struct Rect {
+  float x = 0.0f, y = 0.0f, width = 0.0f, height = 0.0f;  // top-left origin, y down
+  bool contains(float px, float py) const {
+    return px >= x && px <= x + width && py >= y && py <= y + height;
+  }
+};
+
+// The root of a screen's widgets: maps reference pixels onto the screen.
+class Canvas : public Behaviour {
+  SLAPDUEL_BEHAVIOUR(Canvas)
+ public:
+  static constexpr float kReferenceWidth = 1920.0f;
+  static constexpr float kReferenceHeight = 1080.0f;
+  int sortingOrder = 0;  // higher draws on top
+};
+
+class Widget : public Behaviour {
+ public:
+  float width = 100.0f;
+  float height = 100.0f;
+  bool raycastTarget = true;  // takes pointer presses
+
+  // In reference pixels of the canvas, with y growing downwards.
+  Rect screenRect() const;
+};
+
+enum class TextAlign { Left, Center, Right };
+
+class Text : public Widget {
+  SLAPDUEL_BEHAVIOUR(Text)
+ public:
+  std::string text;
+  Color color = Color::white();
+  int fontSize = 40;
+  TextAlign align = TextAlign::Center;
+};
+
+enum class FillMethod { None, Horizontal, Radial };
+
+class Image : public Widget {
+  SLAPDUEL_BEHAVIOUR(Image)
+ public:
+  std::string sprite;  // a picture name; empty draws a plain rectangle
+  Color color = Color::white();
+  FillMethod fill = FillMethod::None;
+  float fillAmount = 1.0f;
+};
+
+class Slider : public Widget {
+  SLAPDUEL_BEHAVIOUR(Slider)
+ public:
+  float value() const { return value_; }
+  // Clamped to the range; fires onValueChanged when the value changes.
+  void setValue(float value);
+  float minValue() const { return min_; }
+  float maxValue() const { return max_; }
+  void setMaxValue(float max);
+  void setMinValue(float min);
+  bool interactable = true;
+  Color fillColor = Color::white();
+
+  std::vector<BoundCall> onValueChanged;
+
+ private:
+  float value_ = 0.0f;
+  float min_ = 0.0f;
+  float max_ = 1.0f;
+};
+
+class Button : public Widget {
+  SLAPDUEL_BEHAVIOUR(Button)
+ public:
+  bool interactable = true;
+  std::vector<BoundCall> onClick;
+  // A tap: the bound operations run when the button is interactable and active.
+  void click();
+};
+
+// Press and release on a widget, bound to operations (the aim control).
+class PointerEvents : public Widget {
+  SLAPDUEL_BEHAVIOUR(PointerEvents)
+ public:
+  std::vector<BoundCall> onPointerDown;
+  std::vector<BoundCall> onPointerUp;
+  void press();
+  void release();
+};
+
+}  // namespace engine
