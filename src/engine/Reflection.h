@@ -11,7 +11,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeindex>
 #include <variant>
 #include <vector>
 
@@ -30,8 +29,11 @@ using Value = std::variant<std::monostate, int, float, bool, std::string, GameOb
 // (widgets, transforms, clip players) are read-only: the scene wires them.
 using FieldAccess = std::variant<int*, float*, bool*, std::string*, Vec3*, GameObject**, Component*>;
 
+enum class FieldKind { Int, Float, Bool, Text, Vector, Object, Component };
+
 struct FieldInfo {
   std::string name;
+  FieldKind kind;
   std::function<FieldAccess(Behaviour&)> access;
 };
 
@@ -66,7 +68,7 @@ class TypeBuilder {
 
   template <class M>
   TypeBuilder& field(std::string name, M T::*member) {
-    info_.fields.push_back({std::move(name), [member](Behaviour& b) -> FieldAccess {
+    info_.fields.push_back({std::move(name), fieldKind<M>(), [member](Behaviour& b) -> FieldAccess {
                               auto& value = static_cast<T&>(b).*member;
                               if constexpr (std::is_pointer_v<M> &&
                                             std::is_base_of_v<Component, std::remove_pointer_t<M>>) {
@@ -94,6 +96,21 @@ class TypeBuilder {
   }
 
  private:
+  template <class M>
+  static constexpr FieldKind fieldKind() {
+    if constexpr (std::is_same_v<M, int>) return FieldKind::Int;
+    else if constexpr (std::is_same_v<M, float>) return FieldKind::Float;
+    else if constexpr (std::is_same_v<M, bool>) return FieldKind::Bool;
+    else if constexpr (std::is_same_v<M, std::string>) return FieldKind::Text;
+    else if constexpr (std::is_same_v<M, Vec3>) return FieldKind::Vector;
+    else if constexpr (std::is_same_v<M, GameObject*>) return FieldKind::Object;
+    else {
+      static_assert(std::is_pointer_v<M> && std::is_base_of_v<Component, std::remove_pointer_t<M>>,
+                    "unsupported field type");
+      return FieldKind::Component;
+    }
+  }
+
   template <class Arg>
   static constexpr ArgKind argKind() {
     if constexpr (std::is_same_v<Arg, int>) return ArgKind::Int;

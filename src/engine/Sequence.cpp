@@ -97,9 +97,13 @@ void Scheduler::run(Sequence::Handle h, double resumedAt) {
 
 void Scheduler::resume(double now) {
   now_ = now;
+  // Only those that asked before this pass: a sequence asking during it waits a whole frame.
+  resuming_.swap(nextFrame_);
   resumingTimed_ = true;
   auto cmp = [](auto& a, auto& b) { return later(a, b); };
-  while (!timed_.empty() && timed_.front().wakeAt <= now) {
+  // Frame times are sums of float steps; a wait due within a microsecond of now is due now.
+  constexpr double kSlack = 1e-6;
+  while (!timed_.empty() && timed_.front().wakeAt <= now + kSlack) {
     std::pop_heap(timed_.begin(), timed_.end(), cmp);
     Timed due = timed_.back();
     timed_.pop_back();
@@ -112,7 +116,6 @@ void Scheduler::resume(double now) {
   }
   deferred_.clear();
 
-  resuming_.swap(nextFrame_);
   for (auto h : resuming_) run(h, -1.0);
   resuming_.clear();
 }
