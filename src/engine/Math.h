@@ -19,6 +19,7 @@ struct Vec3 {
   static constexpr Vec3 zero() { return {}; }
   static constexpr Vec3 one() { return {1.0f, 1.0f, 1.0f}; }
   static constexpr Vec3 up() { return {0.0f, 1.0f, 0.0f}; }
+  static constexpr Vec3 down() { return {0.0f, -1.0f, 0.0f}; }
   static constexpr Vec3 right() { return {1.0f, 0.0f, 0.0f}; }
   static constexpr Vec3 forward() { return {0.0f, 0.0f, 1.0f}; }
 };
