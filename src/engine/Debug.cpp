@@ -35,12 +35,12 @@ std::string toText(float value) {
   std::string out = negative ? "-" : "";
   if (exponent >= 15 || exponent < -5) {
     out += digits.substr(0, 1);
-    if (digits.size() > 1) out += "." + digits.substr(1);
+    if (digits.size() > 1) out.append(".").append(digits, 1);
     char exp[16];
     std::snprintf(exp, sizeof exp, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
     return out + exp;
   }
-  if (exponent < 0) return out + "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+  if (exponent < 0) return out.append("0.").append(static_cast<std::size_t>(-exponent - 1), '0').append(digits);
   const auto intDigits = static_cast<std::size_t>(exponent + 1);
   if (digits.size() <= intDigits) return out + digits + std::string(intDigits - digits.size(), '0');
   return out + digits.substr(0, intDigits) + "." + digits.substr(intDigits);

@@ -32,8 +32,9 @@ void GameObject::setActive(bool active) {
 
 void GameObject::onHierarchyActivation(bool active) {
   if (scene_->running()) {
-    for (auto& c : components_) {
-      auto* b = dynamic_cast<Behaviour*>(c.get());
+    // By index: a handler may add components to this object.
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+      auto* b = dynamic_cast<Behaviour*>(components_[i].get());
       if (!b || !b->enabled_) continue;
       if (active) {
         scene_->wake(*b);
@@ -48,8 +49,9 @@ void GameObject::onHierarchyActivation(bool active) {
       }
     }
   }
-  for (Transform* child : transform_->children()) {
-    if (child->gameObject().activeSelf_) child->gameObject().onHierarchyActivation(active);
+  const auto& children = transform_->children();
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    if (children[i]->gameObject().activeSelf_) children[i]->gameObject().onHierarchyActivation(active);
   }
 }
 

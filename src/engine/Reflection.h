@@ -98,12 +98,18 @@ class TypeBuilder {
  private:
   template <class M>
   static constexpr FieldKind fieldKind() {
-    if constexpr (std::is_same_v<M, int>) return FieldKind::Int;
-    else if constexpr (std::is_same_v<M, float>) return FieldKind::Float;
-    else if constexpr (std::is_same_v<M, bool>) return FieldKind::Bool;
-    else if constexpr (std::is_same_v<M, std::string>) return FieldKind::Text;
-    else if constexpr (std::is_same_v<M, Vec3>) return FieldKind::Vector;
-    else if constexpr (std::is_same_v<M, GameObject*>) return FieldKind::Object;
+    if constexpr (std::is_same_v<M, int>)
+      return FieldKind::Int;
+    else if constexpr (std::is_same_v<M, float>)
+      return FieldKind::Float;
+    else if constexpr (std::is_same_v<M, bool>)
+      return FieldKind::Bool;
+    else if constexpr (std::is_same_v<M, std::string>)
+      return FieldKind::Text;
+    else if constexpr (std::is_same_v<M, Vec3>)
+      return FieldKind::Vector;
+    else if constexpr (std::is_same_v<M, GameObject*>)
+      return FieldKind::Object;
     else {
       static_assert(std::is_pointer_v<M> && std::is_base_of_v<Component, std::remove_pointer_t<M>>,
                     "unsupported field type");
@@ -113,10 +119,14 @@ class TypeBuilder {
 
   template <class Arg>
   static constexpr ArgKind argKind() {
-    if constexpr (std::is_same_v<Arg, int>) return ArgKind::Int;
-    else if constexpr (std::is_same_v<Arg, float>) return ArgKind::Float;
-    else if constexpr (std::is_same_v<Arg, bool>) return ArgKind::Bool;
-    else if constexpr (std::is_same_v<Arg, std::string>) return ArgKind::Text;
+    if constexpr (std::is_same_v<Arg, int>)
+      return ArgKind::Int;
+    else if constexpr (std::is_same_v<Arg, float>)
+      return ArgKind::Float;
+    else if constexpr (std::is_same_v<Arg, bool>)
+      return ArgKind::Bool;
+    else if constexpr (std::is_same_v<Arg, std::string>)
+      return ArgKind::Text;
     else {
       static_assert(std::is_same_v<Arg, GameObject*>, "unsupported operation argument");
       return ArgKind::Object;

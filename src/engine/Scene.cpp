@@ -11,19 +11,21 @@ Scene::Scene(std::string name, std::unique_ptr<PhysicsWorld> physics)
 
 Scene::~Scene() {
   // Everything leaves together: disable the live, tell every woken behaviour, then free.
-  for (Behaviour* b : live_) {
+  // No longer running, so nothing a handler switches on here joins the walk.
+  running_ = false;
+  std::vector<Behaviour*> leaving;
+  leaving.swap(live_);
+  for (Behaviour* b : leaving) {
     if (b) {
       b->live_ = false;
       b->onDisable();
     }
   }
-  live_.clear();
-  for (auto& object : objects_) {
-    for (auto& c : object->components()) {
+  for (std::size_t i = 0, count = objects_.size(); i < count; ++i) {
+    for (auto& c : objects_[i]->components()) {
       if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_) b->onDestroy();
     }
   }
-  running_ = false;
   // Sequences first (they may refer to behaviours), then objects, then the physics bodies' world.
   scheduler_.clear();
   objects_.clear();
