@@ -8,8 +8,13 @@
 
 namespace engine {
 
+class Collider;
+class Component;
+class Joint;
 class RigidBody;
 
+// Components join in onEnable and leave in onDisable. Leaving may report contact and trigger
+// exits at once, so a handler can run inside the call.
 class PhysicsWorld {
  public:
   virtual ~PhysicsWorld() = default;
@@ -18,6 +23,13 @@ class PhysicsWorld {
   virtual void removeBody(RigidBody& body) = 0;
   // The body's kinematic switch, mass or pose changed outside the simulation.
   virtual void bodyChanged(RigidBody& body) = 0;
+  virtual void addCollider(Collider& collider) = 0;
+  virtual void removeCollider(Collider& collider) = 0;
+  virtual void addJoint(Joint& joint) = 0;
+  virtual void removeJoint(Joint& joint) = 0;
+  // The component is being destroyed while still in the world: drop it quietly, without touching
+  // its object, which is already half gone.
+  virtual void forget(Component& component) = 0;
 };
 
 using PhysicsWorldFactory = std::function<std::unique_ptr<PhysicsWorld>()>;

@@ -1,0 +1,113 @@
+// One fixed step: objects to Bullet, the simulation, Bullet back to objects, then contacts.
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/Physics.h"
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/BulletWorld_local.h"
+
+namespace platform {
+namespace {
+
+int depthOf(const engine::Transform& t) {
+  int depth = 0;
+  for (const engine::Transform* p = t.parent(); p; p = p->parent()) ++depth;
+  return depth;
+}
+
+// Unscripted pairs stay silent: scenery never meets scenery, and a collision needs one body that
+// the simulation moves.
+bool reported(const Entry& a, const Entry& b, bool trigger) {
+  if (trigger) return a.mode != BodyMode::Static || b.mode != BodyMode::Static;
+  return a.mode == BodyMode::Dynamic || b.mode == BodyMode::Dynamic;
+}
+
+}  // namespace
+
+void BulletWorld::step(float fixedDeltaTime) {
+  pullPoses();
+  applyPending();
+  world_.stepSimulation(fixedDeltaTime, 1, fixedDeltaTime);
+  pushPoses();
+  collectContacts();
+  contacts_.dispatch();
+}
+
+// Scenery and kinematic bodies follow their objects.
+void BulletWorld::pullPoses() {
+  for (auto& e : entries_) {
+    if (e->mode == BodyMode::Dynamic) continue;
+    const btTransform pose = bodyPose(e->object->transform(), e->offset);
+    if (e->mode == BodyMode::Kinematic) {
+      e->motion.pose = pose;  // Bullet reads it and works out the body's velocity
+      continue;
+    }
+    btRigidBody& r = *e->rigid;
+    if (r.getWorldTransform() == pose) continue;
+    r.setWorldTransform(pose);
+    r.setInterpolationWorldTransform(pose);
+    world_.updateSingleAabb(&r);
+  }
+}
+
+// Forces and velocity changes the game queued since the last step; they last this one step.
+void BulletWorld::applyPending() {
+  for (auto& e : entries_) {
+    engine::RigidBody* body = e->body;
+    if (!body) continue;
+    if (e->mode == BodyMode::Dynamic) {
+      btRigidBody& r = *e->rigid;
+      r.setDamping(body->linearDamping, body->angularDamping);
+      if (body->pendingForce != engine::Vec3{}) {
+        r.applyCentralForce(toBt(body->pendingForce));
+        r.activate();
+      }
+      if (body->pendingVelocityChange != engine::Vec3{}) {
+        r.setLinearVelocity(r.getLinearVelocity() + toBt(body->pendingVelocityChange));
+        r.activate();
+      }
+    }
+    body->pendingForce = {};
+    body->pendingVelocityChange = {};
+  }
+}
+
+// Dynamic bodies move their objects. Ragdoll bones are children of each other, so parents go
+// first: a parent's move would otherwise carry off a child that is already placed.
+void BulletWorld::pushPoses() {
+  dynamicOrder_.clear();
+  for (auto& e : entries_) {
+    if (!e->body) continue;
+    e->body->cachedVelocity = toEngine(e->rigid->getLinearVelocity());
+    if (e->mode != BodyMode::Dynamic) continue;
+    e->depth = depthOf(e->object->transform());
+    dynamicOrder_.push_back(e.get());
+  }
+  std::sort(dynamicOrder_.begin(), dynamicOrder_.end(),
+            [](const Entry* a, const Entry* b) { return a->depth < b->depth; });
+  for (Entry* e : dynamicOrder_) {
+    const btTransform& pose = e->rigid->getWorldTransform();
+    const engine::Quat rotation = toEngine(pose.getRotation());
+    engine::Transform& t = e->object->transform();
+    t.setRotation(rotation);
+    t.setPosition(toEngine(pose.getOrigin()) - rotation * e->offset);
+  }
+}
+
+// Only gathers: handlers run afterwards, once Bullet's arrays are no longer being walked.
+void BulletWorld::collectContacts() {
+  contacts_.beginStep();
+  const int manifolds = dispatcher_.getNumManifolds();
+  for (int i = 0; i < manifolds; ++i) {
+    const btPersistentManifold* m = dispatcher_.getManifoldByIndexInternal(i);
+    if (m->getNumContacts() == 0) continue;
+    const auto* a = static_cast<const Entry*>(m->getBody0()->getUserPointer());
+    const auto* b = static_cast<const Entry*>(m->getBody1()->getUserPointer());
+    if (a->object == b->object) continue;
+    const bool trigger = a->trigger || b->trigger;
+    if (reported(*a, *b, trigger)) contacts_.touch(*a->object, *b->object, trigger);
+  }
+  contacts_.endStep();
+}
+
+}  // namespace platform
