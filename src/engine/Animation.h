@@ -5,6 +5,9 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,12 +20,32 @@ namespace engine {
 class Transform;
 
 enum class HumanBone {
-  Hips, Spine, Chest, Neck, Head,
-  LeftUpperArm, LeftLowerArm, LeftHand, RightUpperArm, RightLowerArm, RightHand,
-  LeftUpperLeg, LeftLowerLeg, LeftFoot, RightUpperLeg, RightLowerLeg, RightFoot,
+  Hips,
+  Spine,
+  Chest,
+  Neck,
+  Head,
+  LeftUpperArm,
+  LeftLowerArm,
+  LeftHand,
+  RightUpperArm,
+  RightLowerArm,
+  RightHand,
+  LeftUpperLeg,
+  LeftLowerLeg,
+  LeftFoot,
+  RightUpperLeg,
+  RightLowerLeg,
+  RightFoot,
   Count
 };
 std::string_view boneName(HumanBone bone);
+std::optional<HumanBone> boneFromName(std::string_view name);
+
+// A configuration fault in animation data or wiring; the message starts with "ANIM: ".
+class AnimationError : public std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 
 enum class IKGoal { LeftHand, RightHand, LeftFoot, RightFoot, Count };
 
@@ -47,6 +70,9 @@ struct SkeletalClip {
 };
 
 enum class ConditionMode { If, IfNot, Equals, NotEqual, Greater, Less };
+std::string_view conditionModeName(ConditionMode mode);
+std::optional<ConditionMode> conditionModeFromName(std::string_view name);
+bool isBoolMode(ConditionMode mode);  // If and IfNot test a bool parameter, the rest an int
 
 struct Condition {
   std::string parameter;
@@ -57,8 +83,8 @@ struct Condition {
 struct Transition {
   std::string to;
   bool hasExitTime = true;
-  float exitTime = 1.0f;   // normalized time of the source state
-  float duration = 0.1f;   // cross-fade, seconds
+  float exitTime = 1.0f;              // normalized time of the source state
+  float duration = 0.1f;              // cross-fade, seconds
   std::vector<Condition> conditions;  // all must hold
 };
 
@@ -79,6 +105,9 @@ struct AnimatorController {
   const AnimatorState* state(std::string_view stateName) const;
 };
 
+// The clip length a state's time is measured against: 1 for a state without a clip.
+float stateLength(const AnimatorState& state);
+
 struct AnimatorStateInfo {
   const AnimatorState* state = nullptr;
   float normalizedTime = 0.0f;  // 1 per clip length played, growing past 1 for a held state
@@ -88,6 +117,8 @@ struct AnimatorStateInfo {
 class Animator : public Behaviour {
   SLAPDUEL_BEHAVIOUR(Animator)
  public:
+  // Starts over in the default state with the default parameters; throws AnimationError when the
+  // default state is missing.
   void setController(std::shared_ptr<const AnimatorController> controller);
   const AnimatorController* controller() const { return controller_.get(); }
 
@@ -97,7 +128,8 @@ class Animator : public Behaviour {
   // Layer 0 is the only layer.
   AnimatorStateInfo currentState() const;
   bool isInState(std::string_view stateName) const { return currentState().isName(stateName); }
-  // Takes effect at the next animation step: until then the current state is unchanged.
+  // Takes effect at the next animation step: until then the current state is unchanged. Enabling
+  // the animator drops a play still pending, since it starts over in the default state.
   void play(std::string_view stateName, float normalizedTime = 0.0f);
 
   void setBool(std::string_view name, bool value);
@@ -111,24 +143,44 @@ class Animator : public Behaviour {
   void setIKPositionWeight(IKGoal goal, float weight);
   void setIKRotationWeight(IKGoal goal, float weight);
 
+  void onEnable() override;
   void animate(float deltaTime) override;
 
  private:
+  static constexpr int kBoneCount = static_cast<int>(HumanBone::Count);
+  using Pose = Quat[kBoneCount];
   struct Goal {
     Vec3 position;
     Quat rotation;
     float positionWeight = 0.0f;
     float rotationWeight = 0.0f;
   };
+
+  void startOver();
+  void enter(const AnimatorState* state, float time);
+  void advance(float deltaTime);
+  void fireEvents(float from, float to);
+  void takeTransition();
+  bool conditionHolds(const Condition& condition) const;
+  void evaluatePose(Pose& out) const;
+  void applyPose();
+  void runIKPass();
+  void solveHand(IKGoal goal, HumanBone upper, HumanBone lower, HumanBone hand);
+
   std::shared_ptr<const AnimatorController> controller_;
-  Transform* bones_[static_cast<int>(HumanBone::Count)] = {};
-  Quat restPose_[static_cast<int>(HumanBone::Count)] = {};
+  Transform* bones_[kBoneCount] = {};
+  Quat restPose_[kBoneCount] = {};
   std::map<std::string, bool, std::less<>> bools_;
   std::map<std::string, int, std::less<>> ints_;
   const AnimatorState* current_ = nullptr;
-  float time_ = 0.0f;  // seconds into the current state
+  float time_ = 0.0f;          // seconds into the current state
+  bool atStateStart_ = false;  // events exactly at the start time still fire
   const AnimatorState* pendingPlay_ = nullptr;
   float pendingNormalizedTime_ = 0.0f;
+  Pose fadeFrom_ = {};
+  float fadeElapsed_ = 0.0f;
+  float fadeDuration_ = 0.0f;                          // 0 when no cross-fade runs
+  std::set<std::string, std::less<>> reportedStates_;  // unknown names already logged
   Goal goals_[static_cast<int>(IKGoal::Count)] = {};
 };
 

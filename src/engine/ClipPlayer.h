@@ -3,7 +3,9 @@
 // meter), with named clips that each keep a speed, a time and a length. Playing a clip
 // backwards from its end is: speed −1, time = length, play.
 
+#include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,14 +17,20 @@ namespace engine {
 // What a curve drives, on the player's object or a descendant named by `path` ("" = itself,
 // "Panel/Title" = a grandchild).
 enum class ClipProperty {
-  PositionX, PositionY, PositionZ,
-  ScaleX, ScaleY, ScaleZ,
-  RotationZ,      // local Euler z, degrees
-  ColorAlpha,     // of an Image or Text
-  FillAmount,     // of an Image
-  SliderValue,    // of a Slider (fires its value-changed event)
-  Active          // > 0.5 is active
+  PositionX,
+  PositionY,
+  PositionZ,
+  ScaleX,
+  ScaleY,
+  ScaleZ,
+  RotationZ,    // local Euler z, degrees
+  ColorAlpha,   // of an Image or Text
+  FillAmount,   // of an Image
+  SliderValue,  // of a Slider (fires its value-changed event)
+  Active        // > 0.5 is active
 };
+std::string_view clipPropertyName(ClipProperty property);
+std::optional<ClipProperty> clipPropertyFromName(std::string_view name);
 
 struct Keyframe {
   float time;
@@ -36,6 +44,8 @@ struct PropertyCurve {
 };
 
 enum class WrapMode { Once, Loop, PingPong, ClampForever };
+std::string_view wrapModeName(WrapMode mode);
+std::optional<WrapMode> wrapModeFromName(std::string_view name);
 
 struct PropertyClip {
   std::string name;
@@ -59,6 +69,12 @@ struct ClipState {
 class ClipPlayer : public Behaviour {
   SLAPDUEL_BEHAVIOUR(ClipPlayer)
  public:
+  // Whenever the player is enabled and nothing plays, its first clip plays from its current time:
+  // a sweeping cursor moves exactly while its player is on.
+  bool playAutomatically = false;
+
+  // Throws AnimationError when a curve's object or component is missing, so add clips after the
+  // objects they drive exist.
   void addClip(std::shared_ptr<const PropertyClip> clip);
   // nullptr when the player has no clip of that name.
   ClipState* state(std::string_view clipName);
@@ -71,10 +87,14 @@ class ClipPlayer : public Behaviour {
 
   // Applies the curves at the clip's current time now (a scrubbed clip shows at once).
   void sample(ClipState& state);
+  void onEnable() override;
   void animate(float deltaTime) override;
 
  private:
-  std::vector<ClipState> states_;
+  void advance(ClipState& state, float deltaTime);
+  void apply(const PropertyCurve& curve, float time);
+
+  std::deque<ClipState> states_;  // a deque, so state() pointers survive later addClip calls
 };
 
 }  // namespace engine
