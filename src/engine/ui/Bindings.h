@@ -1,0 +1,16 @@
+#pragma once
+// Runs a widget's bound calls in order.
+
+#include <vector>
+
+#include "engine/Reflection.h"
+
+namespace engine {
+
+inline void invokeAll(const std::vector<BoundCall>& calls) {
+  // A handler may rebind the very list it was called from (a screen swapping its buttons' targets).
+  const std::vector<BoundCall> snapshot = calls;
+  for (const BoundCall& call : snapshot) call();
+}
+
+}  // namespace engine
