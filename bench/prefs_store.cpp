@@ -1,0 +1,76 @@
+// The progress store: a get as the duel does every frame, a save of a screen change's worth of
+// keys, and the cheapest durable SQLite write on the same disk to compare the save against.
+// The files live under $TMPDIR (or /tmp): point it at the disk you want measured.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <string>
+
+#include "app/TempStore.h"
+#include "platform/PrefsStore.h"
+
+namespace {
+
+constexpr int kStoreKeys = 40;
+constexpr int kSavedKeys = 20;
+
+std::string key(int i) { return "key" + std::to_string(i); }
+
+std::unique_ptr<platform::PrefsStore> filledStore(const app::TempStore& temp) {
+  auto store = platform::PrefsStore::open(temp.file());
+  for (int i = 0; i < kStoreKeys; ++i) store->setInt(key(i), i);
+  store->setInt("cash", 100);
+  store->save();
+  return store;
+}
+
+void BM_GetInt(benchmark::State& state) {
+  app::TempStore temp;
+  auto store = filledStore(temp);
+  for (auto _ : state) benchmark::DoNotOptimize(store->getInt("cash"));
+}
+BENCHMARK(BM_GetInt);
+
+void BM_SaveChangedKeys(benchmark::State& state) {
+  app::TempStore temp;
+  auto store = filledStore(temp);
+  int generation = 0;
+  for (auto _ : state) {
+    ++generation;
+    for (int i = 0; i < kSavedKeys; ++i) store->setInt(key(i), generation);
+    store->save();
+  }
+}
+BENCHMARK(BM_SaveChangedKeys)->Unit(benchmark::kMicrosecond);
+
+// One INSERT OR REPLACE in a transaction of its own, with the store's pragmas, beside the store.
+void BM_DurableOneRowWrite(benchmark::State& state) {
+  app::TempStore temp;
+  const std::string file = temp.file().string() + ".one-row";
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  sqlite3_exec(db,
+               "PRAGMA synchronous = FULL; PRAGMA journal_mode = WAL;"
+               "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;",
+               nullptr, nullptr, nullptr);
+  sqlite3_stmt* begin = nullptr;
+  sqlite3_stmt* upsert = nullptr;
+  sqlite3_stmt* commit = nullptr;
+  sqlite3_prepare_v2(db, "BEGIN IMMEDIATE", -1, &begin, nullptr);
+  sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs (key, value) VALUES ('cash', ?1)", -1, &upsert,
+                     nullptr);
+  sqlite3_prepare_v2(db, "COMMIT", -1, &commit, nullptr);
+  int generation = 0;
+  for (auto _ : state) {
+    sqlite3_bind_int(upsert, 1, ++generation);
+    for (sqlite3_stmt* statement : {begin, upsert, commit}) {
+      if (sqlite3_step(statement) != SQLITE_DONE) state.SkipWithError(sqlite3_errmsg(db));
+      sqlite3_reset(statement);
+    }
+  }
+  for (sqlite3_stmt* statement : {begin, upsert, commit}) sqlite3_finalize(statement);
+  sqlite3_close_v2(db);
+}
+BENCHMARK(BM_DurableOneRowWrite)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,411 @@
+#include "platform/PrefsStore.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <limits>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+#include "engine/Debug.h"
+#include "engine/Trace.h"
+
+namespace platform {
+namespace {
+
+using std::filesystem::path;
+using StoredValue = std::variant<int, float, std::string>;
+
+constexpr int kSchemaVersion = 1;
+constexpr int kBusyMilliseconds = 500;
+constexpr int kMaxAsideNames = 1000;
+// The database and the side files that belong to it: they only ever move together.
+constexpr const char* kFileSet[] = {"", "-wal", "-shm", "-journal"};
+
+// No declared type on value: SQLite keeps each value as bound, so 100.0f stays a float.
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;";
+
+PrefsStore* activeStore = nullptr;
+
+// Thrown while opening when SQLite says the file is damaged; the store then starts afresh.
+struct Damaged {
+  std::string reason;
+};
+
+void report(const std::string& line) {
+  std::fprintf(stderr, "%s\n", line.c_str());
+  engine::Debug::log(line);
+}
+
+std::string quoted(const path& file) { return std::string(1, '"').append(file.string()).append(1, '"'); }
+
+path withSuffix(const path& file, const char* suffix) {
+  path result = file;
+  result += suffix;
+  return result;
+}
+
+// Only these mean the bytes are bad. Busy, I/O, full or read-only files hold good progress.
+bool isDamage(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+class Connection {
+ public:
+  Connection(sqlite3* db, const path& file) : db_(db), file_(file) {}
+
+  void check(int rc, const char* what) const {
+    if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE) return;
+    const std::string message = sqlite3_errmsg(db_);
+    if (isDamage(rc)) throw Damaged{message};
+    throw StoreError("STORE: cannot " + std::string(what) + " " + quoted(file_) + ": " + message);
+  }
+
+  void exec(const char* sql, const char* what) const {
+    check(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), what);
+  }
+
+  sqlite3_stmt* prepare(const char* sql, const char* what) const {
+    sqlite3_stmt* statement = nullptr;
+    const int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+    if (rc != SQLITE_OK) sqlite3_finalize(statement);
+    check(rc, what);
+    return statement;
+  }
+
+  template <typename OnRow>
+  void query(const char* sql, const char* what, OnRow onRow) const {
+    sqlite3_stmt* statement = prepare(sql, what);
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) onRow(statement);
+    sqlite3_finalize(statement);
+    check(rc, what);
+  }
+
+  int queryInt(const char* sql, const char* what) const {
+    int result = 0;
+    query(sql, what, [&](sqlite3_stmt* row) { result = sqlite3_column_int(row, 0); });
+    return result;
+  }
+
+  std::string queryText(const char* sql, const char* what) const {
+    std::string result;
+    query(sql, what, [&](sqlite3_stmt* row) { result = columnText(row, 0); });
+    return result;
+  }
+
+  static std::string columnText(sqlite3_stmt* row, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, column)))
+                : std::string();
+  }
+
+ private:
+  sqlite3* db_;
+  const path& file_;
+};
+
+sqlite3* openFile(const path& file) {
+  sqlite3* db = nullptr;
+  const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) {
+    const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    sqlite3_close_v2(db);
+    throw StoreError("STORE: cannot open " + quoted(file) + ": " + message);
+  }
+  if (sqlite3_db_readonly(db, "main") == 1) {
+    sqlite3_close_v2(db);
+    throw StoreError("STORE: cannot write " + quoted(file) + ": the file or its folder is read-only");
+  }
+  // Closing would otherwise fold the -wal into the file and delete it: a damaged store must move
+  // aside as it was found.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  return db;
+}
+
+// Checked before anything writes to the file, so a damaged file is moved aside byte for byte.
+void checkIntegrity(const Connection& c) {
+  std::vector<std::string> problems;
+  c.query("PRAGMA quick_check(10)", "check",
+          [&](sqlite3_stmt* row) { problems.push_back(Connection::columnText(row, 0)); });
+  if (problems.size() == 1 && problems.front() == "ok") return;
+  throw Damaged{problems.empty() ? "integrity check gave no answer" : problems.front()};
+}
+
+void configure(sqlite3* db, const Connection& c, const path& file) {
+  sqlite3_busy_timeout(db, kBusyMilliseconds);
+  // Per connection: a committed save then survives power loss, not only a crash.
+  c.exec("PRAGMA synchronous = FULL", "configure");
+  checkIntegrity(c);
+  const std::string mode = c.queryText("PRAGMA journal_mode = WAL", "configure");
+  if (mode != "wal") report("STORE: " + quoted(file) + " keeps journal mode \"" + mode + "\" (WAL refused)");
+}
+
+void ensureSchema(const Connection& c, const path& file) {
+  const int version = c.queryInt("PRAGMA user_version", "read");
+  if (version > kSchemaVersion) {
+    throw StoreError("STORE: " + quoted(file) + " was written by a newer version of the game (schema " +
+                     std::to_string(version) + ", this one knows " + std::to_string(kSchemaVersion) + ")");
+  }
+  if (version >= kSchemaVersion) return;
+  const std::string create = std::string("BEGIN IMMEDIATE;") + kCreateTable +
+                             "PRAGMA user_version = " + std::to_string(kSchemaVersion) + "; COMMIT;";
+  c.exec(create.c_str(), "create");
+}
+
+// A NaN float is stored by SQLite as NULL, so NULL reads back as NaN.
+std::optional<StoredValue> readValue(sqlite3_stmt* row, int column) {
+  switch (sqlite3_column_type(row, column)) {
+    case SQLITE_INTEGER: {
+      const sqlite3_int64 value = sqlite3_column_int64(row, column);
+      if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return {};
+      return StoredValue{static_cast<int>(value)};
+    }
+    case SQLITE_FLOAT:
+      return StoredValue{static_cast<float>(sqlite3_column_double(row, column))};
+    case SQLITE_TEXT:
+      return StoredValue{Connection::columnText(row, column)};
+    case SQLITE_NULL:
+      return StoredValue{std::numeric_limits<float>::quiet_NaN()};
+    default:
+      return {};
+  }
+}
+
+int bindValue(sqlite3_stmt* statement, int index, const StoredValue& value) {
+  if (const int* i = std::get_if<int>(&value)) return sqlite3_bind_int(statement, index, *i);
+  if (const float* f = std::get_if<float>(&value)) return sqlite3_bind_double(statement, index, *f);
+  const auto& text = std::get<std::string>(value);
+  return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+std::string shown(const StoredValue& value) {
+  if (const int* i = std::get_if<int>(&value)) return engine::toText(*i);
+  if (const float* f = std::get_if<float>(&value)) return engine::toText(*f);
+  return std::get<std::string>(value);
+}
+
+std::string timestamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
+}
+
+void removeAll(const std::vector<path>& files) {
+  for (const path& file : files) ::unlink(file.c_str());
+}
+
+// Hard links, so nothing is removed before the whole set has its new name, and an existing name is
+// never replaced (link refuses it). False when the name is taken.
+bool linkSet(const path& file, const path& aside) {
+  std::vector<path> made;
+  std::error_code ignored;
+  for (const char* suffix : kFileSet) {
+    const path from = withSuffix(file, suffix);
+    const path to = withSuffix(aside, suffix);
+    if (!std::filesystem::exists(from, ignored)) {
+      // A stray side file under the new name would pair itself with our database.
+      if (!std::filesystem::exists(to, ignored)) continue;
+      removeAll(made);
+      return false;
+    }
+    if (::link(from.c_str(), to.c_str()) == 0) {
+      made.push_back(to);
+      continue;
+    }
+    const int error = errno;
+    removeAll(made);
+    if (error == EEXIST) return false;
+    throw StoreError("STORE: cannot move " + quoted(from) + " aside to " + quoted(to) + ": " +
+                     std::strerror(error));
+  }
+  return true;
+}
+
+path moveAside(const path& file) {
+  const std::string base = file.string() + ".corrupt-" + timestamp();
+  for (int n = 1; n <= kMaxAsideNames; ++n) {
+    const path aside = n == 1 ? path(base) : path(base + "-" + std::to_string(n));
+    if (!linkSet(file, aside)) continue;
+    for (const char* suffix : kFileSet) {
+      const path original = withSuffix(file, suffix);
+      if (::unlink(original.c_str()) != 0 && errno != ENOENT) {
+        throw StoreError("STORE: moved " + quoted(file) + " to " + quoted(aside) + " but cannot remove " +
+                         quoted(original) + ": " + std::strerror(errno));
+      }
+    }
+    return aside;
+  }
+  throw StoreError("STORE: no free name to move " + quoted(file) + " aside");
+}
+
+}  // namespace
+
+void PrefsStore::CloseDatabase::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+
+void PrefsStore::Finalize::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
+std::unique_ptr<PrefsStore> PrefsStore::open(const path& file) {
+  std::string reason;
+  try {
+    return openOnce(file);
+  } catch (const Damaged& damage) {
+    reason = damage.reason;
+  }
+  const path aside = moveAside(file);
+  report("STORE: " + quoted(file) + " is damaged (" + reason + "); moved it to " + quoted(aside) +
+         " and started a fresh store");
+  try {
+    return openOnce(file);
+  } catch (const Damaged& damage) {
+    throw StoreError("STORE: a fresh " + quoted(file) + " reads as damaged: " + damage.reason);
+  }
+}
+
+std::unique_ptr<PrefsStore> PrefsStore::openOnce(const path& file) {
+  Database db(openFile(file));
+  const Connection c(db.get(), file);
+  configure(db.get(), c, file);
+  ensureSchema(c, file);
+
+  Values values;
+  c.query("SELECT key, value FROM prefs", "read", [&](sqlite3_stmt* row) {
+    std::string key = Connection::columnText(row, 0);
+    if (auto value = readValue(row, 1)) {
+      values.emplace(std::move(key), Entry{std::move(*value)});
+    } else {
+      report("STORE: " + quoted(file) + " holds a value of \"" + key +
+             "\" the game cannot read; left as it is");
+    }
+  });
+  std::unique_ptr<PrefsStore> store(new PrefsStore(file, std::move(db), std::move(values)));
+  // Found sound: closing may fold the -wal into the file again.
+  sqlite3_db_config(store->db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  return store;
+}
+
+PrefsStore::PrefsStore(path file, Database db, Values values)
+    : file_(std::move(file)), db_(std::move(db)), values_(std::move(values)) {
+  const Connection c(db_.get(), file_);
+  begin_.reset(c.prepare("BEGIN IMMEDIATE", "prepare"));
+  upsert_.reset(c.prepare("INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)", "prepare"));
+  commit_.reset(c.prepare("COMMIT", "prepare"));
+  rollback_.reset(c.prepare("ROLLBACK", "prepare"));
+}
+
+PrefsStore::~PrefsStore() {
+  if (activeStore == this) activeStore = nullptr;
+}
+
+template <typename T>
+const T* PrefsStore::find(std::string_view key) const {
+  const auto it = values_.find(key);
+  return it == values_.end() ? nullptr : std::get_if<T>(&it->second.value);
+}
+
+int PrefsStore::getInt(std::string_view key, int defaultValue) const {
+  const int* value = find<int>(key);
+  return value ? *value : defaultValue;
+}
+
+float PrefsStore::getFloat(std::string_view key, float defaultValue) const {
+  const float* value = find<float>(key);
+  return value ? *value : defaultValue;
+}
+
+std::string PrefsStore::getText(std::string_view key, std::string defaultValue) const {
+  const std::string* value = find<std::string>(key);
+  return value ? *value : defaultValue;
+}
+
+void PrefsStore::setInt(std::string_view key, int value) { set(key, value); }
+
+void PrefsStore::setFloat(std::string_view key, float value) { set(key, value); }
+
+void PrefsStore::setText(std::string_view key, std::string value) { set(key, std::move(value)); }
+
+void PrefsStore::set(std::string_view key, Value value) {
+  auto it = values_.find(key);
+  if (it == values_.end()) it = values_.emplace(std::string(key), Entry{}).first;
+  Entry& entry = it->second;
+  entry.value = std::move(value);
+  if (!entry.dirty) {
+    entry.dirty = true;
+    ++dirtyCount_;
+  }
+  engine::trace("pref", it->first + "=" + shown(entry.value));
+}
+
+void PrefsStore::save() {
+  if (dirtyCount_ > 0) {
+    if (!writeDirty()) {
+      report("STORE: saving " + std::to_string(dirtyCount_) + " values to " + quoted(file_) + " failed (" +
+             lastError_ + "); they stay in memory for the next save");
+      return;
+    }
+    for (auto& [key, entry] : values_) entry.dirty = false;
+    dirtyCount_ = 0;
+  }
+  engine::trace("save", "");
+}
+
+bool PrefsStore::writeDirty() {
+  if (!stepOnce(begin_.get())) return false;
+  for (const auto& [key, entry] : values_) {
+    if (entry.dirty && !writeEntry(key, entry.value)) {
+      rollback();
+      return false;
+    }
+  }
+  if (stepOnce(commit_.get())) return true;
+  rollback();
+  return false;
+}
+
+bool PrefsStore::writeEntry(const std::string& key, const Value& value) {
+  sqlite3_stmt* statement = upsert_.get();
+  const bool bound =
+      sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8) == SQLITE_OK &&
+      bindValue(statement, 2, value) == SQLITE_OK;
+  if (!bound) lastError_ = sqlite3_errmsg(db_.get());
+  const bool written = bound && stepOnce(statement);
+  sqlite3_clear_bindings(statement);
+  return written;
+}
+
+bool PrefsStore::stepOnce(sqlite3_stmt* statement) {
+  const int rc = sqlite3_step(statement);
+  if (rc != SQLITE_DONE) lastError_ = sqlite3_errmsg(db_.get());
+  sqlite3_reset(statement);
+  return rc == SQLITE_DONE;
+}
+
+// A failed statement may already have ended the transaction; a second rollback would only fail.
+void PrefsStore::rollback() {
+  if (sqlite3_get_autocommit(db_.get())) return;
+  sqlite3_step(rollback_.get());
+  sqlite3_reset(rollback_.get());
+}
+
+PrefsStore& PrefsStore::active() {
+  if (!activeStore) {
+    std::fputs("STORE: no progress store is installed\n", stderr);
+    std::abort();
+  }
+  return *activeStore;
+}
+
+void PrefsStore::setActive(PrefsStore* store) { activeStore = store; }
+
+}  // namespace platform

@@ -1,0 +1,97 @@
+#pragma once
+// The game's progress on the device: a key-value store held in memory and saved to an SQLite file.
+// Gets never touch the file (the duel reads "cash" every frame); save writes every value set
+// since the last save in one durable transaction.
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform {
+
+class StoreError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class PrefsStore {
+ public:
+  // Opens the store file, creating it when missing. A damaged file is moved aside with its side
+  // files under a name of its own (never overwritten), a "STORE:" line names both, and the store
+  // starts empty. Throws StoreError naming the file only when it cannot be opened or created.
+  static std::unique_ptr<PrefsStore> open(const std::filesystem::path& file);
+  ~PrefsStore();  // does not save: the application decides when to
+  PrefsStore(const PrefsStore&) = delete;
+  PrefsStore& operator=(const PrefsStore&) = delete;
+
+  // A missing key, or one that holds another type, gives the default.
+  int getInt(std::string_view key, int defaultValue = 0) const;
+  float getFloat(std::string_view key, float defaultValue = 0.0f) const;
+  std::string getText(std::string_view key, std::string defaultValue = {}) const;
+
+  void setInt(std::string_view key, int value);
+  void setFloat(std::string_view key, float value);
+  void setText(std::string_view key, std::string value);
+
+  // Never throws. A failed save logs a "STORE:" line and keeps the values for the next one.
+  void save();
+
+  const std::filesystem::path& file() const { return file_; }
+
+  // The store the game's behaviours use; set by the application, or by a test.
+  static PrefsStore& active();
+  static void setActive(PrefsStore* store);
+
+ private:
+  struct CloseDatabase {
+    void operator()(sqlite3* db) const;
+  };
+  struct Finalize {
+    void operator()(sqlite3_stmt* statement) const;
+  };
+  using Database = std::unique_ptr<sqlite3, CloseDatabase>;
+  using Statement = std::unique_ptr<sqlite3_stmt, Finalize>;
+
+  using Value = std::variant<int, float, std::string>;
+  struct Entry {
+    Value value;
+    bool dirty = false;
+  };
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+  };
+  using Values = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
+
+  PrefsStore(std::filesystem::path file, Database db, Values values);
+  static std::unique_ptr<PrefsStore> openOnce(const std::filesystem::path& file);
+
+  template <typename T>
+  const T* find(std::string_view key) const;
+  void set(std::string_view key, Value value);
+  bool writeDirty();
+  bool writeEntry(const std::string& key, const Value& value);
+  bool stepOnce(sqlite3_stmt* statement);
+  void rollback();
+
+  std::filesystem::path file_;
+  Database db_;  // before the statements, so they are finalized first
+  Statement begin_;
+  Statement upsert_;
+  Statement commit_;
+  Statement rollback_;
+  Values values_;
+  std::size_t dirtyCount_ = 0;
+  std::string lastError_;
+};
+
+}  // namespace platform

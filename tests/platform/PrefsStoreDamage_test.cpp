@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "PrefsStoreTesting.h"
+#include "app/TempStore.h"
+#include "platform/PrefsStore.h"
+
+namespace {
+
+using platform::PrefsStore;
+using platform::StoreError;
+
+std::string quoted(const std::filesystem::path& file) { return "\"" + file.string() + "\""; }
+
+std::string garbage(std::size_t size) {
+  std::mt19937 random(7);
+  std::string bytes(size, '\0');
+  for (char& byte : bytes) byte = static_cast<char>(random());
+  return bytes;
+}
+
+// A real store of many pages cut short: its first pages still read as a database.
+std::string truncatedDatabase(const std::filesystem::path& file) {
+  {
+    auto store = PrefsStore::open(file);
+    for (int i = 0; i < 300; ++i) store->setText(std::string("k").append(std::to_string(i)), std::string(200, 'v'));
+    store->save();
+  }
+  return test::readBytes(file).substr(0, 2 * 4096);
+}
+
+struct DamageCase {
+  const char* name;
+  std::function<std::string(const std::filesystem::path&)> bytes;
+};
+
+const DamageCase kDamage[] = {
+    {"garbage bytes", [](const auto&) { return garbage(8192); }},
+    {"a text file", [](const auto&) { return std::string("cash=100\nSound=1\nviberation=1\n"); }},
+    {"a truncated database", truncatedDatabase},
+};
+
+class PrefsStoreDamageTest : public ::testing::Test {
+ protected:
+  std::filesystem::path file() const { return temp_.file(); }
+
+  app::TempStore temp_;
+  test::TraceLog trace_;
+};
+
+TEST_F(PrefsStoreDamageTest, ADamagedFileIsMovedAsideAndAFreshStoreStarts) {
+  for (const DamageCase& damage : kDamage) {
+    SCOPED_TRACE(damage.name);
+    const std::string original = damage.bytes(file());
+    test::writeBytes(file(), original);
+    trace_.lines.clear();
+    ::testing::internal::CaptureStderr();
+    auto store = PrefsStore::open(file());
+    const std::string err = ::testing::internal::GetCapturedStderr();
+
+    const auto asides = test::asideFiles(file());
+    ASSERT_EQ(asides.size(), 1u);
+    EXPECT_EQ(test::readBytes(asides[0]), original);
+    const auto logs = trace_.linesOf("log");
+    ASSERT_EQ(logs.size(), 1u);
+    for (const std::string& message : {logs[0], err}) {
+      EXPECT_NE(message.find("STORE: "), std::string::npos) << message;
+      EXPECT_NE(message.find(quoted(file())), std::string::npos) << message;
+      EXPECT_NE(message.find(quoted(asides[0])), std::string::npos) << message;
+    }
+
+    EXPECT_EQ(store->getText("k0", "none"), "none");
+    store->setInt("cash", 55);
+    store->save();
+    store.reset();
+    EXPECT_EQ(PrefsStore::open(file())->getInt("cash"), 55);
+    EXPECT_EQ(test::asideFiles(file()).size(), 1u);
+    std::filesystem::remove(asides[0]);
+  }
+}
+
+TEST_F(PrefsStoreDamageTest, SideFilesMoveWithTheirDatabaseUnchanged) {
+  test::writeBytes(file(), "not a database");
+  test::writeBytes(file().string() + "-wal", "the wal");
+  test::writeBytes(file().string() + "-shm", "the shm");
+  testing::internal::CaptureStderr();
+  PrefsStore::open(file());
+  testing::internal::GetCapturedStderr();
+
+  const auto asides = test::asideFiles(file());
+  ASSERT_EQ(asides.size(), 1u);
+  EXPECT_EQ(test::readBytes(asides[0].string() + "-wal"), "the wal");
+  // SQLite rebuilds the shared-memory index as it reads, so only its place is checked.
+  EXPECT_TRUE(std::filesystem::exists(asides[0].string() + "-shm"));
+}
+
+TEST_F(PrefsStoreDamageTest, EachDamagedFileKeepsANameOfItsOwn) {
+  // Back to back, so both usually fall in the same second.
+  const std::vector<std::string> originals = {"first damaged file", "second damaged file", "third"};
+  testing::internal::CaptureStderr();
+  for (const std::string& bytes : originals) {
+    test::writeBytes(file(), bytes);
+    PrefsStore::open(file());
+  }
+  testing::internal::GetCapturedStderr();
+
+  std::vector<std::string> kept;
+  for (const auto& aside : test::asideFiles(file())) kept.push_back(test::readBytes(aside));
+  std::sort(kept.begin(), kept.end());
+  auto expected = originals;
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(kept, expected);
+}
+
+TEST_F(PrefsStoreDamageTest, AnEmptyFileIsAnEmptyStore) {
+  test::writeBytes(file(), "");
+  auto store = PrefsStore::open(file());
+  EXPECT_TRUE(test::asideFiles(file()).empty());
+  EXPECT_TRUE(trace_.linesOf("log").empty());
+  store->setFloat("handPower", 10.0f);
+  store->save();
+  store.reset();
+  EXPECT_EQ(PrefsStore::open(file())->getFloat("handPower"), 10.0f);
+}
+
+TEST_F(PrefsStoreDamageTest, AFileThatCannotBeOpenedThrowsAndKeepsEverything) {
+  const std::filesystem::path folderInTheWay = file();
+  std::filesystem::create_directory(folderInTheWay);
+  test::writeBytes(folderInTheWay / "keep", "kept");
+  const std::filesystem::path paths[] = {file().parent_path() / "missing" / "progress.db", folderInTheWay};
+  for (const auto& path : paths) {
+    SCOPED_TRACE(path.string());
+    try {
+      PrefsStore::open(path);
+      ADD_FAILURE() << "opened";
+    } catch (const StoreError& error) {
+      const std::string message = error.what();
+      EXPECT_TRUE(message.starts_with("STORE: ")) << message;
+      EXPECT_NE(message.find(quoted(path)), std::string::npos) << message;
+    }
+  }
+  EXPECT_EQ(test::readBytes(folderInTheWay / "keep"), "kept");
+  EXPECT_TRUE(test::asideFiles(file()).empty());
+}
+
+TEST_F(PrefsStoreDamageTest, AStoreFromANewerGameIsLeftUntouched) {
+  {
+    auto store = PrefsStore::open(file());
+    store->setInt("cash", 7);
+    store->save();
+  }
+  test::sqlRows(file(), "PRAGMA user_version = 2");
+  const std::string before = test::readBytes(file());
+  EXPECT_THROW(PrefsStore::open(file()), StoreError);
+  EXPECT_EQ(test::readBytes(file()), before);
+  EXPECT_TRUE(test::asideFiles(file()).empty());
+}
+
+}  // namespace

@@ -1,0 +1,236 @@
+#include "platform/PrefsStore.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "PrefsStoreTesting.h"
+#include "app/TempStore.h"
+
+namespace {
+
+using platform::PrefsStore;
+
+struct Pref {
+  std::string key;
+  std::variant<int, float, std::string> value;
+};
+
+// Values that a careless store gets wrong: limits, whole floats (must stay floats), text and keys
+// that look like SQL, unicode, an embedded NUL.
+const std::vector<Pref> kPrefs = {
+    {"cash", 1234},
+    {"negative", -250},
+    {"largest", INT_MAX},
+    {"smallest", INT_MIN},
+    {"healthPower", 100.0f},
+    {"fraction", -0.1f},
+    {"tiny", 1.0e-30f},
+    {"notANumber", std::numeric_limits<float>::quiet_NaN()},
+    {"steeringmode", "it's a \"wheel\"; DROP TABLE prefs;--"},
+    {"unicode", "h\u00e9llo \u2014 \u65e5\u672c\u8a9e \u2713"},
+    {"withNul", std::string("a\0b", 3)},
+    {"emptyText", ""},
+    {"x'); DROP TABLE prefs;--", 7},
+    {"\u043a\u043b\u044e\u0447", 1.5f},
+    {"", 3},
+};
+
+void setAll(PrefsStore& store) {
+  for (const Pref& pref : kPrefs) {
+    if (const int* i = std::get_if<int>(&pref.value)) store.setInt(pref.key, *i);
+    if (const float* f = std::get_if<float>(&pref.value)) store.setFloat(pref.key, *f);
+    if (const auto* t = std::get_if<std::string>(&pref.value)) store.setText(pref.key, *t);
+  }
+}
+
+void expectAll(const PrefsStore& store) {
+  for (const Pref& pref : kPrefs) {
+    SCOPED_TRACE("key \"" + pref.key + "\"");
+    if (const int* i = std::get_if<int>(&pref.value)) {
+      EXPECT_EQ(store.getInt(pref.key, -1), *i);
+    } else if (const auto* t = std::get_if<std::string>(&pref.value)) {
+      EXPECT_EQ(store.getText(pref.key, "?"), *t);
+    } else if (const float* f = std::get_if<float>(&pref.value)) {
+      const float read = store.getFloat(pref.key, -1.0f);
+      if (std::isnan(*f)) {
+        EXPECT_TRUE(std::isnan(read)) << read;
+      } else {
+        EXPECT_EQ(read, *f);
+      }
+    }
+  }
+}
+
+class PrefsStoreTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<PrefsStore> open() { return PrefsStore::open(temp_.file()); }
+  std::filesystem::path file() const { return temp_.file(); }
+
+  app::TempStore temp_;
+  test::TraceLog trace_;
+};
+
+TEST_F(PrefsStoreTest, ValuesSurviveReopening) {
+  {
+    auto store = open();
+    setAll(*store);
+    expectAll(*store);
+    store->save();
+  }
+  expectAll(*open());
+  EXPECT_EQ(test::sqlRows(file(), "SELECT count(*) FROM prefs"),
+            std::vector<std::string>{std::to_string(kPrefs.size())});
+  EXPECT_TRUE(trace_.linesOf("log").empty());
+}
+
+TEST_F(PrefsStoreTest, ValuesWrittenByAnotherProcessAreRead) {
+  const pid_t child = fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    auto store = open();
+    setAll(*store);
+    store->save();
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  expectAll(*open());
+}
+
+TEST_F(PrefsStoreTest, ReadsGiveTheDefaultForMissingKeysAndOtherTypes) {
+  {
+    auto store = open();
+    store->setInt("i", 5);
+    store->setFloat("f", 2.0f);
+    store->setText("t", "7");
+    store->save();
+  }
+  // The same answers before and after the values went through the file.
+  for (const bool reopened : {false, true}) {
+    SCOPED_TRACE(reopened ? "reopened" : "as set");
+    auto store = open();
+    if (!reopened) {
+      store->setInt("i", 5);
+      store->setFloat("f", 2.0f);
+      store->setText("t", "7");
+    }
+    EXPECT_EQ(store->getFloat("i", -1.0f), -1.0f);
+    EXPECT_EQ(store->getText("i", "d"), "d");
+    EXPECT_EQ(store->getInt("f", -1), -1);
+    EXPECT_EQ(store->getText("f", "d"), "d");
+    EXPECT_EQ(store->getInt("t", -1), -1);
+    EXPECT_EQ(store->getFloat("t", -1.0f), -1.0f);
+    EXPECT_EQ(store->getInt("missing"), 0);
+    EXPECT_EQ(store->getInt("missing", 42), 42);
+    EXPECT_EQ(store->getFloat("missing"), 0.0f);
+    EXPECT_EQ(store->getFloat("missing", 1.5f), 1.5f);
+    EXPECT_EQ(store->getText("missing", "d"), "d");
+  }
+}
+
+TEST_F(PrefsStoreTest, ASetChangesTheKeysTypeAtOnce) {
+  auto store = open();
+  store->setInt("k", 3);
+  store->setText("k", "three");
+  EXPECT_EQ(store->getInt("k", -1), -1);
+  EXPECT_EQ(store->getText("k"), "three");
+  store->save();
+  EXPECT_EQ(open()->getText("k"), "three");
+}
+
+TEST_F(PrefsStoreTest, SetsAndSavesAreTraced) {
+  auto store = open();
+  store->setInt("cash", -5);
+  store->setFloat("healthPower", 87.5f);
+  store->setText("steeringmode", "wheel");
+  store->save();
+  store->save();
+  EXPECT_EQ(trace_.lines, (std::vector<std::string>{"pref: cash=-5", "pref: healthPower=87.5",
+                                                    "pref: steeringmode=wheel", "save: ", "save: "}));
+}
+
+TEST_F(PrefsStoreTest, ClosingWithoutSaveKeepsOnlyWhatWasSaved) {
+  {
+    auto store = open();
+    store->setInt("cash", 100);
+    store->save();
+    store->setInt("cash", 900);
+    store->setInt("car1", 1);
+  }
+  auto store = open();
+  EXPECT_EQ(store->getInt("cash"), 100);
+  EXPECT_EQ(store->getInt("car1", -1), -1);
+}
+
+// Another connection holding the write lock makes every write of the store fail with BUSY.
+class WriteLock {
+ public:
+  explicit WriteLock(const std::filesystem::path& file) {
+    sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+    locked_ = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+  }
+  ~WriteLock() {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(db_);
+  }
+  bool locked() const { return locked_; }
+
+ private:
+  sqlite3* db_ = nullptr;
+  bool locked_ = false;
+};
+
+TEST_F(PrefsStoreTest, AFailedSaveKeepsTheValuesForTheNextSave) {
+  auto store = open();
+  store->setInt("cash", 1);
+  store->save();
+  {
+    WriteLock lock(file());
+    ASSERT_TRUE(lock.locked());
+    store->setInt("cash", 2);
+    store->save();
+    store->setInt("car3", 1);
+    EXPECT_EQ(store->getInt("cash"), 2);
+  }
+  const auto logs = trace_.linesOf("log");
+  ASSERT_EQ(logs.size(), 1u);
+  EXPECT_TRUE(logs[0].starts_with("log: STORE: saving 1 values to \"" + file().string() + "\" failed"))
+      << logs[0];
+  EXPECT_EQ(trace_.linesOf("save").size(), 1u) << "a failed save must not report itself as done";
+
+  store->save();
+  auto reopened = open();
+  EXPECT_EQ(reopened->getInt("cash"), 2);
+  EXPECT_EQ(reopened->getInt("car3"), 1);
+}
+
+TEST_F(PrefsStoreTest, ASaveWithNothingChangedLeavesTheFileAlone) {
+  auto store = open();
+  store->setInt("cash", 1);
+  store->save();
+  WriteLock lock(file());
+  ASSERT_TRUE(lock.locked());
+  store->save();
+  EXPECT_TRUE(trace_.linesOf("log").empty());
+  EXPECT_EQ(trace_.linesOf("save").size(), 2u);
+}
+
+TEST_F(PrefsStoreTest, TheActiveStoreIsClearedWhenItCloses) {
+  auto store = open();
+  PrefsStore::setActive(store.get());
+  EXPECT_EQ(&PrefsStore::active(), store.get());
+  store.reset();
+  EXPECT_DEATH(PrefsStore::active(), "no progress store");
+}
+
+}  // namespace
