@@ -60,9 +60,9 @@ class Behaviour : public Component {
 }  // namespace engine
 
 // Names a behaviour class for reflection: the class name is the name scripts and bindings use.
-#define SLAPDUEL_BEHAVIOUR(ClassName)                               \
- public:                                                            \
-  static constexpr std::string_view kTypeName = #ClassName;         \
+#define SLAPDUEL_BEHAVIOUR(ClassName)                              \
+ public:                                                           \
+  static constexpr std::string_view kTypeName = #ClassName;        \
   std::string_view typeName() const override { return kTypeName; } \
-                                                                    \
+                                                                   \
  private:

@@ -33,7 +33,8 @@ std::unique_ptr<SceneManager::Loading> SceneManager::startBuild(int index) {
   const SceneEntry& e = entry(index);
   auto scene = std::make_unique<Scene>(e.name, physics_ ? physics_() : nullptr);
   SceneBuild build = e.build(*scene);
-  return std::unique_ptr<Loading>(new Loading{std::move(scene), std::move(build), std::make_shared<AsyncLoad>()});
+  return std::unique_ptr<Loading>(
+      new Loading{std::move(scene), std::move(build), std::make_shared<AsyncLoad>()});
 }
 
 void SceneManager::loadScene(std::string_view name) {

@@ -10,11 +10,11 @@ Vec3 Transform::position() const {
   return parent_ ? parent_->transformPoint(localPosition_) : localPosition_;
 }
 
-Quat Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
-}
+Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
-Vec3 Transform::transformPoint(Vec3 local) const { return position() + rotation() * engine::scale(lossyScale(), local); }
+Vec3 Transform::transformPoint(Vec3 local) const {
+  return position() + rotation() * engine::scale(lossyScale(), local);
+}
 
 void Transform::setPosition(Vec3 world) {
   if (!parent_) {

@@ -141,11 +141,13 @@ TEST_F(FrameLoopTest, RemovalHappensAtFrameEndOrAfterItsDelay) {
 
 TEST_F(FrameLoopTest, SceneChangeDestroysTheOldBehavioursBeforeTheNewWake) {
   engine.scenes().setSceneList({
-      {"One", [](engine::Scene& s) -> engine::SceneBuild {
+      {"One",
+       [](engine::Scene& s) -> engine::SceneBuild {
          s.createObject("one").addComponent<Recorder>("one");
          co_return;
        }},
-      {"Two", [](engine::Scene& s) -> engine::SceneBuild {
+      {"Two",
+       [](engine::Scene& s) -> engine::SceneBuild {
          s.createObject("two").addComponent<Recorder>("two");
          co_return;
        }},

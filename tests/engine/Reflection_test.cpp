@@ -1,9 +1,10 @@
 // Fields and operations by name, and bindings that fail at bind time.
+#include "engine/Reflection.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Reflection.h"
 #include "support/TestScene.h"
 
 namespace {

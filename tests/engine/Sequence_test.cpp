@@ -1,4 +1,6 @@
 // Timed sequences: waits in game time, carried remainders, nesting, ownership.
+#include "engine/Sequence.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +9,6 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/Sequence.h"
 #include "engine/Time.h"
 #include "support/TestScene.h"
 
@@ -50,7 +51,8 @@ class Waiter : public engine::Behaviour {
 class SequenceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::loadScene(engine, [this](engine::Scene& s) { waiter = &s.createObject("w").addComponent<Waiter>(); });
+    test::loadScene(engine,
+                    [this](engine::Scene& s) { waiter = &s.createObject("w").addComponent<Waiter>(); });
   }
   void frames(int n) {
     for (int i = 0; i < n; ++i) engine.step(0.01f);

@@ -1,0 +1,26 @@
+#pragma once
+// The program's arguments.
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct CommandLine {
+  std::optional<std::string> script;  // "-" reads standard input
+  std::optional<int> autoplayDuels;
+  std::optional<std::uint64_t> seed;
+  std::optional<std::string> store;
+};
+
+class UsageError : public std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+CommandLine parseCommandLine(const std::vector<std::string>& args);
+extern const char* const kUsage;
+
+}  // namespace app

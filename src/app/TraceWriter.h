@@ -1,0 +1,23 @@
+#pragma once
+// Prints the game's observable events as "<t> <kind> <text>", t in unscaled seconds with three
+// decimals, one event a line, in the order they happen.
+
+#include <ostream>
+#include <string_view>
+
+namespace app {
+
+class TraceWriter {
+ public:
+  explicit TraceWriter(std::ostream& out);
+  ~TraceWriter();  // stops listening
+  TraceWriter(const TraceWriter&) = delete;
+  TraceWriter& operator=(const TraceWriter&) = delete;
+
+  void write(std::string_view kind, std::string_view text);
+
+ private:
+  std::ostream& out_;
+};
+
+}  // namespace app

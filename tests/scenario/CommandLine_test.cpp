@@ -1,0 +1,37 @@
+// The binary's exit statuses and messages for bad invocations and bad scripts.
+#include <gtest/gtest.h>
+
+#include "support/RunBinary.h"
+
+namespace {
+
+TEST(CommandLine, ABadScriptLineExitsWithTwoNamingTheLine) {
+  const auto result = test::runBinary({"--script", "-"}, "boot\nrun 1\nwobble\n");
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.out, "");  // checked whole before anything ran
+  EXPECT_NE(result.err.find("line 3"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("wobble"), std::string::npos) << result.err;
+  EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1);
+}
+
+TEST(CommandLine, UsageErrorsExitWithTwo) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--script"},
+                                               {"--script", "/nonexistent/x.script"},
+                                               {"--seed", "abc", "--script", "-"},
+                                               {"--frobnicate"}}) {
+    const auto result = test::runBinary(args);
+    EXPECT_EQ(result.status, 2) << args.front();
+    EXPECT_FALSE(result.err.empty());
+  }
+}
+
+TEST(CommandLine, AStoreGivenByPathKeepsItsValuesAcrossRuns) {
+  const std::string store =
+      (std::filesystem::temp_directory_path() / ("slapduel-cl-" + std::to_string(getpid()) + ".db")).string();
+  ASSERT_EQ(test::runBinary({"--store", store, "--script", "-"}, "pref set cash int 777\n").status, 0);
+  const auto second = test::runBinary({"--store", store, "--script", "-"}, "pref get cash int\n");
+  EXPECT_EQ(second.out, "0.000 get cash = 777\n");
+  for (const char* ext : {"", "-wal", "-shm"}) std::filesystem::remove(store + ext);
+}
+
+}  // namespace
