@@ -208,6 +208,8 @@ bool ClipPlayer::play(std::string_view clipName) {
   return true;
 }
 
+bool ClipPlayer::playDefault() { return !states_.empty() && play(states_.front().name()); }
+
 void ClipPlayer::stop() {
   for (ClipState& s : states_) s.playing = false;
 }

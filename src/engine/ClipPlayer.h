@@ -81,6 +81,8 @@ class ClipPlayer : public Behaviour {
   // Plays the clip from its current time, stopping any other; a clip that ran out plays again
   // from its beginning (or its end, backwards).
   bool play(std::string_view clipName);
+  // The first clip added is the player's default; false when it has none.
+  bool playDefault();
   void stop();
   bool isPlaying() const;
   bool isPlaying(std::string_view clipName) const;

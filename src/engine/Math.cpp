@@ -31,17 +31,6 @@ Quat Quat::fromTo(Vec3 from, Vec3 to) {
   return normalized(Quat{c.x, c.y, c.z, 1.0f + d});
 }
 
-Quat Quat::operator*(Quat o) const {
-  return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
-          w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
-}
-
-Vec3 Quat::operator*(Vec3 v) const {
-  const Vec3 u{x, y, z};
-  const Vec3 t = cross(u, v) * 2.0f;
-  return v + t * w + cross(u, t);
-}
-
 Vec3 Quat::eulerAngles() const {
   // Inverse of euler(): pitch about x is the middle rotation.
   const float sinPitch = std::clamp(2.0f * (w * x - y * z), -1.0f, 1.0f);

@@ -50,8 +50,15 @@ struct Quat {
   static Quat euler(Vec3 degrees);
   static Quat fromTo(Vec3 from, Vec3 to);
 
-  Quat operator*(Quat o) const;
-  Vec3 operator*(Vec3 v) const;
+  constexpr Quat operator*(Quat o) const {
+    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
+            w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
+  }
+  constexpr Vec3 operator*(Vec3 v) const {
+    const Vec3 u{x, y, z};
+    const Vec3 t = cross(u, v) * 2.0f;
+    return v + t * w + cross(u, t);
+  }
   Quat inverse() const { return {-x, -y, -z, w}; }
   Vec3 eulerAngles() const;
   constexpr bool operator==(const Quat&) const = default;

@@ -1,5 +1,6 @@
 #include "engine/SceneManager.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace engine {
@@ -67,12 +68,13 @@ std::shared_ptr<const AsyncLoad> SceneManager::loadSceneAsync(int buildIndex) {
 
 void SceneManager::advanceLoads() {
   for (auto& loading : loads_) {
-    if (loading->status->done_ || !loading->scene) continue;
+    if (loading->built) continue;
     if (loading->build.step()) {
+      loading->built = true;
       loading->status->progress_ = 0.9f;
     } else {
       // The last tenth is the swap itself, as a load that is built but not yet shown.
-      loading->status->progress_ = 0.9f * loading->build.progress();
+      loading->status->progress_ = 0.9f * std::clamp(loading->build.progress(), 0.0f, 1.0f);
     }
   }
 }
@@ -80,10 +82,12 @@ void SceneManager::advanceLoads() {
 void SceneManager::endFrame() {
   inFrame_ = false;
   if (ready_) swapIn(std::move(ready_));
-  // The first finished background load becomes current; later ones wait for their own frame.
+  // A built scene stays behind the old one for one whole frame, so a loader's 100% is drawn, then
+  // becomes current; the first such load wins, later ones wait for their own frame.
+  constexpr int kFramesShownBuilt = 2;
   for (auto it = loads_.begin(); it != loads_.end(); ++it) {
     Loading& loading = **it;
-    if (loading.status->progress_ < 0.9f || !loading.scene) continue;
+    if (!loading.built || ++loading.framesBuilt <= kFramesShownBuilt) continue;
     loading.status->progress_ = 1.0f;
     loading.status->done_ = true;
     auto scene = std::move(loading.scene);
@@ -96,6 +100,7 @@ void SceneManager::endFrame() {
 void SceneManager::swapIn(std::unique_ptr<Scene> scene) {
   current_.reset();  // the old scene's behaviours are gone before the new ones wake
   current_ = std::move(scene);
+  ++serial_;
   current_->activate();
   if (changed_) changed_(*current_);
 }

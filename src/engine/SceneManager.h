@@ -13,6 +13,7 @@
 // An immediate load runs it to its end; a background load runs one step per frame.
 
 #include <coroutine>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -89,6 +90,8 @@ class SceneManager {
   std::shared_ptr<const AsyncLoad> loadSceneAsync(int buildIndex);
 
   Scene* current() const { return current_.get(); }
+  // Grows by one each time a scene becomes current, so holders of scene pointers can tell.
+  std::uint64_t sceneSerial() const { return serial_; }
   void setSceneChangedListener(std::function<void(const Scene&)> listener) { changed_ = std::move(listener); }
 
   // Engine side.
@@ -102,6 +105,8 @@ class SceneManager {
     std::unique_ptr<Scene> scene;
     SceneBuild build;
     std::shared_ptr<AsyncLoad> status;
+    bool built = false;
+    int framesBuilt = 0;  // frames ended since it was built
   };
   const SceneEntry& entry(int index) const;
   std::unique_ptr<Loading> startBuild(int index);
@@ -114,6 +119,7 @@ class SceneManager {
   std::vector<std::unique_ptr<Loading>> loads_;
   std::function<void(const Scene&)> changed_;
   bool inFrame_ = false;
+  std::uint64_t serial_ = 0;
 };
 
 class SceneError : public std::runtime_error {

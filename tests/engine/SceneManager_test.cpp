@@ -18,10 +18,15 @@ engine::SceneBuild threeSteps(engine::Scene& s) {
 
 engine::SceneBuild empty(engine::Scene&) { co_return; }
 
+engine::SceneBuild claimsDoneEarly(engine::Scene& s) {
+  co_yield 1.0f;
+  s.createObject("last");
+}
+
 class SceneManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine.scenes().setSceneList({{"Menu", empty}, {"Big", threeSteps}});
+    engine.scenes().setSceneList({{"Menu", empty}, {"Big", threeSteps}, {"Eager", claimsDoneEarly}});
     engine.scenes().setSceneChangedListener([this](const engine::Scene& s) { changes.push_back(s.name()); });
   }
   engine::Engine engine;
@@ -44,6 +49,20 @@ TEST_F(SceneManagerTest, BackgroundLoadReportsProgressOverFramesThenSwaps) {
   EXPECT_EQ(engine.scene()->name(), "Big");
   EXPECT_NE(engine.scene()->find("third"), nullptr);
   EXPECT_EQ(changes, (std::vector<std::string>{"Menu", "Big"}));
+}
+
+TEST_F(SceneManagerTest, ABuiltSceneIsSeenAtNinetyPercentForAWholeFrameBeforeItSwaps) {
+  engine.scenes().loadScene("Menu");
+  auto load = engine.scenes().loadSceneAsync("Eager");
+  engine.step(1.0f / 60.0f);  // yields 1.0: not built yet, so it must not swap in
+  EXPECT_EQ(engine.scene()->name(), "Menu");
+  engine.step(1.0f / 60.0f);  // built
+  engine.step(1.0f / 60.0f);  // a loader polling now draws 100%
+  EXPECT_EQ(engine.scene()->name(), "Menu");
+  EXPECT_FLOAT_EQ(load->progress(), 0.9f);
+  engine.step(1.0f / 60.0f);
+  EXPECT_TRUE(load->isDone());
+  EXPECT_NE(engine.scene()->find("last"), nullptr);
 }
 
 TEST_F(SceneManagerTest, LoadFromInsideAFrameSwapsWhenTheFrameEnds) {
