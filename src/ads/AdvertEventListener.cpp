@@ -1,0 +1,146 @@
+#include "ads/AdvertEventListener.h"
+
+#include "ads/AdvertManager.h"
+#include "duel/GamePlay_Script.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "platform/ads/AdSdk.h"
+
+// The character screen comes with a later scene; until its class exists the listener has no
+// way to reach it, and no scene can wire one.
+#if __has_include("menus/CarSelectionScript.h")
+#include "menus/CarSelectionScript.h"
+#define SLAPDUEL_HAS_CAR_SELECTION 1
+#else
+#define SLAPDUEL_HAS_CAR_SELECTION 0
+#endif
+
+namespace {
+
+using L = AdvertEventListener;
+
+// The subscriptions, in the order they are made and withdrawn.
+template <class F>
+void eachSubscription(platform::AdEvents& e, F&& f) {
+  f(e.bannerLoaded, &L::OnAdLoadedEvent);
+  f(e.bannerFailed, &L::OnAdFailedEvent);
+  f(e.interstitialLoaded, &L::OnInterstitialLoadedEvent);
+  f(e.interstitialFailed, &L::OnInterstitialFailedEvent);
+  f(e.interstitialDismissed, &L::OnInterstitialDismissedEvent);
+  f(e.rewardedVideoLoaded, &L::OnRewardedVideoLoadedEvent);
+  f(e.rewardedVideoFailed, &L::OnRewardedVideoFailedEvent);
+  f(e.rewardedVideoFailedToPlay, &L::OnRewardedVideoFailedToPlayEvent);
+  f(e.rewardedVideoClosed, &L::OnRewardedVideoClosedEvent);
+  f(e.rewardedVideoShown, &L::OnRewardedVideoShownEvent);
+  f(e.sdkInitialized, &L::OnSdkInitializedEvent);
+}
+
+void showVideoButton([[maybe_unused]] CarSelectionScript& screen) {
+#if SLAPDUEL_HAS_CAR_SELECTION
+  screen.videoButton->setActive(true);
+#endif
+}
+
+void payCoins([[maybe_unused]] CarSelectionScript& screen) {
+#if SLAPDUEL_HAS_CAR_SELECTION
+  screen.AfterVideo();
+#endif
+}
+
+}  // namespace
+
+void AdvertEventListener::onEnable() { subscribe(); }
+
+void AdvertEventListener::onDisable() {
+  unsubscribe();
+  if (pumping_ == this) pumping_ = nullptr;
+}
+
+// The SDK's events arrive here, on the main thread, in this frame step.
+void AdvertEventListener::update() {
+  if (!pumping_) pumping_ = this;
+  if (pumping_ == this) platform::adSdk().pump(engine::Time::unscaledDeltaTime());
+}
+
+void AdvertEventListener::subscribe() {
+  eachSubscription(platform::adSdk().events(), [this](auto& event, auto handler) {
+    event.subscribe(this, [this, handler](const auto&... args) { (this->*handler)(args...); });
+  });
+}
+
+void AdvertEventListener::unsubscribe() {
+  eachSubscription(platform::adSdk().events(), [this](auto& event, auto) { event.unsubscribe(this); });
+}
+
+void AdvertEventListener::OnSdkInitializedEvent(bool /*isinitial*/) {
+  AdvertManager::CreateBanner();
+  AdvertManager::Load_Interstitial(AdvertManager::interstitial_MM);
+  AdvertManager::Load_RewardedVideo();
+}
+
+void AdvertEventListener::OnAdLoadedEvent(std::string adUnitId, float /*height*/) {
+  engine::Debug::log("Banner is Created with adUnit: " + adUnitId);
+}
+
+void AdvertEventListener::OnAdFailedEvent(std::string adUnitId, std::string error) {
+  AdFailed(std::move(adUnitId), "load banner", std::move(error));
+}
+
+void AdvertEventListener::OnInterstitialLoadedEvent(std::string /*adUnitId*/) {}
+
+void AdvertEventListener::OnInterstitialFailedEvent(std::string adUnitId, std::string error) {
+  AdFailed(std::move(adUnitId), "load interstitial", std::move(error));
+}
+
+void AdvertEventListener::OnInterstitialDismissedEvent(std::string /*adUnitId*/) {}
+
+void AdvertEventListener::OnRewardedVideoLoadedEvent(std::string adUnitId) {
+  engine::Debug::log("Rewarded Video is Loaded with ad Unit: " + adUnitId);
+  if (_GameController) _GameController->rewardedVideoLoaded = true;
+  if (carSelectionScript) showVideoButton(*carSelectionScript);
+}
+
+void AdvertEventListener::OnRewardedVideoFailedEvent(std::string adUnitId, std::string error) {
+  AdFailed(std::move(adUnitId), "load rewarded video", std::move(error));
+  if (_GameController) _GameController->rewardedVideoLoaded = false;
+}
+
+void AdvertEventListener::OnRewardedVideoFailedToPlayEvent(std::string adUnitId, std::string error) {
+  AdFailed(std::move(adUnitId), "play rewarded video", std::move(error));
+  // The player was promised a revive: it is not the player's fault the video did not play.
+  if (_GameController) _GameController->VideoReward();
+  startSequence(LoadVideo_Delay());
+}
+
+void AdvertEventListener::OnRewardedVideoClosedEvent(std::string /*adUnitId*/) {}
+
+// The reward comes when the video starts: closing it at once still pays.
+void AdvertEventListener::OnRewardedVideoShownEvent(std::string /*adUnitId*/) {
+  if (_GameController) _GameController->VideoReward();
+  if (carSelectionScript) payCoins(*carSelectionScript);
+}
+
+void AdvertEventListener::AdFailed(std::string adUnitId, std::string action, std::string error) {
+  std::string text = "Failed to " + action + " ad unit " + adUnitId;
+  if (!error.empty()) text += ": " + error;
+  engine::Debug::log("Error: " + text);
+}
+
+engine::Sequence AdvertEventListener::LoadVideo_Delay() {
+  co_await engine::wait(2.0f);
+  AdvertManager::Load_RewardedVideo();
+}
+
+void AdvertEventListener::describe(engine::TypeBuilder<AdvertEventListener>& type) {
+  type.field("_GameController", &L::_GameController);
+#if SLAPDUEL_HAS_CAR_SELECTION
+  type.field("carSelectionScript", &L::carSelectionScript);
+#endif
+  type.operation("OnSdkInitializedEvent", &L::OnSdkInitializedEvent)
+      .operation("OnInterstitialLoadedEvent", &L::OnInterstitialLoadedEvent)
+      .operation("OnInterstitialDismissedEvent", &L::OnInterstitialDismissedEvent)
+      .operation("OnRewardedVideoLoadedEvent", &L::OnRewardedVideoLoadedEvent)
+      .operation("OnRewardedVideoClosedEvent", &L::OnRewardedVideoClosedEvent)
+      .operation("OnRewardedVideoShownEvent", &L::OnRewardedVideoShownEvent);
+}
