@@ -1,0 +1,254 @@
+#include "duel/GamePlay_Script.h"
+
+#include <stdexcept>
+
+#include "ads/AdvertManager.h"
+#include "duel/FighterActions.h"
+#include "duel/PlayerScript.h"
+#include "duel/RangdollController.h"
+#include "duel/slap.h"
+#include "engine/Animation.h"
+#include "engine/Audio.h"
+#include "engine/ClipPlayer.h"
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/ui/Widget.h"
+#include "menus/LoadingScript.h"
+#include "outcome/GameOverScript.h"
+#include "platform/PrefsStore.h"
+#include "state/GameConstants.h"
+#include "state/PrefsKeys.h"
+#include "state/SoundManagerScript.h"
+
+namespace {
+
+constexpr int kOpponentCount = 7;
+constexpr int kUpgradePrice = 100;
+constexpr float kUpgradeStep = 10.0f;
+constexpr float kReviveHealth = 10.0f;
+
+// Numbers count from 1, the scene's lists from 0. A number the list has no entry for is a scene
+// that does not fit the game: say which list and which number.
+template <class T>
+const T& entry(const std::vector<T>& list, int number, const char* listName) {
+  if (number < 1 || number > static_cast<int>(list.size())) {
+    throw std::out_of_range("DUEL: " + std::string(listName) + " has no entry for number " +
+                            std::to_string(number) + " (it has " + std::to_string(list.size()) + ")");
+  }
+  return list[static_cast<std::size_t>(number - 1)];
+}
+
+platform::PrefsStore& store() { return platform::PrefsStore::active(); }
+
+}  // namespace
+
+void GamePlay_Script::awake() {
+  AdvertManager::Load_Interstitial(AdvertManager::interstitial_GO);
+  AdvertManager::HideBanner();
+  AdvertManager::Load_RewardedVideo();
+  // In the duel the level number is the opponent, whatever the level selection chose.
+  GameConstants::levelNo = engine::Random::range(1, kOpponentCount + 1);
+}
+
+void GamePlay_Script::start() {
+  Plyrscript = chosenCar().getComponent<PlayerScript>();
+  if (!Plyrscript) throw std::logic_error("DUEL: character " + chosenCar().name() + " has no PlayerScript");
+  PlayerIcon->getComponent<engine::Image>()->sprite =
+      entry(PLayerSprites, GameConstants::carNo, "PLayerSprites");
+  EnemyIcon->getComponent<engine::Image>()->sprite =
+      entry(EnemySprites, GameConstants::levelNo, "EnemySprites");
+  GameConstants::isGameStarted = true;
+  InitialValue();
+  soundManager_Script->audioSource_Component->play();
+}
+
+void GamePlay_Script::InitialValue() {
+  if (GameConstants::levelNo >= 1) placeFighters();
+  GameConstants::isGameStarted = true;
+  GameConstants::isGamePause = false;
+  GameConstants::isGameOver = false;
+  loadStoredValues();
+  applySoundSetting();
+}
+
+void GamePlay_Script::placeFighters() {
+  entry(LevelsObject, GameConstants::levelNo, "LevelsObject")->setActive(true);
+  engine::GameObject& car = chosenCar();
+  car.setActive(true);
+  const engine::Transform& spawn =
+      entry(LevelSpawnPoints, GameConstants::levelNo, "LevelSpawnPoints")->transform();
+  car.transform().setPosition(spawn.position());
+  car.transform().setRotation(spawn.rotation());
+}
+
+void GamePlay_Script::loadStoredValues() {
+  currentCash = store().getInt(keys::cash, 0);
+  dollar_text->text = engine::toText(currentCash);
+  healthPower = store().getFloat(keys::healthPower, 0.0f);
+  handPower = store().getFloat(keys::handPower, 0.0f);
+  opponentHealth = store().getFloat(keys::opponentHealth, 0.0f);
+  opponentHandPower = store().getFloat(keys::opponentHandPower, 0.0f);
+}
+
+void GamePlay_Script::applySoundSetting() {
+  const bool soundOn = store().getInt(keys::Sound, 0) == 1;
+  for (engine::AudioSource* source : audioSource) source->setMute(!soundOn);
+}
+
+void GamePlay_Script::update() {
+  // Once locked the buttons stay locked for the scene, even if cash comes back.
+  if (canAffordUpgrade()) return;
+  handPowerButton->interactable = false;
+  healthButton->interactable = false;
+}
+
+void GamePlay_Script::OnPointerDown() {
+  Plyrscript->Accuracy->gameObject().getComponent<engine::ClipPlayer>()->setEnabled(true);
+  Plyrscript->AccuracyAnim->state("Accuracy")->speed = 1.2f;
+  Plyrscript->OnTrigger = true;
+}
+
+void GamePlay_Script::OnPointerUp() {
+  Plyrscript->OnTrigger = false;
+  Plyrscript->Aim = true;
+  Plyrscript->AccuracyChecker();
+  Plyrscript->PowerChecker();
+  Plyrscript->Controls->setActive(false);
+  startSequence(PointerUpWait(3.0f));
+}
+
+engine::Sequence GamePlay_Script::PointerUpWait(float wait) {
+  // The cursor stops where it was released and stays in view a while.
+  Plyrscript->Accuracy->gameObject().getComponent<engine::ClipPlayer>()->setEnabled(false);
+  co_await engine::wait(wait);
+  Plyrscript->AccuracyUI->setActive(false);
+  Plyrscript->Power->setValue(0.0f);
+}
+
+void GamePlay_Script::SliderOnValueChange() {
+  engine::ClipState& cursor = *Plyrscript->Slap->state("Cursor");
+  cursor.setNormalizedTime(Plyrscript->Power->value());
+  Plyrscript->Slap->sample(cursor);
+}
+
+// The frame step's lock comes a frame late: two presses in one frame would both pass it, so a
+// purchase checks the balance itself and never takes the stored cash below 0.
+bool GamePlay_Script::canAffordUpgrade() const { return store().getInt(keys::cash, 0) >= kUpgradePrice; }
+
+void GamePlay_Script::HandPowerButton() {
+  if (!canAffordUpgrade()) return;
+  soundManager_Script->PlayAudioClip("powerSound");
+  handPower += kUpgradeStep;
+  store().setInt(keys::cash, store().getInt(keys::cash, 0) - kUpgradePrice);
+  TotelCoin->text = engine::toText(store().getInt(keys::cash, 0));
+  store().setFloat(keys::handPower, handPower);
+  Plyrscript->accuracyValue->gameObject().getComponent<engine::ClipPlayer>()->playDefault();
+  gameObject().scene().instantiate(powerPaticle, &Plyrscript->gameObject().transform());
+}
+
+void GamePlay_Script::HealthButton() {
+  if (!canAffordUpgrade()) return;
+  soundManager_Script->PlayAudioClip("powerSound");
+  healthPower += kUpgradeStep;
+  store().setInt(keys::cash, store().getInt(keys::cash, 0) - kUpgradePrice);
+  TotelCoin->text = engine::toText(store().getInt(keys::cash, 0));
+  store().setFloat(keys::healthPower, healthPower);
+  raisePlayerHealth();
+  gameObject().scene().instantiate(HealthParicle, &particlePostion->transform());
+}
+
+// The whole bonus bought so far is added, not only the last 10.
+void GamePlay_Script::raisePlayerHealth() {
+  slap& opponent = *Plyrscript->opponentScrip;
+  opponent.CurrentHealth += store().getFloat(keys::healthPower, 0.0f);
+  const float health = opponent.CurrentHealth;
+  // The bar clamps to its maximum, so the value is set again once the maximum has grown.
+  opponent.PlayerHealthUI->setValue(health);
+  opponent.PlayerHealthUI->setMaxValue(health);
+  opponent.PlayerHealthUI->setValue(health);
+  opponent.currentHealth->text = duel::healthText(health);
+  opponent.currentHealth->gameObject().getComponent<engine::ClipPlayer>()->playDefault();
+}
+
+void GamePlay_Script::VideoReward() {
+  engine::Time::setTimeScale(1.0f);
+  engine::GameObject& opponentObject = *Plyrscript->Opponent;
+  opponentObject.getComponent<slap>()->CurrentHealth = kReviveHealth;
+  GameConstants::isGameStarted = true;
+  opponentObject.getComponent<engine::Animator>()->play("Idle");
+  engine::Animator& carAnimator = *chosenCar().getComponent<engine::Animator>();
+  Plyrscript->Arm = carAnimator.getBoneTransform(engine::HumanBone::RightUpperArm);
+  Plyrscript->KO = false;
+  Plyrscript->opponentScrip->IKWeight = 1;
+  Plyrscript->gameObject().getComponent<RangdollController>()->Stand();
+  carAnimator.setEnabled(true);
+  carAnimator.play("Idle");
+  playForwards(*gamePlayAnimation, "GPAnimation");
+  rewardedVideoLoaded = false;
+}
+
+engine::GameObject& GamePlay_Script::chosenCar() const { return *entry(Cars, GameConstants::carNo, "Cars"); }
+
+void GamePlay_Script::playForwards(engine::ClipPlayer& player, std::string_view clipName) {
+  player.state(clipName)->speed = 1.0f;
+  player.play(clipName);
+}
+
+void GamePlay_Script::playBackwards(engine::ClipPlayer& player, std::string_view clipName) {
+  engine::ClipState& clip = *player.state(clipName);
+  clip.speed = -1.0f;
+  clip.time = clip.length();
+  player.play(clipName);
+}
+
+void GamePlay_Script::describe(engine::TypeBuilder<GamePlay_Script>& type) {
+  using G = GamePlay_Script;
+  type.field("soundManager_Script", &G::soundManager_Script)
+      .field("GameoverScript", &G::GameoverScript)
+      .field("loadingScript", &G::loadingScript)
+      .field("Plyrscript", &G::Plyrscript)
+      .field("particlePostion", &G::particlePostion)
+      .field("gamePlayAnimation", &G::gamePlayAnimation)
+      .field("buy_Button", &G::buy_Button)
+      .field("EnemyIcon", &G::EnemyIcon)
+      .field("PlayerIcon", &G::PlayerIcon)
+      .field("dollar_text", &G::dollar_text)
+      .field("objectiveDialog", &G::objectiveDialog)
+      .field("pauseDialog_UI", &G::pauseDialog_UI)
+      .field("CarControls", &G::CarControls)
+      .field("Joystick", &G::Joystick)
+      .field("ExitCar_Button", &G::ExitCar_Button)
+      .field("currentCash", &G::currentCash)
+      .field("RepairDialouge", &G::RepairDialouge)
+      .field("healthPower", &G::healthPower)
+      .field("handPower", &G::handPower)
+      .field("opponentHandPower", &G::opponentHandPower)
+      .field("opponentHealth", &G::opponentHealth)
+      .field("rewardedVideoLoaded", &G::rewardedVideoLoaded)
+      .field("healthButton", &G::healthButton)
+      .field("handPowerButton", &G::handPowerButton)
+      .field("TotelCoin", &G::TotelCoin);
+  type.operation("OnPointerDown", &G::OnPointerDown)
+      .operation("OnPointerUp", &G::OnPointerUp)
+      .operation("SliderOnValueChange", &G::SliderOnValueChange)
+      .operation("HandPowerButton", &G::HandPowerButton)
+      .operation("HealthButton", &G::HealthButton)
+      .operation("PauseButton_OnClick", &G::PauseButton_OnClick)
+      .operation("ResumeButton_OnClick", &G::ResumeButton_OnClick)
+      .operation("RestartButton_OnClick", &G::RestartButton_OnClick)
+      .operation("MainMenuButton_OnClick", &G::MainMenuButton_OnClick)
+      .operation("BackButton_OnClick", &G::BackButton_OnClick)
+      .operation("LetsStart", &G::LetsStart)
+      .operation("OKButton_Onclick", &G::OKButton_Onclick)
+      .operation("VideoReward", &G::VideoReward)
+      .operation("enableCarControls", &G::enableCarControls)
+      .operation("ExitCar", &G::ExitCar)
+      .operation("RepairButton", &G::RepairButton)
+      .operation("SteeringModeButton_OnClick", &G::SteeringModeButton_OnClick)
+      .operation("SelectCar", &G::selectCarFromButton)  // a button has no use for the answer
+      .operation("SettingButton_OnClick", &G::SettingButton_OnClick)
+      .operation("Setting_BackButton_OnClick", &G::Setting_BackButton_OnClick);
+}
