@@ -48,25 +48,54 @@ constexpr BoneSpec kBones[] = {
 };
 // clang-format on
 
+// Arms lie along x, everything else along y: the long axis follows the height, the others the build.
+Vec3 alongBody(Vec3 v, HumanBone bone, float length, float width) {
+  return isArmBone(bone) ? Vec3{v.x * length, v.y * width, v.z * width}
+                         : Vec3{v.x * width, v.y * length, v.z * width};
+}
+
+Vec3 boneOffset(const BoneSpec& part, const Proportions& p) {
+  // Shoulders and hips sit wider on a broader body; every other offset is a bone length.
+  const bool widthJoint =
+      (part.parent == HumanBone::Chest && isArmBone(part.bone)) || part.parent == HumanBone::Hips;
+  const Vec3 tall = part.offset * p.height;
+  return widthJoint ? Vec3{part.offset.x * p.build, tall.y, tall.z} : tall;
+}
+
+void addCollider(engine::GameObject& bone, const BoneSpec& part, const Proportions& p) {
+  auto& collider = bone.addComponent<engine::Collider>();
+  collider.shape = part.shape;
+  if (part.shape == ColliderShape::Sphere) {
+    const float scale = p.height * p.headSize;
+    collider.radius = part.halfExtents.x * scale;
+    collider.halfExtents = part.halfExtents * scale;
+    collider.center = part.center * scale;
+  } else {
+    collider.halfExtents = alongBody(part.halfExtents, part.bone, p.height, p.build);
+    collider.radius = collider.halfExtents.x;
+    collider.center = alongBody(part.center, part.bone, p.height, p.build);
+  }
+}
+
 }  // namespace
 
-Humanoid buildHumanoid(engine::Scene& scene, const std::string& name, engine::GameObject* parent) {
+bool isArmBone(HumanBone bone) { return bone >= HumanBone::LeftUpperArm && bone <= HumanBone::RightHand; }
+
+Humanoid buildHumanoid(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
+                       const Proportions& proportions) {
   Humanoid h;
   h.root = &scene.createObject(name, parent);
   h.animator = &h.root->addComponent<engine::Animator>();
+  const float massScale = proportions.height * proportions.build * proportions.build;
   for (const BoneSpec& part : kBones) {
     engine::GameObject* boneParent = part.parent == kRoot ? h.root : &h.bone(part.parent)->gameObject();
     engine::GameObject& bone = scene.createObject(std::string(engine::boneName(part.bone)), boneParent);
-    bone.transform().setLocalPosition(part.offset);
+    bone.transform().setLocalPosition(boneOffset(part, proportions));
     h.bones[static_cast<int>(part.bone)] = &bone.transform();
 
-    auto& collider = bone.addComponent<engine::Collider>();
-    collider.shape = part.shape;
-    collider.halfExtents = part.halfExtents;
-    collider.radius = part.halfExtents.x;
-    collider.center = part.center;
+    addCollider(bone, part, proportions);
     auto& body = bone.addComponent<engine::RigidBody>();
-    body.setMass(part.mass);
+    body.setMass(part.mass * massScale);
     body.setKinematic(true);
     if (part.parent != kRoot) {
       auto& joint = bone.addComponent<engine::Joint>();

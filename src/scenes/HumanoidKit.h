@@ -12,6 +12,14 @@
 
 namespace scenes {
 
+// Scales of the standard 1.75 m body. Height stretches the skeleton, build widens the trunk and
+// limbs (and their mass), headSize the skull alone.
+struct Proportions {
+  float height = 1.0f;
+  float build = 1.0f;
+  float headSize = 1.0f;
+};
+
 struct Humanoid {
   engine::GameObject* root = nullptr;
   engine::Animator* animator = nullptr;
@@ -20,7 +28,12 @@ struct Humanoid {
   engine::Transform* bone(engine::HumanBone b) const { return bones[static_cast<int>(b)]; }
 };
 
+// Arms lie along the character's x axis (its rest pose spreads them), every other bone along y.
+bool isArmBone(engine::HumanBone bone);
+
 // Builds the character under `parent` (or at the scene's root), standing on its local origin.
-Humanoid buildHumanoid(engine::Scene& scene, const std::string& name, engine::GameObject* parent = nullptr);
+// Every bone carries a collider, a kinematic rigid body and (below the hips) a joint to its parent.
+Humanoid buildHumanoid(engine::Scene& scene, const std::string& name, engine::GameObject* parent = nullptr,
+                       const Proportions& proportions = {});
 
 }  // namespace scenes

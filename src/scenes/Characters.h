@@ -1,0 +1,46 @@
+#pragma once
+// The fourteen fighters of the duel: seven characters the player can own and seven opponents,
+// each told apart by colours and shape. A fighter is a humanoid drawn by simple shapes in its
+// look's colours, animated by the player's or the opponent's controller from assets/animation/.
+
+#include <span>
+#include <string_view>
+
+#include "engine/Math.h"
+#include "scenes/HumanoidKit.h"
+
+namespace scenes {
+
+inline constexpr int kCharacterCount = 7;
+inline constexpr int kOpponentCount = 7;
+
+// What sits on the head: hair styles and hats, each a few shapes in the look's hair colour.
+enum class Headwear { Bald, ShortHair, Mohawk, LongHair, Afro, Cap, TopHat, Beanie, Bun, Helmet, Count };
+
+struct Look {
+  std::string_view name;
+  engine::Color skin;
+  engine::Color shirt;
+  engine::Color trousers;
+  engine::Color hair;  // also the hat's colour
+  engine::Color shoes;
+  Proportions proportions;
+  Headwear headwear;
+  std::string_view portrait;  // sprite name
+};
+
+std::span<const Look> characterLooks();  // kCharacterCount entries, by character index
+std::span<const Look> opponentLooks();   // kOpponentCount entries, by opponent index
+
+struct Fighter {
+  Humanoid body;                         // root named after the look; the scene renames and tags it
+  engine::GameObject* headIK = nullptr;  // in front of the face, where hit effects spawn
+  const Look* look = nullptr;
+};
+
+// `characterIndex` and `opponentIndex` count from 0. Out-of-range indices and unreadable
+// animation files throw (std::out_of_range, engine::AnimationError).
+Fighter buildCharacter(engine::Scene& scene, int characterIndex, engine::GameObject* parent = nullptr);
+Fighter buildOpponent(engine::Scene& scene, int opponentIndex, engine::GameObject* parent = nullptr);
+
+}  // namespace scenes

@@ -1,0 +1,173 @@
+// The fourteen fighters: each builds in full, wears its own look, and no two look alike.
+#include "scenes/Characters.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Physics.h"
+#include "engine/ShapeRenderer.h"
+#include "platform/physics/BulletWorld.h"
+#include "support/TestScene.h"
+
+namespace {
+
+using engine::HumanBone;
+using scenes::Fighter;
+using scenes::Look;
+
+struct FighterCase {
+  bool opponent;
+  int index;
+};
+
+std::string caseName(const FighterCase& c) {
+  return std::string(c.opponent ? "opponent" : "character") + std::to_string(c.index + 1);
+}
+
+std::vector<FighterCase> allFighters() {
+  std::vector<FighterCase> cases;
+  for (int i = 0; i < scenes::kCharacterCount; ++i) cases.push_back({false, i});
+  for (int i = 0; i < scenes::kOpponentCount; ++i) cases.push_back({true, i});
+  return cases;
+}
+
+const Look& lookOf(const FighterCase& c) {
+  return (c.opponent ? scenes::opponentLooks() : scenes::characterLooks())[static_cast<std::size_t>(c.index)];
+}
+
+class FighterBuild : public ::testing::TestWithParam<FighterCase> {
+ protected:
+  void SetUp() override {
+    test::loadScene(engine_, [this](engine::Scene& s) {
+      fighter_ = GetParam().opponent ? scenes::buildOpponent(s, GetParam().index)
+                                     : scenes::buildCharacter(s, GetParam().index);
+    });
+  }
+  const engine::Shape& bodyShape(HumanBone bone) const {
+    return fighter_.body.bone(bone)->gameObject().getComponent<engine::ShapeRenderer>()->shapes.front();
+  }
+
+  engine::Engine engine_{platform::makeBulletWorld};
+  Fighter fighter_;
+};
+
+TEST_P(FighterBuild, EveryBoneIsBodiedAndDrawnLikeItsCollider) {
+  for (int b = 0; b < static_cast<int>(HumanBone::Count); ++b) {
+    const auto bone = static_cast<HumanBone>(b);
+    engine::Transform* transform = fighter_.body.animator->getBoneTransform(bone);
+    ASSERT_NE(transform, nullptr) << engine::boneName(bone);
+    engine::GameObject& object = transform->gameObject();
+    ASSERT_NE(object.getComponent<engine::RigidBody>(), nullptr) << engine::boneName(bone);
+    const auto* renderer = object.getComponent<engine::ShapeRenderer>();
+    ASSERT_NE(renderer, nullptr) << engine::boneName(bone);
+    ASSERT_FALSE(renderer->shapes.empty()) << engine::boneName(bone);
+    // The ragdoll falls the way it is drawn.
+    EXPECT_EQ(renderer->shapes.front().offset, object.getComponent<engine::Collider>()->center)
+        << engine::boneName(bone);
+  }
+}
+
+TEST_P(FighterBuild, WearsItsLook) {
+  const Look& look = lookOf(GetParam());
+  EXPECT_EQ(fighter_.look, &look);
+  EXPECT_EQ(fighter_.body.root->name(), look.name);
+  EXPECT_EQ(bodyShape(HumanBone::Chest).color, look.shirt);
+  EXPECT_EQ(bodyShape(HumanBone::Hips).color, look.trousers);
+  EXPECT_EQ(bodyShape(HumanBone::LeftUpperLeg).color, look.trousers);
+  EXPECT_EQ(bodyShape(HumanBone::RightFoot).color, look.shoes);
+  EXPECT_EQ(bodyShape(HumanBone::Head).color, look.skin);
+  EXPECT_EQ(bodyShape(HumanBone::Head).kind, engine::ShapeKind::Sphere);
+  EXPECT_EQ(bodyShape(HumanBone::RightUpperArm).kind, engine::ShapeKind::Capsule);
+
+  const auto& head =
+      fighter_.body.bone(HumanBone::Head)->gameObject().getComponent<engine::ShapeRenderer>()->shapes;
+  const auto hairPieces = std::count_if(head.begin(), head.end(), [&](const engine::Shape& s) {
+    return s.color == look.hair && s.color != look.skin;
+  });
+  EXPECT_EQ(hairPieces > 0, look.headwear != scenes::Headwear::Bald);
+}
+
+TEST_P(FighterBuild, CarriesItsControllerAndAFacePointForHitEffects) {
+  EXPECT_EQ(fighter_.body.animator->controller()->name, GetParam().opponent ? "Opponent" : "Player");
+  EXPECT_TRUE(fighter_.body.animator->isInState("Idle"));
+
+  ASSERT_NE(fighter_.headIK, nullptr);
+  EXPECT_EQ(fighter_.headIK->name(), "headIK");
+  engine::Transform* head = fighter_.body.bone(HumanBone::Head);
+  EXPECT_EQ(fighter_.headIK->transform().parent(), head);
+  const auto* skull = head->gameObject().getComponent<engine::Collider>();
+  EXPECT_GT(fighter_.headIK->transform().localPosition().z, skull->radius) << "not in front of the face";
+}
+
+TEST_P(FighterBuild, StandsAtItsOwnHeight) {
+  const float height = lookOf(GetParam()).proportions.height;
+  EXPECT_NEAR(fighter_.body.bone(HumanBone::Head)->position().y, 1.6f * height, 0.1f);
+  EXPECT_NEAR(fighter_.body.bone(HumanBone::LeftFoot)->position().y, 0.05f * height, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, FighterBuild, ::testing::ValuesIn(allFighters()),
+                         [](const auto& named) { return caseName(named.param); });
+
+float colourDistance(engine::Color a, engine::Color b) {
+  return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b));
+}
+
+// What a player sees across the table: a clearly different colour on a large area, another hat
+// or hair, a clearly taller or broader figure.
+int visibleDifferences(const Look& a, const Look& b) {
+  constexpr float kColour = 0.25f;
+  int count = 0;
+  count += colourDistance(a.shirt, b.shirt) > kColour;
+  count += colourDistance(a.trousers, b.trousers) > kColour;
+  count += colourDistance(a.hair, b.hair) > kColour;
+  count += colourDistance(a.skin, b.skin) > kColour;
+  count += a.headwear != b.headwear;
+  count += std::abs(a.proportions.height - b.proportions.height) >= 0.05f;
+  count += std::abs(a.proportions.build - b.proportions.build) >= 0.1f;
+  return count;
+}
+
+TEST(Looks, NoTwoFightersLookAlike) {
+  const auto cases = allFighters();
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    for (std::size_t j = i + 1; j < cases.size(); ++j) {
+      EXPECT_GE(visibleDifferences(lookOf(cases[i]), lookOf(cases[j])), 2)
+          << caseName(cases[i]) << " and " << caseName(cases[j]) << " are too alike";
+    }
+  }
+}
+
+TEST(Looks, PortraitsAreNamedPerCharacterAndOpponent) {
+  for (const FighterCase& c : allFighters()) {
+    EXPECT_EQ(lookOf(c).portrait,
+              "portrait_" + std::string(c.opponent ? "opponent_" : "player_") + std::to_string(c.index + 1));
+  }
+}
+
+TEST(Looks, AnIndexOutsideTheTableIsNamedInTheError) {
+  engine::Engine engine{platform::makeBulletWorld};
+  test::loadScene(engine, [](engine::Scene& s) {
+    const struct {
+      bool opponent;
+      int index;
+      const char* message;
+    } bad[] = {{false, 7, "CHARACTERS: no character 7 (0..6)"},
+               {false, -1, "CHARACTERS: no character -1 (0..6)"},
+               {true, 7, "CHARACTERS: no opponent 7 (0..6)"}};
+    for (const auto& c : bad) {
+      try {
+        c.opponent ? scenes::buildOpponent(s, c.index) : scenes::buildCharacter(s, c.index);
+        ADD_FAILURE() << c.message << " was not raised";
+      } catch (const std::out_of_range& e) {
+        EXPECT_STREQ(e.what(), c.message);
+      }
+    }
+  });
+}
+
+}  // namespace
