@@ -1,13 +1,21 @@
 #include "scenes/GameTypes.h"
 
+#include "ads/AdvertEventListener.h"
 #include "duel/ActiveRagdollController.h"
 #include "duel/BlastScript.h"
+#include "duel/GamePlay_Script.h"
 #include "duel/ParticalsCollion.h"
+#include "duel/PlayerScript.h"
 #include "duel/RagDoll.h"
 #include "duel/RangdollController.h"
 #include "duel/RectRotationScript.h"
 #include "duel/poses.h"
+#include "duel/slap.h"
 #include "engine/Reflection.h"
+#include "menus/LoadingScript.h"
+#include "menus/SplashScreen.h"
+#include "outcome/GameOverScript.h"
+#include "scenes/MenuStandIns.h"
 #include "state/SoundManagerScript.h"
 
 void registerGameTypes() {
@@ -20,4 +28,13 @@ void registerGameTypes() {
   types.add<RectRotationScript>();
   types.add<ParticalsCollion>();
   types.add<BlastScript>();
+  types.add<GamePlay_Script>();
+  types.add<PlayerScript>();
+  types.add<slap>();
+  types.add<GameOverScript>();
+  types.add<SplashScreen>();
+  types.add<LoadingScript>();
+  types.add<AdvertEventListener>();
+  types.add<MenuStandIn>();
+  types.add<CarSelectionStandIn>();
 }

@@ -1,13 +1,25 @@
 #include "scenes/SceneList.h"
 
+#include "scenes/DuelScene.h"
+#include "scenes/MenuStandIns.h"
 #include "scenes/SandboxScene.h"
+#include "scenes/SplashScene.h"
 
 namespace scenes {
 
 std::vector<engine::SceneEntry> gameScenes() {
-  return {
-      {"Sandbox", buildSandbox},
+  std::vector<engine::SceneEntry> list = {
+      {"Splash", buildSplash},
+      {"MainMenu", buildMainMenuStandIn},
+      {"CarSelection", buildCarSelectionStandIn},
   };
+  // Positions 3, 4 and 5: the character selection draws among them by position.
+  for (const RoomStyle& room : duelRooms()) {
+    list.push_back({std::string(room.sceneName), [&room](engine::Scene& s) { return buildDuel(s, room); }});
+  }
+  // The workshop scene stays reachable by name for trying things out, after the game's own.
+  list.push_back({"Sandbox", buildSandbox});
+  return list;
 }
 
 }  // namespace scenes

@@ -1,0 +1,59 @@
+// Building the game's scenes: what a load costs, the three duel rooms with their fourteen fighters
+// above all, since the character selection and every restart pay it behind the loading overlay.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "ads/AdvertEventListener.h"
+#include "app/GameSession.h"
+#include "app/TempStore.h"
+#include "duel/GamePlay_Script.h"
+#include "duel/PlayerScript.h"
+#include "duel/slap.h"
+#include "engine/Engine.h"
+#include "engine/Reflection.h"
+#include "menus/LoadingScript.h"
+#include "menus/SplashScreen.h"
+#include "outcome/GameOverScript.h"
+#include "scenes/SceneList.h"
+
+namespace {
+
+void registerSceneTypes() {
+  auto& types = engine::TypeRegistry::instance();
+  types.add<GamePlay_Script>();
+  types.add<PlayerScript>();
+  types.add<slap>();
+  types.add<GameOverScript>();
+  types.add<LoadingScript>();
+  types.add<SplashScreen>();
+  types.add<AdvertEventListener>();
+}
+
+// Builds the scene at list position `range(0)` and swaps it in, replacing the one before.
+void BM_LoadScene(benchmark::State& state) {
+  registerSceneTypes();
+  app::TempStore store;
+  app::GameSession session({store.file(), scenes::gameScenes(), 1});
+  auto& scenes = session.engine().scenes();
+  const std::string name = scenes.sceneList()[static_cast<std::size_t>(state.range(0))].name;
+  for (auto _ : state) {
+    scenes.loadScene(name);
+    benchmark::DoNotOptimize(session.engine().scene());
+  }
+  state.SetLabel(name);
+}
+BENCHMARK(BM_LoadScene)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+
+// A frame of a duel in its first second: the start steps are behind it, nothing is pressed.
+void BM_IdleDuelFrame(benchmark::State& state) {
+  registerSceneTypes();
+  app::TempStore store;
+  app::GameSession session({store.file(), scenes::gameScenes(), 1});
+  session.engine().scenes().loadScene("GamePlay");
+  for (int i = 0; i < 30; ++i) session.frame();
+  for (auto _ : state) session.frame();
+}
+BENCHMARK(BM_IdleDuelFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,138 @@
+#include "scenes/DuelDialogs.h"
+
+#include <initializer_list>
+#include <string>
+
+#include "duel/GamePlay_Script.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Widget.h"
+#include "outcome/GameOverScript.h"
+#include "scenes/WidgetKit.h"
+
+namespace scenes {
+namespace {
+
+constexpr Place kPanel{0, 0, 1000, 640};
+constexpr float kButtonRowY = -220;
+constexpr float kButtonWidth = 280;
+
+struct DialogButton {
+  const char* name;
+  const char* label;
+  engine::Behaviour& target;
+  const char* operation;
+};
+
+// A hidden dialog: a shade that takes the presses meant for the screen under it, and a panel with
+// a title and a row of buttons. The clip on the dialog plays whenever it is shown.
+engine::GameObject& buildDialog(engine::Scene& scene, engine::GameObject& canvas, const char* name,
+                                const char* title, std::initializer_list<DialogButton> buttons,
+                                std::string_view clipFile) {
+  engine::GameObject& dialog = createGroup(scene, canvas, name, {0, 0, 1920, 1080});
+  auto& shade = createImage(scene, dialog, "Shade", {0, 0, 1920, 1080}, {0.0f, 0.0f, 0.0f, 0.6f});
+  shade.raycastTarget = true;
+  engine::GameObject& panel =
+      createImage(scene, dialog, "Panel", kPanel, {0.12f, 0.14f, 0.22f, 0.97f}).gameObject();
+  createText(scene, panel, "Title", {0, 230, 900, 110}, title, 80);
+  const float spacing = kButtonWidth + 40;
+  float x = -spacing * (static_cast<float>(buttons.size()) - 1) / 2;
+  for (const DialogButton& b : buttons) {
+    createButton(scene, panel, b.name, {x, kButtonRowY, kButtonWidth, 110}, b.label, b.target, b.operation);
+    x += spacing;
+  }
+  addClips(dialog, {clipFile}, true);
+  dialog.setActive(false);
+  return dialog;
+}
+
+engine::GameObject& panelOf(engine::GameObject& dialog) {
+  return dialog.transform().find("Panel")->gameObject();
+}
+
+struct RewardTexts {
+  engine::Text* reward;
+  engine::Text* total;
+};
+
+RewardTexts buildRewardLines(engine::Scene& scene, engine::GameObject& dialog) {
+  engine::GameObject& panel = panelOf(dialog);
+  createText(scene, panel, "RewardLabel", {-180, 70, 360, 70}, "REWARD", 48);
+  auto& reward = createText(scene, panel, "Reward", {180, 70, 360, 70}, "0", 56);
+  createText(scene, panel, "TotalLabel", {-180, -40, 360, 70}, "TOTAL CASH", 48);
+  auto& total = createText(scene, panel, "Total", {180, -40, 360, 70}, "0", 56);
+  return {&reward, &total};
+}
+
+void addMessage(engine::Scene& scene, engine::GameObject& dialog, const char* text) {
+  createText(scene, panelOf(dialog), "Message", {0, 40, 900, 160}, text, 44);
+}
+
+}  // namespace
+
+DuelDialogs buildDuelDialogs(engine::Scene& scene, engine::GameObject& canvas, GamePlay_Script& match,
+                             GameOverScript& gameOver) {
+  DuelDialogs d;
+  d.pause = &buildDialog(scene, canvas, "PauseDialog", "PAUSED",
+                         {{"ResumeButton", "RESUME", match, "ResumeButton_OnClick"},
+                          {"RestartButton", "RESTART", match, "RestartButton_OnClick"},
+                          {"MainMenuButton", "MENU", match, "MainMenuButton_OnClick"}},
+                         "ui_pause.json");
+  d.objective = &buildDialog(scene, canvas, "ObjectiveDialog", "KNOCK THEM OUT",
+                             {{"OKButton", "OK", match, "OKButton_Onclick"}}, "ui_dialog.json");
+  addMessage(scene, *d.objective,
+             "Hold the pad: release on green for accuracy,\nwhile the meter is high for power.");
+  d.objective->setActive(true);  // greets the player; the duel runs behind it
+
+  d.win = &buildDialog(scene, canvas, "GameWinDialog", "LEVEL COMPLETE",
+                       {{"NextButton", "NEXT", gameOver, "NextButton_OnClick"},
+                        {"RestartButton", "RESTART", gameOver, "RestartButton_OnClick"},
+                        {"MainMenuButton", "MENU", gameOver, "MainMenuButton_OnClick"}},
+                       "ui_dialog.json");
+  const RewardTexts won = buildRewardLines(scene, *d.win);
+  d.winReward = won.reward;
+  d.winTotal = won.total;
+
+  d.lose = &buildDialog(scene, canvas, "GameOverDialog", "",
+                        {{"RestartButton", "RESTART", gameOver, "RestartButton_OnClick"},
+                         {"MainMenuButton", "MENU", gameOver, "MainMenuButton_OnClick"}},
+                        "ui_dialog.json");
+  d.title = panelOf(*d.lose).transform().find("Title")->gameObject().getComponent<engine::Text>();
+  d.title->text = "KNOCKED OUT";
+  const RewardTexts lost = buildRewardLines(scene, *d.lose);
+  d.loseReward = lost.reward;
+  d.loseTotal = lost.total;
+
+  d.revive = &buildDialog(scene, canvas, "ReviveDialog", "REVIVE?",
+                          {{"YesButton", "WATCH VIDEO", gameOver, "Revive_Yes"},
+                           {"NoButton", "NO THANKS", gameOver, "Revive_No"}},
+                          "ui_dialog.json");
+  addMessage(scene, *d.revive, "Watch a video to get back up with 10 health.");
+
+  d.rateUs = &buildDialog(
+      scene, canvas, "RateUsDialog", "ENJOYING IT?",
+      {{"YesButton", "RATE US", gameOver, "RateUs_Yes"}, {"NoButton", "LATER", gameOver, "RateUs_No"}},
+      "ui_dialog.json");
+  addMessage(scene, *d.rateUs, "Tell us with a few stars.");
+  return d;
+}
+
+StageStandIns buildStageStandIns(engine::Scene& scene, engine::GameObject& canvas) {
+  engine::GameObject& group = createGroup(scene, canvas, "StageStandIns", {0, 0, 1920, 1080});
+  auto hidden = [&](const char* name) {
+    engine::GameObject& object = createGroup(scene, group, name, {0, 0, 400, 200});
+    object.setActive(false);
+    return &object;
+  };
+  StageStandIns s;
+  s.carControls = hidden("CarControls");
+  s.joystick = hidden("Joystick");
+  s.exitCar = hidden("ExitCar_Button");
+  s.repair = hidden("RepairDialouge");
+  s.buy = hidden("BuyButton");
+  s.timeUp = hidden("TimeUp1");
+  s.stageControls = hidden("RCC_UI");
+  s.storyEnd = hidden("StoryEndDialog");
+  return s;
+}
+
+}  // namespace scenes

@@ -1,0 +1,428 @@
+// The game's scene list and its scenes as the game runs them: every scene builds and runs, the
+// gameplay scenes hold and wire what the duel needs, and the duel screen's clips do their jobs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ads/AdvertEventListener.h"
+#include "app/GameSession.h"
+#include "app/TempStore.h"
+#include "duel/GamePlay_Script.h"
+#include "duel/PlayerScript.h"
+#include "duel/RangdollController.h"
+#include "duel/slap.h"
+#include "engine/Animation.h"
+#include "engine/ClipPlayer.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Reflection.h"
+#include "engine/Scene.h"
+#include "engine/ui/Widget.h"
+#include "menus/LoadingScript.h"
+#include "menus/SplashScreen.h"
+#include "outcome/GameOverScript.h"
+#include "scenes/DuelScene.h"
+#include "scenes/MenuStandIns.h"
+#include "scenes/SceneList.h"
+#include "state/GameConstants.h"
+#include "state/SoundManagerScript.h"
+
+namespace {
+
+using engine::GameObject;
+
+constexpr int kSeven = 7;
+
+void registerTypes() {
+  auto& types = engine::TypeRegistry::instance();
+  types.add<GamePlay_Script>();
+  types.add<PlayerScript>();
+  types.add<slap>();
+  types.add<GameOverScript>();
+  types.add<LoadingScript>();
+  types.add<SplashScreen>();
+  types.add<AdvertEventListener>();
+  types.add<MenuStandIn>();
+  types.add<CarSelectionStandIn>();
+}
+
+template <class T>
+std::vector<T*> all(const engine::Scene& scene) {
+  std::vector<T*> found;
+  for (GameObject* object : scene.allObjects()) {
+    for (const auto& c : object->components()) {
+      if (auto* match = dynamic_cast<T*>(c.get())) found.push_back(match);
+    }
+  }
+  return found;
+}
+
+template <class T>
+T& only(const engine::Scene& scene) {
+  const std::vector<T*> found = all<T>(scene);
+  if (found.size() != 1) throw std::runtime_error("expected one " + std::string(T::kTypeName));
+  return *found.front();
+}
+
+// The game as the scenario runner runs it: the real scene list on a fresh store.
+class GameRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    registerTypes();
+    session_ =
+        std::make_unique<app::GameSession>(app::SessionOptions{store_.file(), scenes::gameScenes(), 7});
+  }
+  void TearDown() override { session_.reset(); }
+
+  void load(const std::string& name) { session_->engine().scenes().loadScene(name); }
+  void run(float seconds) {
+    for (float t = 0; t < seconds; t += app::GameSession::kFrameSeconds) session_->frame();
+  }
+  engine::Scene& scene() { return *session_->engine().scene(); }
+
+  app::TempStore store_;
+  std::unique_ptr<app::GameSession> session_;
+};
+
+// --- The list --------------------------------------------------------------------------------
+
+TEST(SceneList, OpensOnTheSplashAndKeepsTheDuelsAtThreeToFive) {
+  const auto list = scenes::gameScenes();
+  ASSERT_GE(list.size(), 6u);
+  EXPECT_EQ(list[0].name, "Splash");
+  EXPECT_EQ(list[1].name, "MainMenu");
+  EXPECT_EQ(list[2].name, "CarSelection");
+  const auto rooms = scenes::duelRooms();
+  ASSERT_EQ(rooms.size(), 3u);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(list[scenes::kFirstDuelScene + i].name, rooms[i].sceneName);
+  EXPECT_EQ(list[scenes::kFirstDuelScene].name, "GamePlay");
+
+  std::vector<std::string> names;
+  for (const auto& entry : list) names.push_back(entry.name);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end()) << "scene names repeat";
+}
+
+// --- Every scene builds and runs ---------------------------------------------------------------
+
+class EveryScene : public GameRun, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(EveryScene, BuildsAndRunsItsFirstSecond) {
+  load(GetParam());
+  EXPECT_NO_THROW(run(1.0f));
+  EXPECT_EQ(scene().name(), GetParam());
+}
+
+std::vector<std::string> sceneNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : scenes::gameScenes()) names.push_back(entry.name);
+  return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(List, EveryScene, ::testing::ValuesIn(sceneNames()),
+                         [](const auto& param) { return param.param; });
+
+// --- The road from the splash to a duel ---------------------------------------------------------
+
+TEST_F(GameRun, SplashHandsOverToTheMainMenuByItself) {
+  session_->boot();
+  run(1.5f);
+  EXPECT_EQ(scene().name(), "Splash");
+  run(0.5f);
+  EXPECT_EQ(scene().name(), "MainMenu");
+}
+
+TEST_F(GameRun, StandInMenusLeadToAGameplaySceneWithTheChosenCharacter) {
+  load("MainMenu");
+  run(0.1f);
+  only<MenuStandIn>(scene()).PlayButton_OnClick();
+  run(0.1f);
+  ASSERT_EQ(scene().name(), "CarSelection");
+  auto& selection = only<CarSelectionStandIn>(scene());
+  selection.carNo = 4;
+  selection.StartButton_OnClick();
+  EXPECT_TRUE(selection.loadingScript->loadingBg->activeSelf());
+  run(1.0f);
+  const auto& list = session_->engine().scenes().sceneList();
+  const int position = session_->engine().scenes().indexOf(scene().name());
+  EXPECT_GE(position, scenes::kFirstDuelScene);
+  EXPECT_LT(position, scenes::kFirstDuelScene + scenes::kDuelSceneCount) << list[position].name;
+  EXPECT_EQ(GameConstants::carNo, 4);
+  EXPECT_TRUE(only<GamePlay_Script>(scene()).Cars[3]->activeSelf());
+}
+
+// --- What a gameplay scene holds -------------------------------------------------------------
+
+class DuelScene : public GameRun, public ::testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    GameRun::SetUp();
+    load(std::string(scenes::duelRooms()[GetParam()].sceneName));
+  }
+  GamePlay_Script& match() { return only<GamePlay_Script>(scene()); }
+};
+
+TEST_P(DuelScene, HoldsOneOfEachSceneBehaviour) {
+  EXPECT_NO_THROW(only<GamePlay_Script>(scene()));
+  EXPECT_NO_THROW(only<GameOverScript>(scene()));
+  EXPECT_NO_THROW(only<SoundManagerScript>(scene()));
+  EXPECT_NO_THROW(only<LoadingScript>(scene()));
+  EXPECT_NO_THROW(only<AdvertEventListener>(scene()));
+  EXPECT_EQ(all<PlayerScript>(scene()).size(), static_cast<std::size_t>(kSeven));
+  EXPECT_EQ(all<slap>(scene()).size(), static_cast<std::size_t>(kSeven));
+  EXPECT_EQ(only<AdvertEventListener>(scene())._GameController, &match());
+  EXPECT_NE(scene().find("GamePlayScript"), nullptr);
+}
+
+TEST_P(DuelScene, WiresTheMatchController) {
+  GamePlay_Script& m = match();
+  for (const auto* list : {&m.Cars, &m.LevelsObject, &m.LevelSpawnPoints, &m.carSpecification}) {
+    EXPECT_EQ(list->size(), static_cast<std::size_t>(kSeven));
+    EXPECT_EQ(std::count(list->begin(), list->end(), nullptr), 0);
+  }
+  EXPECT_EQ(m.PLayerSprites.size(), static_cast<std::size_t>(kSeven));
+  EXPECT_EQ(m.EnemySprites.size(), static_cast<std::size_t>(kSeven));
+  EXPECT_EQ(std::count(m.PLayerSprites.begin(), m.PLayerSprites.end(), ""), 0);
+  EXPECT_EQ(m.opponentTableHandPostion.size(), 2u);
+  EXPECT_EQ(m.PlayerTableHandPostion.size(), 2u);
+  EXPECT_EQ(m.audioSource.size(), 3u);
+  EXPECT_TRUE(m.HealthParicle && m.powerPaticle);
+  const std::vector<const void*> references = {
+      m.soundManager_Script, m.GameoverScript,  m.loadingScript, m.particlePostion, m.gamePlayAnimation,
+      m.buy_Button,          m.EnemyIcon,       m.PlayerIcon,    m.dollar_text,     m.objectiveDialog,
+      m.pauseDialog_UI,      m.CarControls,     m.Joystick,      m.ExitCar_Button,  m.RepairDialouge,
+      m.healthButton,        m.handPowerButton, m.TotelCoin};
+  EXPECT_EQ(std::count(references.begin(), references.end(), nullptr), 0);
+  EXPECT_NE(m.gamePlayAnimation->state("GPAnimation"), nullptr);
+  EXPECT_NE(m.pauseDialog_UI->getComponent<engine::ClipPlayer>()->state("PauseAnimation"), nullptr);
+  EXPECT_NE(m.EnemyIcon->getComponent<engine::Image>(), nullptr);
+  EXPECT_NE(m.PlayerIcon->getComponent<engine::Image>(), nullptr);
+}
+
+TEST_P(DuelScene, FightersWaitInactiveUntilChosen) {
+  for (GameObject* car : match().Cars) EXPECT_FALSE(car->activeSelf()) << car->name();
+  for (GameObject* opponent : match().LevelsObject) EXPECT_FALSE(opponent->activeSelf()) << opponent->name();
+  run(0.1f);
+  const auto active = [](const std::vector<GameObject*>& list) {
+    return std::count_if(list.begin(), list.end(), [](GameObject* o) { return o->activeSelf(); });
+  };
+  EXPECT_EQ(active(match().Cars), 1);
+  EXPECT_EQ(active(match().LevelsObject), 1);
+  EXPECT_TRUE(match().LevelsObject[GameConstants::levelNo - 1]->activeSelf());
+}
+
+TEST_P(DuelScene, WiresEveryPlayerFighter) {
+  for (GameObject* car : match().Cars) {
+    SCOPED_TRACE(car->name());
+    const auto& p = *car->getComponent<PlayerScript>();
+    EXPECT_EQ(p.Gpscript, &match());
+    EXPECT_EQ(p.GOscript, &only<GameOverScript>(scene()));
+    const std::vector<const void*> references = {
+        p.EnemyHealthUI, p.Power,         p.Accuracy,       p.Controls, p.AccuracyAnim,
+        p.AccuracyUI,    p.accuracyValue, p.HandController, p.Slap,     p.currentHealth,
+        p.HitHarderUI,   p.NastyUI,       p.OuchUI,         p.MehUI,    p.headIK};
+    EXPECT_EQ(std::count(references.begin(), references.end(), nullptr), 0);
+    EXPECT_TRUE(p.slapParticle);
+    EXPECT_EQ(p.IKWeight, 1);
+    EXPECT_NE(p.Slap->state("Cursor"), nullptr);
+    EXPECT_EQ(p.AccuracyAnim, p.Accuracy->gameObject().getComponent<engine::ClipPlayer>());
+    EXPECT_NE(p.accuracyValue->gameObject().getComponent<engine::ClipPlayer>(), nullptr);
+    EXPECT_EQ(car->getComponentsInChildren<RangdollController>(true).size(), 1u);
+    EXPECT_EQ(car->getComponentsInChildren<PlayerScript>(true).size(), 1u);
+    EXPECT_NE(car->getComponent<engine::Animator>(), nullptr);
+  }
+}
+
+TEST_P(DuelScene, WiresEveryOpponentFighter) {
+  for (GameObject* opponent : match().LevelsObject) {
+    SCOPED_TRACE(opponent->name());
+    const auto& s = *opponent->getComponent<slap>();
+    EXPECT_EQ(s.GP_Script, &match());
+    EXPECT_EQ(s.GOScript, &only<GameOverScript>(scene()));
+    EXPECT_NE(s.PlayerHealthUI, nullptr);
+    EXPECT_NE(s.currentHealth, nullptr);
+    EXPECT_NE(s.currentHealth->gameObject().getComponent<engine::ClipPlayer>(), nullptr);
+    EXPECT_NE(s.headIK, nullptr);
+    EXPECT_TRUE(s.slapParticle);
+    EXPECT_EQ(s.IKWeight, 1);
+    EXPECT_EQ(opponent->getComponentsInChildren<RangdollController>(true).size(), 1u);
+    EXPECT_EQ(opponent->getComponentsInChildren<slap>(true).size(), 1u);
+    EXPECT_NE(opponent->getComponent<engine::Animator>(), nullptr);
+  }
+}
+
+TEST_P(DuelScene, WiresTheGameOverFlowAndTheOverlay) {
+  const auto& g = only<GameOverScript>(scene());
+  const std::vector<const void*> references = {g.soundManager_Script,
+                                               g.loadingScript,
+                                               g.gamePlay,
+                                               g.TimeUp1,
+                                               g.rcc_UI,
+                                               g.gamePlay_UI,
+                                               g.gameOver_Dialog,
+                                               g.gameWin_Dialog,
+                                               g.StoryEndDialog,
+                                               g.revive_Dialog,
+                                               g.rateUs_Dialog,
+                                               g.gameOverText,
+                                               g.missionReward_TextLose,
+                                               g.TotalMissionReward_TextLose,
+                                               g.missionReward_TextWin,
+                                               g.TotalMissionReward_TextWin};
+  EXPECT_EQ(std::count(references.begin(), references.end(), nullptr), 0);
+  EXPECT_TRUE(g.winPaticle && g.gameCompletePartcle);
+  for (GameObject* dialog : {g.gameOver_Dialog, g.gameWin_Dialog, g.revive_Dialog, g.rateUs_Dialog})
+    EXPECT_FALSE(dialog->activeSelf()) << dialog->name();
+
+  const auto& overlay = only<LoadingScript>(scene());
+  EXPECT_EQ(g.loadingScript, &overlay);
+  EXPECT_EQ(match().loadingScript, &overlay);
+  ASSERT_NE(overlay.loadingBg, nullptr);
+  EXPECT_FALSE(overlay.loadingBg->activeSelf());
+  EXPECT_NE(overlay.loadingfillbar, nullptr);
+  EXPECT_NE(overlay.progress, nullptr);
+}
+
+// Which of the opponent's damage rows an object matches: four by tag, two by name.
+int damageRows(const GameObject& o) {
+  int rows = 0;
+  for (const char* tag : {"Enemy", "Enemy1", "Enemy2", "Enemy3"}) rows += o.compareTag(tag) ? 1 : 0;
+  for (const char* name : {"Enemy4", "Enemy5"}) rows += o.name() == name ? 1 : 0;
+  return rows;
+}
+
+TEST_P(DuelScene, EveryOpponentDealsDamageByItsTagOrName) {
+  struct Expected {
+    const char* tag;   // nullptr: recognised by name
+    const char* name;  // nullptr: recognised by tag
+  };
+  const Expected expected[kSeven] = {{"Enemy", nullptr},  {"Enemy", nullptr},  {"Enemy1", nullptr},
+                                     {"Enemy2", nullptr}, {"Enemy3", nullptr}, {nullptr, "Enemy4"},
+                                     {nullptr, "Enemy5"}};
+  for (int i = 0; i < kSeven; ++i) {
+    const GameObject& o = *match().LevelsObject[i];
+    SCOPED_TRACE("opponent " + std::to_string(i + 1));
+    if (expected[i].tag) {
+      EXPECT_EQ(o.tag(), expected[i].tag);
+    } else {
+      EXPECT_EQ(o.name(), expected[i].name);
+    }
+    EXPECT_EQ(damageRows(o), 1) << o.name() << " tagged " << o.tag();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, DuelScene, ::testing::Values(0, 1, 2), [](const auto& param) {
+  return std::string(scenes::duelRooms()[param.param].sceneName);
+});
+
+// --- The duel screen at work ---------------------------------------------------------------
+
+class DuelScreen : public GameRun {
+ protected:
+  void SetUp() override {
+    GameRun::SetUp();
+    load("GamePlay");
+    run(0.1f);
+    player_ = match().Plyrscript;
+    ASSERT_NE(player_, nullptr);
+  }
+  GamePlay_Script& match() { return only<GamePlay_Script>(scene()); }
+  PlayerScript* player_ = nullptr;
+};
+
+TEST_F(DuelScreen, AccuracySweepPassesBothPoorLimitsAndTheGoodWindow) {
+  auto& aim = *scene().find("AimControl")->getComponent<engine::PointerEvents>();
+  aim.press();
+  float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
+  bool good = false;
+  for (int frame = 0; frame < 120; ++frame) {
+    session_->frame();
+    const float x = player_->Accuracy->transform().localPosition().x;
+    low = std::min(low, x);
+    high = std::max(high, x);
+    good = good || (x > -46 && x < 32);
+  }
+  EXPECT_LT(low, -136.0f);
+  EXPECT_GT(high, 120.0f);
+  EXPECT_TRUE(good);
+}
+
+TEST_F(DuelScreen, OneExchangeLowersBothHealthBars) {
+  auto& aim = *scene().find("AimControl")->getComponent<engine::PointerEvents>();
+  auto& opponent = *player_->Opponent->getComponent<slap>();
+  const float opponentBefore = player_->CurrentHealth;
+  const float playerBefore = opponent.CurrentHealth;
+  aim.press();
+  run(0.3f);
+  aim.release();
+  run(0.1f);
+  EXPECT_LT(player_->CurrentHealth, opponentBefore);
+  EXPECT_FALSE(player_->Controls->activeSelf());
+  run(6.0f);
+  EXPECT_LT(opponent.CurrentHealth, playerBefore);
+  EXPECT_LT(player_->EnemyHealthUI->value(), opponentBefore);
+}
+
+TEST_F(DuelScreen, AccuracyCursorStandsStillUntilPressed) {
+  const float before = player_->Accuracy->transform().localPosition().x;
+  run(0.5f);
+  EXPECT_EQ(player_->Accuracy->transform().localPosition().x, before);
+}
+
+TEST_F(DuelScreen, PowerMeterSwingsByItselfAndDrivesThePowerCursor) {
+  float low = 1, high = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    session_->frame();
+    low = std::min(low, player_->Power->value());
+    high = std::max(high, player_->Power->value());
+    EXPECT_FLOAT_EQ(player_->Slap->state("Cursor")->normalizedTime(), player_->Power->value());
+  }
+  EXPECT_LT(low, 0.4f);
+  EXPECT_GT(high, 0.8f);
+}
+
+class PowerMessage : public DuelScreen, public ::testing::WithParamInterface<GameObject * PlayerScript::*> {};
+
+TEST_P(PowerMessage, HidesItselfAboutASecondAfterShowing) {
+  GameObject& message = *(player_->*GetParam());
+  message.setActive(true);
+  run(0.8f);
+  EXPECT_TRUE(message.activeSelf());
+  run(0.5f);
+  EXPECT_FALSE(message.activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, PowerMessage,
+                         ::testing::Values(&PlayerScript::HitHarderUI, &PlayerScript::NastyUI,
+                                           &PlayerScript::OuchUI, &PlayerScript::MehUI));
+
+TEST_F(DuelScreen, PauseButtonOpensThePauseDialogAndResumeClosesIt) {
+  auto& pause = *scene().find("PauseButton")->getComponent<engine::Button>();
+  pause.click();
+  EXPECT_TRUE(match().pauseDialog_UI->activeSelf());
+  run(0.5f);
+  scene().find("ResumeButton")->getComponent<engine::Button>()->click();
+  run(0.6f);
+  EXPECT_FALSE(match().pauseDialog_UI->activeSelf());
+}
+
+TEST_F(DuelScreen, ControlsLeaveTheScreenBackwardsAndReturnForwards) {
+  engine::Transform& top = scene().find("TopBar")->transform();
+  engine::ClipPlayer& clips = *match().gamePlayAnimation;
+  engine::ClipState& state = *clips.state("GPAnimation");
+  state.speed = -1;
+  state.time = state.length();
+  clips.play("GPAnimation");
+  run(0.7f);
+  EXPECT_GT(top.localPosition().y, 200.0f);
+  state.speed = 1;
+  clips.play("GPAnimation");
+  run(0.7f);
+  EXPECT_EQ(top.localPosition().y, 0.0f);
+}
+
+}  // namespace
