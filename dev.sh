@@ -3,6 +3,7 @@
 #   ./dev.sh play       install what is missing, build, run the game
 #   ./dev.sh test       install what is missing, build, run the whole test suite
 #   ./dev.sh sanitize   the test suite under AddressSanitizer and UndefinedBehaviorSanitizer
+#   ./dev.sh tsan       the advert thread hand-off tests under ThreadSanitizer
 #   ./dev.sh bench      build and run the benchmarks
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -49,13 +50,19 @@ case "${1:-}" in
     build sanitize
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset sanitize
     ;;
+  tsan)
+    install_missing
+    [ -f build/tsan/build.ninja ] || cmake --preset tsan >/dev/null
+    cmake --build --preset tsan --target ads_tests
+    TSAN_OPTIONS=halt_on_error=1 ctest --preset tsan -R Advert
+    ;;
   bench)
     install_missing
     build release
     for b in build/release/bench/bench_*; do "$b"; done
     ;;
   *)
-    sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac

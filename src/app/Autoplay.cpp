@@ -1,18 +1,158 @@
 #include "app/Autoplay.h"
 
-namespace app {
+#include <stdexcept>
 
-// Each round the fighter waves, is knocked down as a ragdoll, lies for a while and stands up.
-std::string autoplayScript(int rounds) {
-  std::string script = "boot\nrun 1\n";
-  for (int i = 0; i < rounds; ++i) {
-    script +=
-        "button A\nrun 1.5\n"
-        "call SoundManagerScript.PlayAudioClip \"hornStart\"\n"
-        "call RangdollController.Die\nrun 2.5\n"
-        "call RangdollController.Stand\nrun 1\n";
+#include "app/SceneQuery.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/ui/Widget.h"
+
+namespace app {
+namespace {
+
+// A duel runs well under three minutes of game time; past that the game is stuck.
+constexpr long kMaxFramesPerDuel = 60L * 60 * 5;
+
+// The buttons that lead on from the menu stand-ins, by scene.
+struct MenuStep {
+  const char* scene;
+  const char* className;
+  const char* operation;
+};
+constexpr MenuStep kMenuSteps[] = {
+    {"MainMenu", "MenuStandIn", "PlayButton_OnClick"},
+    {"CarSelection", "CarSelectionStandIn", "StartButton_OnClick"},
+};
+
+// The widget a finger holds to aim: the one whose release is bound to something.
+engine::PointerEvents* aimControl(const engine::Scene& scene) {
+  for (engine::GameObject* object : scene.allObjects()) {
+    if (auto* pointer = object->getComponent<engine::PointerEvents>();
+        pointer && !pointer->onPointerUp.empty()) {
+      return pointer;
+    }
   }
-  return script;
+  return nullptr;
 }
 
+}  // namespace
+
+AutoPlayer::AutoPlayer(GameSession& session, int duels, std::uint64_t seed)
+    : session_(session), duelsLeft_(duels), random_(seed) {}
+
+void AutoPlayer::run() {
+  session_.boot();
+  while (step()) {
+  }
+}
+
+bool AutoPlayer::step() {
+  if (duelsLeft_ <= 0) return false;
+  session_.frame();
+  if (++framesInDuel_ > kMaxFramesPerDuel) {
+    throw std::runtime_error("autoplay: no duel ended within five minutes in scene " +
+                             session_.engine().scene()->name());
+  }
+  if (engine::Scene* scene = session_.engine().scene(); scene && engine::Time::unscaledTime() >= busyUntil_) {
+    act(*scene);
+  }
+  return duelsLeft_ > 0;
+}
+
+void AutoPlayer::act(engine::Scene& scene) {
+  lookAround(scene);
+  if (cast_.match) {
+    if (!answerDialogs()) playDuel();
+  } else {
+    leaveMenus(scene);
+  }
+}
+
+// Looks a new scene over once; the chosen character's fighter is active from the duel's start.
+void AutoPlayer::lookAround(engine::Scene& scene) {
+  const std::uint64_t serial = session_.engine().scenes().sceneSerial();
+  if (serial != castSerial_) {
+    castSerial_ = serial;
+    cast_ = {findBehaviour(scene, "GamePlay_Script"), findBehaviour(scene, "GameOverScript"), nullptr,
+             aimControl(scene)};
+  }
+  if (cast_.match && !cast_.player) cast_.player = findBehaviour(scene, "PlayerScript");
+}
+
+void AutoPlayer::leaveMenus(engine::Scene& scene) {
+  for (const MenuStep& step : kMenuSteps) {
+    if (scene.name() != step.scene) continue;
+    if (engine::Behaviour* menu = findBehaviour(scene, step.className)) {
+      busyUntil_ = engine::Time::unscaledTime() + 3.0;  // the load takes its time
+      invoke(*menu, step.operation);  // may replace the scene at once: nothing of it is used after
+      return;
+    }
+  }
+}
+
+bool AutoPlayer::answerDialogs() {
+  engine::Behaviour* gameOver = cast_.gameOver;
+  if (!gameOver) return false;
+  const bool revive = isShown(*gameOver, "revive_Dialog");
+  const bool rateUs = isShown(*gameOver, "rateUs_Dialog");
+  const bool won = isShown(*gameOver, "gameWin_Dialog");
+  const bool lost = isShown(*gameOver, "gameOver_Dialog");
+  if (!revive && !rateUs && !won && !lost) return false;
+  // A person reads a dialog before tapping it.
+  const double now = engine::Time::unscaledTime();
+  if (!readingDialog_) {
+    readingDialog_ = true;
+    busyUntil_ = now + std::uniform_real_distribution<double>(0.5, 1.5)(random_);
+    return true;
+  }
+  readingDialog_ = false;
+  // Whatever the dialog, the player's next turn starts afresh after it.
+  releaseAt_ = -1.0;
+  awaitingTurn_ = false;
+  if (revive) {
+    const bool accept = chance(0.6);
+    revives_ += accept ? 1 : 0;
+    invoke(*gameOver, accept ? "Revive_Yes" : "Revive_No");
+    return true;
+  }
+  if (rateUs) {
+    invoke(*gameOver, chance(0.5) ? "RateUs_Yes" : "RateUs_No");
+    return true;
+  }
+  (won ? wins_ : losses_) += 1;
+  framesInDuel_ = 0;
+  if (--duelsLeft_ == 0) return true;
+  const char* leave = chance(0.2) ? "MainMenuButton_OnClick"
+                      : won       ? "NextButton_OnClick"
+                                  : "RestartButton_OnClick";
+  busyUntil_ = now + 4.0;
+  invoke(*gameOver, leave);
+  return true;
+}
+
+void AutoPlayer::playDuel() {
+  engine::Behaviour* player = cast_.player;
+  if (!player) return;
+  const double now = engine::Time::unscaledTime();
+  const bool controlsShown = isShown(*player, "Controls");
+  if (awaitingTurn_) {
+    awaitingTurn_ = controlsShown;
+    return;
+  }
+  engine::PointerEvents* aim = cast_.aim;
+  if (!aim || !aim->isActiveAndEnabled()) return;
+  if (releaseAt_ >= 0.0) {
+    if (now >= releaseAt_) {
+      aim->release();
+      releaseAt_ = -1.0;
+      awaitingTurn_ = true;
+    }
+    return;
+  }
+  if (controlsShown) {
+    aim->press();
+    releaseAt_ = now + std::uniform_real_distribution<double>(0.15, 1.6)(random_);
+  }
+}
 }  // namespace app

@@ -1,10 +1,61 @@
 #pragma once
-// The autoplay demo: a script the runner plays from boot, round after round, printing the trace.
+// The autoplay demo and soak: a simple player that plays the game from the splash screen, holds
+// the aim control for a random moment and releases, answers the revive offer and the game-over
+// dialogs, through a number of whole duels, while the trace prints what happens.
 
-#include <string>
+#include <cstdint>
+#include <random>
+
+#include "app/GameSession.h"
+
+namespace engine {
+class Behaviour;
+class PointerEvents;
+class Scene;
+}  // namespace engine
 
 namespace app {
 
-std::string autoplayScript(int rounds);
+class AutoPlayer {
+ public:
+  AutoPlayer(GameSession& session, int duels, std::uint64_t seed);
+  // Boots and plays until the duels are done. Throws std::runtime_error when the game stops
+  // making progress (a duel that never ends), naming the scene it is stuck in.
+  void run();
+  // One frame and the player's look at it; false once the duels are done. After boot.
+  bool step();
+
+  int wins() const { return wins_; }
+  int losses() const { return losses_; }
+  int revives() const { return revives_; }
+
+ private:
+  void act(engine::Scene& scene);
+  void lookAround(engine::Scene& scene);
+  void playDuel();
+  bool answerDialogs();
+  void leaveMenus(engine::Scene& scene);
+  bool chance(double p) { return std::bernoulli_distribution(p)(random_); }
+
+  // The parts of the current scene the player looks at, found once per scene.
+  struct Cast {
+    engine::Behaviour* match = nullptr;
+    engine::Behaviour* gameOver = nullptr;
+    engine::Behaviour* player = nullptr;
+    engine::PointerEvents* aim = nullptr;
+  };
+
+  GameSession& session_;
+  Cast cast_;
+  std::uint64_t castSerial_ = 0;
+  int duelsLeft_;
+  std::mt19937_64 random_;  // the player's own choices, apart from the game's draws
+  double busyUntil_ = 0.0;  // unscaled time before which the player only watches
+  double releaseAt_ = -1.0;
+  bool awaitingTurn_ = false;
+  bool readingDialog_ = false;  // released: the controls must hide before the next turn
+  long framesInDuel_ = 0;
+  int wins_ = 0, losses_ = 0, revives_ = 0;
+};
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/SceneQuery.h"
 #include "engine/Animation.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -91,13 +92,7 @@ bool ScenarioRunner::advance(long frames) {
 engine::Behaviour& ScenarioRunner::behaviour(const Command& command) const {
   engine::Scene* scene = session_.engine().scene();
   if (!scene) throw ScriptError(command.line, "no scene is loaded (boot or load first)");
-  for (engine::GameObject* object : scene->allObjects()) {
-    if (!object->activeInHierarchy()) continue;
-    for (const auto& component : object->components()) {
-      auto* b = dynamic_cast<engine::Behaviour*>(component.get());
-      if (b && b->typeName() == command.className) return *b;
-    }
-  }
+  if (engine::Behaviour* found = findBehaviour(*scene, command.className)) return *found;
   throw ScriptError(command.line,
                     "no " + command.className + " on an active object of scene " + scene->name());
 }

@@ -50,7 +50,8 @@ struct LineParser {
   double seconds(std::size_t i) const {
     auto n = number(word(i));
     if (!n) fail("\"" + word(i) + "\" is not a number of seconds");
-    const double s = std::holds_alternative<int>(*n) ? static_cast<double>(std::get<int>(*n)) : std::get<float>(*n);
+    const double s =
+        std::holds_alternative<int>(*n) ? static_cast<double>(std::get<int>(*n)) : std::get<float>(*n);
     if (s < 0) fail("a time cannot be negative");
     return s;
   }

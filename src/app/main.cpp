@@ -3,7 +3,7 @@
 #include <iostream>
 #include <iterator>
 #include <optional>
-#include <sstream>
+#include <random>
 
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
@@ -25,16 +25,29 @@ std::optional<std::string> readAll(const std::string& file) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-int runScript(const app::CommandLine& line, const std::string& text) {
+// Runs the game headless for a script or the autoplayer, with the trace on standard output.
+int runHeadless(const app::CommandLine& line, const std::optional<std::string>& scriptText) {
   std::optional<app::TempStore> temp;
-  std::filesystem::path storeFile = line.store ? std::filesystem::path(*line.store) : temp.emplace().file();
-  app::GameSession session({storeFile, scenes::gameScenes(), line.seed});
-  app::ScriptContext context;
-  for (const auto& entry : session.engine().scenes().sceneList()) context.sceneNames.push_back(entry.name);
-  const app::Script script = app::parseScript(text, context);
+  const std::filesystem::path storeFile =
+      line.store ? std::filesystem::path(*line.store) : temp.emplace().file();
+  const std::uint64_t seed = line.seed.value_or(std::random_device{}());
+  app::GameSession session({storeFile, scenes::gameScenes(), seed});
+  std::optional<app::Script> script;
+  if (scriptText) {
+    app::ScriptContext context;
+    for (const auto& entry : session.engine().scenes().sceneList()) context.sceneNames.push_back(entry.name);
+    script = app::parseScript(*scriptText, context);
+  }
   {
     app::TraceWriter trace(std::cout);
-    app::ScenarioRunner(session).run(script);
+    if (script) {
+      app::ScenarioRunner(session).run(*script);
+    } else {
+      app::AutoPlayer player(session, *line.autoplayDuels, seed);
+      player.run();
+      std::cerr << "autoplay: " << player.wins() << " won, " << player.losses() << " lost, "
+                << player.revives() << " revived\n";
+    }
   }
   session.saveOnExit();
   return 0;
@@ -54,15 +67,16 @@ int main(int argc, char** argv) {
     std::cerr << app::kUsage;
     return kBadInput;
   }
-  if (line.autoplayDuels) line.script = "autoplay";
-  const auto text =
-      line.autoplayDuels ? std::optional(app::autoplayScript(*line.autoplayDuels)) : readAll(*line.script);
-  if (!text) {
-    std::cerr << "slapduel: cannot read script " << *line.script << '\n';
-    return kBadInput;
+  std::optional<std::string> text;
+  if (line.script) {
+    text = readAll(*line.script);
+    if (!text) {
+      std::cerr << "slapduel: cannot read script " << *line.script << '\n';
+      return kBadInput;
+    }
   }
   try {
-    return runScript(line, *text);
+    return runHeadless(line, text);
   } catch (const app::ScriptError& e) {
     std::cout.flush();
     std::cerr << "slapduel: " << *line.script << ": " << e.what() << '\n';

@@ -1,7 +1,8 @@
 // Runs every script under scripts/ through the real binary and checks its trace.
 //
-// NAME.script is the script; NAME.expect lists trace lines that must appear in this order (other
-// lines may come between them); a line "!TEXT" in it says no trace line may contain TEXT.
+// NAME.script is the script, run with the seed its first line names ("# seed: N", else 1);
+// NAME.expect lists trace lines that must appear in this order (other lines may come between
+// them); a line "!TEXT" in it says no trace line may contain TEXT.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -41,9 +42,15 @@ std::vector<std::string> scriptNames() {
 
 class ScenarioScript : public ::testing::TestWithParam<std::string> {};
 
+std::string seedOf(const std::string& script) {
+  const std::string marker = "# seed: ";
+  return script.starts_with(marker) ? script.substr(marker.size(), script.find('\n') - marker.size()) : "1";
+}
+
 TEST_P(ScenarioScript, PrintsTheExpectedTrace) {
   const fs::path dir = fs::path(SLAPDUEL_TEST_DATA) / "scenario" / "scripts";
-  const auto result = test::runBinary({"--script", (dir / (GetParam() + ".script")).string(), "--seed", "1"});
+  const fs::path script = dir / (GetParam() + ".script");
+  const auto result = test::runBinary({"--script", script.string(), "--seed", seedOf(slurp(script))});
   ASSERT_EQ(result.status, 0) << result.err;
   const auto trace = lines(result.out);
   std::size_t at = 0;

@@ -1,0 +1,45 @@
+#include "app/SceneQuery.h"
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+
+namespace app {
+
+engine::Behaviour* findBehaviour(const engine::Scene& scene, std::string_view className) {
+  for (engine::GameObject* object : scene.allObjects()) {
+    if (!object->activeInHierarchy()) continue;
+    for (const auto& component : object->components()) {
+      auto* b = dynamic_cast<engine::Behaviour*>(component.get());
+      if (b && b->typeName() == className) return b;
+    }
+  }
+  return nullptr;
+}
+
+engine::FieldAccess fieldOf(engine::Behaviour& behaviour, std::string_view field) {
+  const engine::FieldInfo* info = engine::TypeRegistry::instance().of(behaviour).field(field);
+  if (!info) {
+    throw engine::ReflectionError("REFLECT: " + std::string(behaviour.typeName()) + " has no field " +
+                                  std::string(field));
+  }
+  return info->access(behaviour);
+}
+
+bool isShown(engine::Behaviour& behaviour, std::string_view field) {
+  const engine::FieldAccess access = fieldOf(behaviour, field);
+  const engine::GameObject* object = nullptr;
+  if (auto* o = std::get_if<engine::GameObject**>(&access)) object = **o;
+  if (auto* c = std::get_if<engine::Component*>(&access); c && *c) object = &(*c)->gameObject();
+  return object && object->activeInHierarchy();
+}
+
+void invoke(engine::Behaviour& behaviour, std::string_view operation, const engine::Value& argument) {
+  const engine::OperationInfo* op = engine::TypeRegistry::instance().of(behaviour).operation(operation);
+  if (!op) {
+    throw engine::ReflectionError("REFLECT: " + std::string(behaviour.typeName()) + " has no operation " +
+                                  std::string(operation));
+  }
+  op->invoke(behaviour, *engine::coerce(argument, op->arg));
+}
+
+}  // namespace app
