@@ -8,22 +8,12 @@
 #include <cstdlib>
 #include <new>
 
+#include "AllocationCounter.h"
 #include "engine/ClipPlayer.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/Widget.h"
-
-// Counts heap allocations so the benchmark can show a steady frame makes none.
-static std::atomic<long> allocations{0};
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"  // malloc-backed on purpose
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -96,10 +86,10 @@ void runFrames(benchmark::State& state, Build build) {
                                  }}});
   engine.scenes().loadScene("Bench");
   engine.step(1.0f / 60.0f);  // starts
-  const long before = allocations.load();
+  const long before = bench::allocationCount();
   for (auto _ : state) engine.step(1.0f / 60.0f);
   state.counters["allocs_per_frame"] =
-      static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+      static_cast<double>(bench::allocationCount() - before) / static_cast<double>(state.iterations());
 }
 
 void BM_CharactersPosedWithHandIK(benchmark::State& state) {

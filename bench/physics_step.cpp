@@ -9,21 +9,12 @@
 #include <new>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Physics.h"
 #include "engine/Scene.h"
 #include "platform/physics/BulletWorld.h"
-
-static std::atomic<long> allocations{0};
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"  // malloc-backed on purpose
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -96,8 +87,8 @@ struct Arena {
 };
 
 void report(benchmark::State& state, long allocationsBefore) {
-  state.counters["allocs_per_step"] =
-      static_cast<double>(allocations.load() - allocationsBefore) / static_cast<double>(state.iterations());
+  state.counters["allocs_per_step"] = static_cast<double>(bench::allocationCount() - allocationsBefore) /
+                                      static_cast<double>(state.iterations());
 }
 
 void BM_KinematicRagdollsFollowingAnimation(benchmark::State& state) {
@@ -112,7 +103,7 @@ void BM_KinematicRagdollsFollowingAnimation(benchmark::State& state) {
     animate();
     arena.engine.step(0.02f);
   }
-  const long before = allocations.load();
+  const long before = bench::allocationCount();
   for (auto _ : state) {
     animate();
     arena.engine.step(0.02f);
@@ -126,7 +117,7 @@ void BM_DynamicRagdolls(benchmark::State& state) {
   Arena arena;
   for (auto* bone : arena.bones) bone->getComponent<engine::RigidBody>()->setKinematic(false);
   for (long i = 0; i < state.range(0); ++i) arena.engine.step(0.02f);
-  const long before = allocations.load();
+  const long before = bench::allocationCount();
   for (auto _ : state) arena.engine.step(0.02f);
   report(state, before);
 }
