@@ -1,13 +1,9 @@
 #include "platform/PrefsStore.h"
 
 #include <sqlite3.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <ctime>
 #include <limits>
 #include <optional>
 #include <system_error>
@@ -15,6 +11,7 @@
 
 #include "engine/Debug.h"
 #include "engine/Trace.h"
+#include "platform/StoreFiles.h"
 
 namespace platform {
 namespace {
@@ -24,9 +21,6 @@ using StoredValue = std::variant<int, float, std::string>;
 
 constexpr int kSchemaVersion = 1;
 constexpr int kBusyMilliseconds = 500;
-constexpr int kMaxAsideNames = 1000;
-// The database and the side files that belong to it: they only ever move together.
-constexpr const char* kFileSet[] = {"", "-wal", "-shm", "-journal"};
 
 // No declared type on value: SQLite keeps each value as bound, so 100.0f stays a float.
 constexpr const char* kCreateTable =
@@ -42,14 +36,6 @@ struct Damaged {
 void report(const std::string& line) {
   std::fprintf(stderr, "%s\n", line.c_str());
   engine::Debug::log(line);
-}
-
-std::string quoted(const path& file) { return std::string(1, '"').append(file.string()).append(1, '"'); }
-
-path withSuffix(const path& file, const char* suffix) {
-  path result = file;
-  result += suffix;
-  return result;
 }
 
 // Only these mean the bytes are bad. Busy, I/O, full or read-only files hold good progress.
@@ -191,63 +177,6 @@ std::string shown(const StoredValue& value) {
   if (const int* i = std::get_if<int>(&value)) return engine::toText(*i);
   if (const float* f = std::get_if<float>(&value)) return engine::toText(*f);
   return std::get<std::string>(value);
-}
-
-std::string timestamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-  return text;
-}
-
-void removeAll(const std::vector<path>& files) {
-  for (const path& file : files) ::unlink(file.c_str());
-}
-
-// Hard links, so nothing is removed before the whole set has its new name, and an existing name is
-// never replaced (link refuses it). False when the name is taken.
-bool linkSet(const path& file, const path& aside) {
-  std::vector<path> made;
-  std::error_code ignored;
-  for (const char* suffix : kFileSet) {
-    const path from = withSuffix(file, suffix);
-    const path to = withSuffix(aside, suffix);
-    if (!std::filesystem::exists(from, ignored)) {
-      // A stray side file under the new name would pair itself with our database.
-      if (!std::filesystem::exists(to, ignored)) continue;
-      removeAll(made);
-      return false;
-    }
-    if (::link(from.c_str(), to.c_str()) == 0) {
-      made.push_back(to);
-      continue;
-    }
-    const int error = errno;
-    removeAll(made);
-    if (error == EEXIST) return false;
-    throw StoreError("STORE: cannot move " + quoted(from) + " aside to " + quoted(to) + ": " +
-                     std::strerror(error));
-  }
-  return true;
-}
-
-path moveAside(const path& file) {
-  const std::string base = file.string() + ".corrupt-" + timestamp();
-  for (int n = 1; n <= kMaxAsideNames; ++n) {
-    const path aside = n == 1 ? path(base) : path(base + "-" + std::to_string(n));
-    if (!linkSet(file, aside)) continue;
-    for (const char* suffix : kFileSet) {
-      const path original = withSuffix(file, suffix);
-      if (::unlink(original.c_str()) != 0 && errno != ENOENT) {
-        throw StoreError("STORE: moved " + quoted(file) + " to " + quoted(aside) + " but cannot remove " +
-                         quoted(original) + ": " + std::strerror(errno));
-      }
-    }
-    return aside;
-  }
-  throw StoreError("STORE: no free name to move " + quoted(file) + " aside");
 }
 
 }  // namespace
