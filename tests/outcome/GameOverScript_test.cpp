@@ -475,7 +475,7 @@ TEST_F(GameOverScriptTest, TitleFollowsTheLastOutcomeFlagSet) {
 
 struct LeaveCase {
   const char* name;
-  void (GameOverScript::*button)();
+  const char* button;  // the operation, called by name as the dialog's button does
   bool afterWin;
   const char* target;
   bool progressShown;
@@ -499,7 +499,7 @@ TEST_P(GameOverLeaveTest, ButtonResetsShowsTheOverlayAndLoadsTwoSecondsLater) {
   clearTrace();
   const double pressedAt = engine::Time::time();
 
-  (gameOver_->*c.button)();
+  engine::BoundCall(*gameOver_, c.button)();
 
   EXPECT_TRUE(traced("sound: buttonClick"));
   EXPECT_EQ(engine::Time::timeScale(), c.restoresTimeScaleAtOnce ? 1.0f : 0.5f);
@@ -526,11 +526,11 @@ TEST_P(GameOverLeaveTest, ButtonResetsShowsTheOverlayAndLoadsTwoSecondsLater) {
 }
 
 const LeaveCase kLeaveCases[] = {
-    {"NextAfterWin", &GameOverScript::NextButton_OnClick, true, "GamePlay", true, true, 5, true},
-    {"NextAfterLoss", &GameOverScript::NextButton_OnClick, false, "GamePlay", true, true, 4, true},
-    {"RestartAfterWin", &GameOverScript::RestartButton_OnClick, true, "GamePlay", true, false, 4, false},
-    {"RestartAfterLoss", &GameOverScript::RestartButton_OnClick, false, "GamePlay", true, false, 4, false},
-    {"MainMenu", &GameOverScript::MainMenuButton_OnClick, true, "MainMenu", false, true, 0, false},
+    {"NextAfterWin", "NextButton_OnClick", true, "GamePlay", true, true, 5, true},
+    {"NextAfterLoss", "NextButton_OnClick", false, "GamePlay", true, true, 4, true},
+    {"RestartAfterWin", "RestartButton_OnClick", true, "GamePlay", true, false, 4, false},
+    {"RestartAfterLoss", "RestartButton_OnClick", false, "GamePlay", true, false, 4, false},
+    {"MainMenu", "MainMenuButton_OnClick", true, "MainMenu", false, true, 0, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Buttons, GameOverLeaveTest, ::testing::ValuesIn(kLeaveCases),
