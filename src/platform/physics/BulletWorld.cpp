@@ -16,13 +16,21 @@ struct Filter {
   int mask;
 };
 
-// Kinematic bodies meet scenery and each other too, so an animated hand can enter a trigger;
-// scenery never meets scenery. Indexed by BodyMode.
+// Who meets whom. Only a pair with a dynamic body or a trigger in it can report or do anything:
+// kinematic bodies (animated bones) skip scenery and each other, which spares the narrow phase
+// the overlapping bones of every standing character; they still meet triggers, so an animated
+// hand can enter one. Scenery never meets scenery.
+constexpr int kStatic = btBroadphaseProxy::StaticFilter;
+constexpr int kKinematic = btBroadphaseProxy::KinematicFilter;
+constexpr int kDynamic = btBroadphaseProxy::DefaultFilter;
+constexpr int kTrigger = btBroadphaseProxy::SensorTrigger;
 constexpr Filter kFilters[] = {
-    {btBroadphaseProxy::StaticFilter, btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter},
-    {btBroadphaseProxy::KinematicFilter, btBroadphaseProxy::AllFilter},
-    {btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter},
+    // Indexed by BodyMode.
+    {kStatic, kDynamic | kTrigger},
+    {kKinematic, kDynamic | kTrigger},
+    {kDynamic, kStatic | kKinematic | kDynamic | kTrigger},
 };
+constexpr Filter kTriggerFilter{kTrigger, kKinematic | kDynamic};
 
 constexpr float kGravity = -9.81f;
 
@@ -186,7 +194,7 @@ void BulletWorld::applyMode(Entry& e) {
   r.updateInertiaTensor();
   if (e.body) r.setDamping(e.body->linearDamping, e.body->angularDamping);
 
-  const Filter filter = kFilters[static_cast<int>(e.mode)];
+  const Filter filter = e.trigger ? kTriggerFilter : kFilters[static_cast<int>(e.mode)];
   world_.addRigidBody(&r, filter.group, filter.mask);
   if (e.mode == BodyMode::Kinematic) {
     // Else it falls asleep and stops following its object.
