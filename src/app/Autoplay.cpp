@@ -94,11 +94,12 @@ void AutoPlayer::leaveMenus(engine::Scene& scene) {
 bool AutoPlayer::answerDialogs() {
   engine::Behaviour* gameOver = cast_.gameOver;
   if (!gameOver) return false;
+  const bool objective = isShown(*cast_.match, "objectiveDialog");
   const bool revive = isShown(*gameOver, "revive_Dialog");
   const bool rateUs = isShown(*gameOver, "rateUs_Dialog");
   const bool won = isShown(*gameOver, "gameWin_Dialog");
   const bool lost = isShown(*gameOver, "gameOver_Dialog");
-  if (!revive && !rateUs && !won && !lost) return false;
+  if (!objective && !revive && !rateUs && !won && !lost) return false;
   // A person reads a dialog before tapping it.
   const double now = engine::Time::unscaledTime();
   if (!readingDialog_) {
@@ -110,6 +111,10 @@ bool AutoPlayer::answerDialogs() {
   // Whatever the dialog, the player's next turn starts afresh after it.
   releaseAt_ = -1.0;
   awaitingTurn_ = false;
+  if (objective) {
+    invoke(*cast_.match, "OKButton_Onclick");
+    return true;
+  }
   if (revive) {
     const bool accept = chance(0.6);
     revives_ += accept ? 1 : 0;
