@@ -1,7 +1,7 @@
 #pragma once
 // The autoplay demo and soak: a simple player that plays the game from the splash screen, holds
-// the aim control for a random moment and releases, answers the objective, the revive offer and the game-over
-// dialogs, through a number of whole duels, while the trace prints what happens.
+// the aim control for a random moment and releases, answers the objective, the revive offer and
+// the game-over dialogs, through a number of whole duels, while the trace prints what happens.
 
 #include <cstdint>
 #include <random>
