@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Set-up, build and run in one step, on a fresh Debian 12 machine or an existing checkout.
-#   ./dev.sh play       install what is missing, build, run the game
+#   ./dev.sh play [N]   install what is missing, build, run the game (a window, or N autoplayed duels)
 #   ./dev.sh test       install what is missing, build, run the whole test suite
 #   ./dev.sh sanitize   the test suite under AddressSanitizer and UndefinedBehaviorSanitizer
 #   ./dev.sh tsan       the advert thread hand-off tests under ThreadSanitizer
@@ -12,6 +12,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libbullet-dev libsqlite3-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libgles-dev libegl-dev fonts-dejavu-core xvfb xauth imagemagick
 )
 
 install_missing() {
@@ -38,6 +39,10 @@ case "${1:-}" in
     install_missing
     build release
     shift
+    # The window where there is a display; the headless autoplay (N duels) elsewhere or when asked.
+    if [ $# -eq 0 ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+      exec build/release/slapduel --window
+    fi
     exec build/release/slapduel --autoplay "$@"
     ;;
   test)

@@ -14,6 +14,10 @@ struct CommandLine {
   std::optional<int> autoplayDuels;
   std::optional<std::uint64_t> seed;
   std::optional<std::string> store;
+  // The game in a window: asked for by --window, by --screenshot, or by giving no arguments.
+  bool window = false;
+  std::optional<std::string> screenshot;  // a PNG written after `screenshotAfter` game seconds
+  std::optional<double> screenshotAfter;
 };
 
 class UsageError : public std::runtime_error {

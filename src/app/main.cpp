@@ -1,4 +1,4 @@
-// The game's front doors: the headless scenario runner and the autoplay demo.
+// The game's front doors: the window, the headless scenario runner and the autoplay demo.
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -12,6 +12,8 @@
 #include "app/Script.h"
 #include "app/TempStore.h"
 #include "app/TraceWriter.h"
+#include "app/WindowGame.h"
+#include "platform/DataFolder.h"
 #include "scenes/SceneList.h"
 
 namespace {
@@ -53,6 +55,22 @@ int runHeadless(const app::CommandLine& line, const std::optional<std::string>& 
   return 0;
 }
 
+// The game in a window. A screenshot run keeps away from the player's own progress unless told
+// where the store is.
+int runWindow(const app::CommandLine& line) {
+  std::optional<app::TempStore> temp;
+  app::WindowRun run;
+  run.storeFile = line.store        ? std::filesystem::path(*line.store)
+                  : line.screenshot ? temp.emplace().file()
+                                    : platform::defaultStoreFile();
+  run.seed = line.seed;
+  run.autoplayDuels = line.autoplayDuels;
+  if (line.screenshot) run.screenshot = *line.screenshot;
+  run.screenshotAfter = line.screenshotAfter.value_or(0.0);
+  app::WindowGame(run).run();
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -63,9 +81,13 @@ int main(int argc, char** argv) {
     std::cerr << "slapduel: " << e.what() << '\n' << app::kUsage;
     return kBadInput;
   }
-  if (!line.script && !line.autoplayDuels) {
-    std::cerr << app::kUsage;
-    return kBadInput;
+  if (line.window) {
+    try {
+      return runWindow(line);
+    } catch (const std::exception& e) {
+      std::cerr << "slapduel: " << e.what() << '\n';
+      return 1;
+    }
   }
   std::optional<std::string> text;
   if (line.script) {

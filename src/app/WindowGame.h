@@ -1,0 +1,70 @@
+#pragma once
+// The game in a window: a game session stepped at a fixed 1/60 s, drawn after each step, fed by
+// the mouse, touch and keys, with the simulated adverts drawn over it. It can also play itself
+// (the autoplayer) and stop after some seconds of game with a screenshot.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+#include "app/Autoplay.h"
+#include "app/GameSession.h"
+#include "platform/ads/SimulatedAdNetwork.h"
+#include "platform/sdl/AdOverlay.h"
+#include "platform/sdl/FrameClock.h"
+#include "platform/sdl/FramePainter.h"
+#include "platform/sdl/SdlDevice.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlMixer.h"
+#include "platform/sdl/Window.h"
+
+namespace app {
+
+struct WindowRun {
+  std::filesystem::path storeFile;
+  std::optional<std::uint64_t> seed;
+  std::optional<int> autoplayDuels;                 // the autoplayer plays this many duels
+  std::optional<std::filesystem::path> screenshot;  // written after `screenshotAfter` game seconds
+  double screenshotAfter = 0.0;
+  bool hidden = false;
+};
+
+class WindowGame {
+ public:
+  // Throws std::runtime_error ("WINDOW: ...", "GL: ...", "TEXT: ...", "STORE: ...") when the
+  // window, its drawing or the store cannot be set up.
+  explicit WindowGame(const WindowRun& run);
+  ~WindowGame();
+
+  // Until the player quits, the autoplayer is done or the screenshot is written. The store is
+  // saved on the way out and whenever the app goes to the background.
+  void run();
+
+ private:
+  // Installs the network for the game's advert calls, and takes it back after the session.
+  struct AdSdkInstall {
+    explicit AdSdkInstall(platform::AdSdk& sdk) { platform::setAdSdk(&sdk); }
+    ~AdSdkInstall() { platform::setAdSdk(nullptr); }
+  };
+
+  bool step();          // one game step; false once the autoplayer is done
+  bool handleEvents();  // false when the game is to end
+  void playInRealTime();
+  void playToScreenshot();
+
+  WindowRun options_;
+  platform::sdl::Window window_;  // first: everything that draws needs its context
+  platform::SimulatedAdNetwork network_;
+  AdSdkInstall adInstall_;
+  platform::sdl::SdlDevice device_;
+  platform::sdl::SdlMixer mixer_;
+  GameSession session_;
+  platform::sdl::AdOverlay overlay_;
+  platform::sdl::FramePainter painter_;
+  platform::sdl::SdlInput input_;
+  platform::sdl::FrameClock clock_;
+  std::optional<AutoPlayer> autoplayer_;
+  bool inBackground_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,127 @@
+#include "platform/sdl/DrawList.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "engine/GameObject.h"
+#include "engine/Light.h"
+#include "engine/Physics.h"
+#include "engine/Scene.h"
+
+namespace platform::sdl {
+namespace {
+
+using engine::Color;
+using engine::Vec3;
+
+// Scenery colours by object name; anything else is a wall.
+struct SceneryColor {
+  std::string_view name;
+  Color color;
+};
+constexpr SceneryColor kScenery[] = {
+    {"Floor", {0.42f, 0.40f, 0.38f, 1.0f}},
+    {"Table", {0.55f, 0.36f, 0.20f, 1.0f}},
+};
+constexpr Color kWall{0.72f, 0.72f, 0.70f, 1.0f};
+
+Color sceneryColor(std::string_view name) {
+  for (const SceneryColor& entry : kScenery) {
+    if (entry.name == name) return entry.color;
+  }
+  return kWall;
+}
+
+Mat4 objectModel(const engine::Transform& t) {
+  return Mat4::place(t.position(), t.rotation(), t.lossyScale());
+}
+
+engine::Shape colliderShape(const engine::Collider& collider, Color color) {
+  engine::Shape shape;
+  shape.offset = collider.center;
+  shape.color = color;
+  switch (collider.shape) {
+    case engine::ColliderShape::Box:
+      shape.size = collider.halfExtents * 2.0f;
+      break;
+    case engine::ColliderShape::Sphere:
+      shape.kind = engine::ShapeKind::Sphere;
+      shape.size = Vec3::one() * (collider.radius * 2.0f);
+      break;
+    case engine::ColliderShape::Capsule:
+      shape.kind = engine::ShapeKind::Capsule;
+      shape.size = {collider.radius * 2.0f, collider.height, collider.radius * 2.0f};
+      break;
+  }
+  return shape;
+}
+
+bool isScenery(const engine::GameObject& object, const engine::Collider& collider) {
+  return collider.enabled() && !collider.isTrigger && !object.getComponent<engine::RigidBody>();
+}
+
+// Depth first in scene order, skipping whole hidden subtrees (the benched fighters).
+template <class Visit>
+void visitActive(const engine::GameObject& object, const Visit& visit) {
+  if (!object.activeSelf()) return;
+  visit(object);
+  for (const engine::Transform* child : object.transform().children())
+    visitActive(child->gameObject(), visit);
+}
+
+template <class Visit>
+void forEachActive(const engine::Scene& scene, const Visit& visit) {
+  for (const engine::GameObject* root : scene.roots()) visitActive(*root, visit);
+}
+
+}  // namespace
+
+void appendShape(const Mat4& objectModel, const engine::Shape& shape, std::vector<SolidDraw>& out) {
+  const Mat4 centre = objectModel * Mat4::translation(shape.offset);
+  if (shape.kind != engine::ShapeKind::Capsule) {
+    const MeshKind mesh = shape.kind == engine::ShapeKind::Box ? MeshKind::Box : MeshKind::Sphere;
+    out.push_back({mesh, centre * Mat4::rotation(shape.rotation) * Mat4::scaling(shape.size), shape.color});
+    return;
+  }
+  const Vec3 s = shape.size;
+  const float radius = std::max(s.x, s.z) / 2.0f;
+  const float body = std::max(s.y - 2.0f * radius, 0.0f);
+  const Mat4 along = centre * Mat4::rotation(shape.rotation);
+  out.push_back({MeshKind::Cylinder, along * Mat4::scaling({s.x, body, s.z}), shape.color});
+  for (const float end : {-0.5f, 0.5f}) {
+    out.push_back(
+        {MeshKind::Sphere,
+         along * Mat4::translation({0.0f, end * body, 0.0f}) * Mat4::scaling({s.x, 2.0f * radius, s.z}),
+         shape.color});
+  }
+}
+
+void collectSolids(const engine::Scene& scene, std::vector<SolidDraw>& out) {
+  forEachActive(scene, [&out](const engine::GameObject& object) {
+    const auto* painted = object.getComponent<engine::ShapeRenderer>();
+    const auto* collider = painted ? nullptr : object.getComponent<engine::Collider>();
+    if (!painted && !(collider && isScenery(object, *collider))) return;
+    const Mat4 model = objectModel(object.transform());
+    if (painted) {
+      for (const engine::Shape& shape : painted->shapes) appendShape(model, shape, out);
+    } else {
+      appendShape(model, colliderShape(*collider, sceneryColor(object.name())), out);
+    }
+  });
+}
+
+void collectLights(const engine::Scene& scene, std::size_t limit, std::vector<LightDraw>& out) {
+  forEachActive(scene, [&out, limit](const engine::GameObject& object) {
+    const auto* light = object.getComponent<engine::Light>();
+    if (out.size() >= limit || !light || !light->enabled()) return;
+    const Color c = light->color;
+    const engine::Transform& t = object.transform();
+    out.push_back({light->kind == engine::LightKind::Directional, t.position(),
+                   t.rotation() * Vec3::forward(), Vec3{c.r, c.g, c.b} * light->intensity, light->range});
+  });
+  if (out.empty() && limit > 0) {
+    out.push_back({true, {}, engine::normalized(Vec3{-0.3f, -1.0f, 0.5f}), Vec3::one() * 0.9f, 0.0f});
+  }
+}
+
+}  // namespace platform::sdl

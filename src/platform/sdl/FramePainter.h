@@ -1,0 +1,37 @@
+#pragma once
+// One picture of the game: the scene's shapes, then its widgets, then any advert on top, inside
+// the letterboxed viewport of the window.
+
+#include <vector>
+
+#include "platform/sdl/GlRenderer.h"
+#include "platform/sdl/TextRenderer.h"
+#include "platform/sdl/WidgetList.h"
+#include "platform/sdl/WidgetRenderer.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace platform::sdl {
+
+class AdOverlay;
+class Window;
+
+class FramePainter {
+ public:
+  // `overlay` may be null. Throws the GL and TEXT set-up errors of its parts.
+  FramePainter(Window& window, const AdOverlay* overlay);
+
+  void paint(const engine::Scene* scene);
+
+ private:
+  Window& window_;
+  const AdOverlay* overlay_;
+  TextRenderer text_;
+  GlRenderer shapes_;
+  WidgetRenderer widgets_;
+  std::vector<UiItem> items_;  // kept between frames: no allocation once warm
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,23 @@
+#pragma once
+// A linked vertex + fragment shader pair. Compile and link faults throw std::runtime_error
+// starting "GL: " with the driver's log, at set-up time.
+
+#include <GLES3/gl3.h>
+
+namespace platform::sdl {
+
+class GlProgram {
+ public:
+  GlProgram(const char* name, const char* vertexSource, const char* fragmentSource);
+  ~GlProgram();
+  GlProgram(const GlProgram&) = delete;
+  GlProgram& operator=(const GlProgram&) = delete;
+
+  void use() const { glUseProgram(program_); }
+  GLint uniform(const char* name) const { return glGetUniformLocation(program_, name); }
+
+ private:
+  GLuint program_ = 0;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,32 @@
+#pragma once
+// One pointer (the mouse, or the first finger down) on the current scene's widgets, in canvas
+// reference pixels: a press goes to the control under it (engine::hitTest); a PointerEvents
+// control hears press and release, a Button is clicked by a release over it, and a Slider follows
+// the pointer while it is held.
+
+#include <cstdint>
+
+namespace engine {
+class SceneManager;
+class Widget;
+}  // namespace engine
+
+namespace platform::sdl {
+
+class PointerRouter {
+ public:
+  void press(engine::SceneManager& scenes, float x, float y);
+  void move(engine::SceneManager& scenes, float x, float y);
+  void release(engine::SceneManager& scenes, float x, float y);
+  bool holding() const { return pressed_ != nullptr; }
+
+ private:
+  // The pressed control, while it is still in the scene it was pressed in: a load or a removal
+  // since the press drops it.
+  engine::Widget* held(engine::SceneManager& scenes);
+
+  engine::Widget* pressed_ = nullptr;
+  std::uint64_t sceneSerial_ = 0;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,47 @@
+#pragma once
+// Sound through SDL2_mixer. No sound files exist yet, so each clip plays a tone made up from its
+// name: a short beep for an effect, a soft repeating phrase for a long clip (music). Main thread
+// only. Without an audio device open() fails and the game stays silent.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/Audio.h"
+
+struct Mix_Chunk;
+
+namespace platform::sdl {
+
+class SdlMixer final : public engine::AudioMixer {
+ public:
+  static constexpr int kVoices = 24;
+
+  SdlMixer() = default;
+  ~SdlMixer() override;
+  SdlMixer(const SdlMixer&) = delete;
+  SdlMixer& operator=(const SdlMixer&) = delete;
+
+  // Starts the audio device on its own, so a machine without one still gets its window.
+  bool open();
+  bool isOpen() const { return open_; }
+
+  int play(const engine::AudioClip& clip, float volume, bool loop) override;
+  void stop(int voice) override;
+  bool isPlaying(int voice) const override;
+  void setVolume(int voice, float volume) override;
+
+ private:
+  Mix_Chunk* chunk(const engine::AudioClip& clip);
+  // A voice is its channel and the channel's use count, so a stale id never stops a newer sound.
+  int channelOf(int voice) const;
+
+  bool open_ = false;
+  std::map<std::string, Mix_Chunk*, std::less<>> chunks_;
+  std::vector<int> uses_ = std::vector<int>(kVoices, 0);
+};
+
+// A 16-bit mono WAV file of the tone the mixer plays for a clip, in memory.
+std::vector<unsigned char> clipTone(const engine::AudioClip& clip, int sampleRate);
+
+}  // namespace platform::sdl

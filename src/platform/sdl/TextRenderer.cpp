@@ -1,0 +1,101 @@
+#include "platform/sdl/TextRenderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace platform::sdl {
+namespace {
+
+int wrappedAlign(engine::TextAlign align) {
+  switch (align) {
+    case engine::TextAlign::Left:
+      return TTF_WRAPPED_ALIGN_LEFT;
+    case engine::TextAlign::Right:
+      return TTF_WRAPPED_ALIGN_RIGHT;
+    case engine::TextAlign::Center:
+      break;
+  }
+  return TTF_WRAPPED_ALIGN_CENTER;
+}
+
+}  // namespace
+
+TextRenderer::TextRenderer(std::filesystem::path fontFile) : fontFile_(std::move(fontFile)) {
+  if (TTF_Init() != 0)
+    throw std::runtime_error(std::string("TEXT: SDL2_ttf does not start: ") + TTF_GetError());
+  if (TTF_Font* probe = TTF_OpenFont(fontFile_.c_str(), 24)) {
+    fonts_.emplace(24, probe);
+    return;
+  }
+  const std::string error = TTF_GetError();
+  TTF_Quit();
+  throw std::runtime_error("TEXT: cannot open the font " + fontFile_.string() + ": " + error);
+}
+
+TextRenderer::~TextRenderer() {
+  for (auto& [key, entry] : cache_) glDeleteTextures(1, &entry.texture.id);
+  for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+  TTF_Quit();
+}
+
+TTF_Font* TextRenderer::font(int pixelSize) {
+  if (auto it = fonts_.find(pixelSize); it != fonts_.end()) return it->second;
+  TTF_Font* opened = TTF_OpenFont(fontFile_.c_str(), pixelSize);
+  if (opened) fonts_.emplace(pixelSize, opened);
+  return opened;
+}
+
+TextTexture TextRenderer::render(const KeyView& key) {
+  TTF_Font* face = font(key.size);
+  if (!face) return {};
+  const std::string copy(key.text);  // SDL2_ttf wants it terminated
+  TTF_SetFontWrappedAlign(face, key.align);
+  SDL_Surface* glyphs = TTF_RenderUTF8_Blended_Wrapped(face, copy.c_str(), SDL_Color{255, 255, 255, 255},
+                                                       static_cast<Uint32>(key.wrap));
+  if (!glyphs) return {};
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(glyphs);
+  if (!rgba) return {};
+  TextTexture out{0, rgba->w, rgba->h};
+  glGenTextures(1, &out.id);
+  glBindTexture(GL_TEXTURE_2D, out.id);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba->pixels);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  SDL_FreeSurface(rgba);
+  return out;
+}
+
+const TextTexture* TextRenderer::texture(std::string_view text, int pixelSize, int wrapWidth,
+                                         engine::TextAlign align) {
+  if (text.empty() || pixelSize <= 0) return nullptr;
+  const KeyView key{pixelSize, std::max(wrapWidth, 1), wrappedAlign(align), text};
+  auto it = cache_.find(key);
+  if (it == cache_.end()) {
+    it = cache_.emplace(Key{key.size, key.wrap, key.align, std::string(text)}, Entry{render(key)}).first;
+  }
+  it->second.used = true;
+  return it->second.texture.id ? &it->second.texture : nullptr;
+}
+
+void TextRenderer::endFrame() {
+  for (auto it = cache_.begin(); it != cache_.end();) {
+    if (it->second.used) {
+      it->second.used = false;
+      ++it;
+    } else {
+      glDeleteTextures(1, &it->second.texture.id);
+      it = cache_.erase(it);
+    }
+  }
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,72 @@
+#pragma once
+// Text as GL textures through SDL2_ttf: white glyphs on clear, tinted when drawn. A texture is
+// kept per text and pixel size while it is drawn every frame, and dropped once it is not.
+
+#include <GLES3/gl3.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "engine/ui/Widget.h"
+
+struct _TTF_Font;
+
+namespace platform::sdl {
+
+struct TextTexture {
+  GLuint id = 0;
+  int width = 0;  // pixels
+  int height = 0;
+};
+
+class TextRenderer {
+ public:
+  static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+  // Throws std::runtime_error "TEXT: ..." naming the font file when it cannot be opened.
+  explicit TextRenderer(std::filesystem::path fontFile = kDefaultFont);
+  ~TextRenderer();
+  TextRenderer(const TextRenderer&) = delete;
+  TextRenderer& operator=(const TextRenderer&) = delete;
+
+  // Lines break at newlines and wherever they would grow wider than `wrapWidth` pixels, and are
+  // lined up by `align`. nullptr for text that renders to nothing (or that SDL2_ttf rejects).
+  const TextTexture* texture(std::string_view text, int pixelSize, int wrapWidth, engine::TextAlign align);
+  // Frees the textures nothing asked for since the last call.
+  void endFrame();
+  std::size_t cachedCount() const { return cache_.size(); }
+
+ private:
+  struct Key {
+    int size, wrap, align;
+    std::string text;
+  };
+  struct KeyView {
+    int size, wrap, align;
+    std::string_view text;
+  };
+  struct KeyLess {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return std::tuple<int, int, int, std::string_view>(a.size, a.wrap, a.align, a.text) <
+             std::tuple<int, int, int, std::string_view>(b.size, b.wrap, b.align, b.text);
+    }
+  };
+  struct Entry {
+    TextTexture texture;
+    bool used = true;
+  };
+
+  _TTF_Font* font(int pixelSize);
+  TextTexture render(const KeyView& key);
+
+  std::filesystem::path fontFile_;
+  std::map<int, _TTF_Font*> fonts_;
+  std::map<Key, Entry, KeyLess> cache_;
+};
+
+}  // namespace platform::sdl

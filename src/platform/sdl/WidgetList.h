@@ -1,0 +1,35 @@
+#pragma once
+// What the UI pass draws this frame, in drawing order, gathered without touching GL: canvases by
+// sortingOrder (scene order on a tie), and within a canvas its active widgets in scene order.
+
+#include <string_view>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/ui/Widget.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace platform::sdl {
+
+struct UiItem {
+  enum class Kind { Fill, Text };
+  Kind kind = Kind::Fill;
+  engine::Rect rect;  // reference pixels
+  engine::Color color;
+  float rotation = 0.0f;     // degrees, counter-clockwise on screen, about the rect's centre
+  float radialFill = -1.0f;  // a clockwise sweep from the top over this fraction; < 0: the whole rect
+  std::string_view text{};   // Text: must outlive the frame's drawing
+  int fontSize = 0;
+  engine::TextAlign align = engine::TextAlign::Center;
+};
+
+void collectWidgets(const engine::Scene& scene, std::vector<UiItem>& out);
+
+// A slider's track and fill, or an image with its fill method, as a widget pass draws them.
+void appendImage(const engine::Image& image, std::vector<UiItem>& out);
+void appendSlider(const engine::Slider& slider, std::vector<UiItem>& out);
+
+}  // namespace platform::sdl

@@ -1,0 +1,123 @@
+#include "platform/sdl/WidgetRenderer.h"
+
+#include <cmath>
+
+#include "engine/ui/Widget.h"
+
+namespace platform::sdl {
+namespace {
+
+// Positions are reference pixels (1920x1080, y down); the quad's corners run 0..1 across it.
+const char* const kVertexShader = R"(#version 300 es
+layout(location = 0) in vec2 aCorner;
+uniform vec2 uCentre;
+uniform vec2 uSize;
+uniform float uAngle;
+out vec2 vUv;
+void main() {
+  vec2 local = (aCorner - 0.5) * uSize;
+  float c = cos(uAngle), s = sin(uAngle);
+  vec2 turned = vec2(c * local.x + s * local.y, -s * local.x + c * local.y);
+  vec2 p = uCentre + turned;
+  vUv = aCorner;
+  gl_Position = vec4(p.x / 960.0 - 1.0, 1.0 - p.y / 540.0, 0.0, 1.0);
+}
+)";
+
+const char* const kFragmentShader = R"(#version 300 es
+precision mediump float;
+uniform vec4 uColor;
+uniform float uRadial;
+uniform bool uTextured;
+uniform sampler2D uTexture;
+in vec2 vUv;
+out vec4 fragColor;
+void main() {
+  if (uRadial >= 0.0) {
+    vec2 d = vUv - 0.5;
+    float turn = atan(d.x, -d.y) / 6.2831853;
+    if (turn < 0.0) turn += 1.0;
+    if (turn > uRadial) discard;
+  }
+  fragColor = uTextured ? uColor * texture(uTexture, vUv) : uColor;
+}
+)";
+
+constexpr float kCorners[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
+
+}  // namespace
+
+WidgetRenderer::WidgetRenderer(TextRenderer& text)
+    : text_(text),
+      program_("widget", kVertexShader, kFragmentShader),
+      centre_(program_.uniform("uCentre")),
+      size_(program_.uniform("uSize")),
+      angle_(program_.uniform("uAngle")),
+      color_(program_.uniform("uColor")),
+      radial_(program_.uniform("uRadial")),
+      textured_(program_.uniform("uTextured")),
+      sampler_(program_.uniform("uTexture")) {
+  glGenVertexArrays(1, &vertexArray_);
+  glBindVertexArray(vertexArray_);
+  glGenBuffers(1, &vertexBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof kCorners, kCorners, GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+  glBindVertexArray(0);
+}
+
+WidgetRenderer::~WidgetRenderer() {
+  glDeleteBuffers(1, &vertexBuffer_);
+  glDeleteVertexArrays(1, &vertexArray_);
+}
+
+void WidgetRenderer::draw(const std::vector<UiItem>& items, const Viewport& viewport, int drawableHeight) {
+  glViewport(viewport.x, drawableHeight - viewport.y - viewport.height, viewport.width, viewport.height);
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  program_.use();
+  glUniform1i(sampler_, 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(vertexArray_);
+  for (const UiItem& item : items) {
+    if (item.kind == UiItem::Kind::Text) {
+      drawText(item, viewport.scale());
+    } else {
+      quad(item.rect, item.rotation, item.color, item.radialFill, false);
+    }
+  }
+  glBindVertexArray(0);
+  glDisable(GL_BLEND);
+  text_.endFrame();
+}
+
+void WidgetRenderer::drawText(const UiItem& item, float scale) {
+  const int pixels = static_cast<int>(std::lround(static_cast<float>(item.fontSize) * scale));
+  const int wrap = static_cast<int>(std::lround(item.rect.width * scale));
+  const TextTexture* texture = text_.texture(item.text, pixels, wrap, item.align);
+  if (!texture) return;
+  // Glyphs are rendered at window size: back in reference pixels they land pixel for pixel.
+  const float w = static_cast<float>(texture->width) / scale;
+  const float h = static_cast<float>(texture->height) / scale;
+  const engine::Rect& r = item.rect;
+  float x = r.x + (r.width - w) / 2.0f;
+  if (item.align == engine::TextAlign::Left) x = r.x;
+  if (item.align == engine::TextAlign::Right) x = r.x + r.width - w;
+  glBindTexture(GL_TEXTURE_2D, texture->id);
+  quad({x, r.y + (r.height - h) / 2.0f, w, h}, 0.0f, item.color, -1.0f, true);
+}
+
+void WidgetRenderer::quad(const engine::Rect& rect, float rotation, const engine::Color& color,
+                          float radialFill, bool textured) {
+  glUniform2f(centre_, rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f);
+  glUniform2f(size_, rect.width, rect.height);
+  glUniform1f(angle_, rotation * engine::kDegToRad);
+  glUniform4f(color_, color.r, color.g, color.b, color.a);
+  glUniform1f(radial_, radialFill);
+  glUniform1i(textured_, textured ? 1 : 0);
+  glDrawArrays(GL_TRIANGLES, 0, 6);
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,38 @@
+#pragma once
+// The UI pass: coloured rectangles (rotated, filled radially) and text, laid out in canvas
+// reference pixels and scaled into the viewport. Needs a current GL ES 3 context.
+
+#include <GLES3/gl3.h>
+
+#include <vector>
+
+#include "platform/sdl/GlProgram.h"
+#include "platform/sdl/TextRenderer.h"
+#include "platform/sdl/Viewport.h"
+#include "platform/sdl/WidgetList.h"
+
+namespace platform::sdl {
+
+class WidgetRenderer {
+ public:
+  explicit WidgetRenderer(TextRenderer& text);
+  ~WidgetRenderer();
+  WidgetRenderer(const WidgetRenderer&) = delete;
+  WidgetRenderer& operator=(const WidgetRenderer&) = delete;
+
+  void draw(const std::vector<UiItem>& items, const Viewport& viewport, int drawableHeight);
+
+ private:
+  void drawFill(const UiItem& item);
+  void drawText(const UiItem& item, float scale);
+  void quad(const engine::Rect& rect, float rotation, const engine::Color& color, float radialFill,
+            bool textured);
+
+  TextRenderer& text_;
+  GlProgram program_;
+  GLuint vertexArray_ = 0;
+  GLuint vertexBuffer_ = 0;
+  GLint centre_, size_, angle_, color_, radial_, textured_, sampler_;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,205 @@
+// What the window draws, gathered from a scene: shapes and lights for the 3D pass, widgets in
+// drawing order for the UI pass, and the advert overlay.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/Light.h"
+#include "engine/Physics.h"
+#include "engine/Scene.h"
+#include "engine/ShapeRenderer.h"
+#include "engine/ui/Widget.h"
+#include "platform/ads/SimulatedAdNetwork.h"
+#include "platform/sdl/AdOverlay.h"
+#include "platform/sdl/DrawList.h"
+#include "platform/sdl/WidgetList.h"
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec3;
+using platform::sdl::MeshKind;
+using platform::sdl::SolidDraw;
+using platform::sdl::UiItem;
+
+constexpr Color kRed{1, 0, 0, 1};
+
+engine::Shape shape(engine::ShapeKind kind, Vec3 size, Color color = Color::white(), Vec3 offset = {}) {
+  engine::Shape s;
+  s.kind = kind;
+  s.size = size;
+  s.color = color;
+  s.offset = offset;
+  return s;
+}
+
+class DrawListTest : public ::testing::Test {
+ protected:
+  std::vector<SolidDraw> solids() {
+    std::vector<SolidDraw> out;
+    platform::sdl::collectSolids(scene, out);
+    return out;
+  }
+  std::vector<UiItem> widgets() {
+    std::vector<UiItem> out;
+    platform::sdl::collectWidgets(scene, out);
+    return out;
+  }
+  GameObject& canvas(int sortingOrder) {
+    GameObject& object = scene.createObject("Canvas");
+    object.addComponent<engine::Canvas>().sortingOrder = sortingOrder;
+    return object;
+  }
+  engine::Image& image(GameObject& parent, Color color, float width = 100.0f) {
+    auto& widget = scene.createObject("image", &parent).addComponent<engine::Image>();
+    widget.color = color;
+    widget.width = width;
+    return widget;
+  }
+
+  engine::Scene scene{"Draw"};
+};
+
+TEST_F(DrawListTest, ShapesGoIntoTheWorldThroughTheirObjectsTransform) {
+  GameObject& object = scene.createObject("Box");
+  object.transform().setPosition({0, 1, 2});
+  object.transform().setLocalScale({2, 2, 2});
+  object.addComponent<engine::ShapeRenderer>().add(
+      shape(engine::ShapeKind::Box, {1, 1, 1}, kRed, {0.5f, 0, 0}));
+  const auto drawn = solids();
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].mesh, MeshKind::Box);
+  EXPECT_EQ(drawn[0].color, kRed);
+  const Vec3 corner = drawn[0].model.transformPoint({0.5f, 0.5f, 0.5f});
+  EXPECT_FLOAT_EQ(corner.x, 2.0f);  // offset 0.5 + half size 0.5, doubled
+  EXPECT_FLOAT_EQ(corner.y, 2.0f);
+  EXPECT_FLOAT_EQ(corner.z, 3.0f);
+}
+
+// End to end a capsule is as long as its size says, hemispheres included.
+TEST_F(DrawListTest, ACapsuleIsACylinderBetweenTwoEndSpheres) {
+  scene.createObject("Arm").addComponent<engine::ShapeRenderer>().add(
+      shape(engine::ShapeKind::Capsule, {0.2f, 1.0f, 0.2f}));
+  const auto drawn = solids();
+  ASSERT_EQ(drawn.size(), 3u);
+  EXPECT_EQ(drawn[0].mesh, MeshKind::Cylinder);
+  float top = -10.0f, bottom = 10.0f;
+  for (const SolidDraw& d : drawn) {
+    top = std::max(top, d.model.transformPoint({0, 0.5f, 0}).y);
+    bottom = std::min(bottom, d.model.transformPoint({0, -0.5f, 0}).y);
+  }
+  EXPECT_NEAR(top, 0.5f, 1e-5f);
+  EXPECT_NEAR(bottom, -0.5f, 1e-5f);
+}
+
+TEST_F(DrawListTest, StaticSceneryIsDrawnButBodiesTriggersAndHiddenObjectsAreNot) {
+  auto addBox = [&](const char* name) -> engine::Collider& {
+    return scene.createObject(name).addComponent<engine::Collider>();
+  };
+  addBox("Table");
+  addBox("Ball").gameObject().addComponent<engine::RigidBody>();
+  addBox("Zone").isTrigger = true;
+  addBox("Stored").gameObject().setActive(false);
+  GameObject& painted = addBox("Painted").gameObject();
+  painted.addComponent<engine::ShapeRenderer>().add(shape(engine::ShapeKind::Box, Vec3::one(), kRed));
+  const auto drawn = solids();
+  ASSERT_EQ(drawn.size(), 2u);
+  EXPECT_NE(drawn[0].color, kRed);  // the table, in its scenery colour
+  EXPECT_EQ(drawn[1].color, kRed);  // painted shapes instead of the collider's block
+}
+
+TEST_F(DrawListTest, LightsAreCappedAndASceneWithoutOneGetsAKeyLight) {
+  std::vector<platform::sdl::LightDraw> lights;
+  platform::sdl::collectLights(scene, 4, lights);
+  ASSERT_EQ(lights.size(), 1u);
+  EXPECT_TRUE(lights[0].directional);
+  for (int i = 0; i < 6; ++i) {
+    auto& light = scene.createObject("Lamp").addComponent<engine::Light>();
+    light.intensity = 2.0f;
+    light.color = {0.5f, 0.25f, 1.0f, 1.0f};
+  }
+  lights.clear();
+  platform::sdl::collectLights(scene, 4, lights);
+  ASSERT_EQ(lights.size(), 4u);
+  EXPECT_FALSE(lights[0].directional);
+  EXPECT_FLOAT_EQ(lights[0].color.x, 1.0f);  // colour times intensity
+  EXPECT_FLOAT_EQ(lights[0].color.y, 0.5f);
+}
+
+TEST_F(DrawListTest, CanvasesDrawBySortingOrderAndHiddenWidgetsNotAtAll) {
+  constexpr Color kBlue{0, 0, 1, 1}, kGreen{0, 1, 0, 1};
+  GameObject& top = canvas(5);
+  image(top, kRed);
+  GameObject& bottom = canvas(0);
+  image(bottom, kBlue);
+  image(bottom, kGreen).gameObject().setActive(false);
+  scene.createObject("loose").addComponent<engine::Image>();  // outside any canvas
+  const auto drawn = widgets();
+  ASSERT_EQ(drawn.size(), 2u);
+  EXPECT_EQ(drawn[0].color, kBlue);
+  EXPECT_EQ(drawn[1].color, kRed);
+}
+
+TEST_F(DrawListTest, FillsFollowTheirAmounts) {
+  GameObject& root = canvas(0);
+  auto& bar = image(root, kRed, 200.0f);
+  bar.fill = engine::FillMethod::Horizontal;
+  bar.fillAmount = 0.25f;
+  auto& dial = image(root, kRed);
+  dial.fill = engine::FillMethod::Radial;
+  dial.fillAmount = 0.5f;
+  auto& empty = image(root, kRed);
+  empty.fill = engine::FillMethod::Horizontal;
+  empty.fillAmount = 0.0f;
+  auto& slider = scene.createObject("slider", &root).addComponent<engine::Slider>();
+  slider.width = 400.0f;
+  slider.setMaxValue(100.0f);
+  slider.setValue(75.0f);
+  const auto drawn = widgets();
+  ASSERT_EQ(drawn.size(), 4u);  // bar, dial, then the slider's track and fill
+  EXPECT_FLOAT_EQ(drawn[0].rect.width, 50.0f);
+  EXPECT_FLOAT_EQ(drawn[0].rect.x, bar.screenRect().x);  // fills from the left
+  EXPECT_FLOAT_EQ(drawn[1].radialFill, 0.5f);
+  EXPECT_FLOAT_EQ(drawn[2].rect.width, 400.0f);
+  EXPECT_FLOAT_EQ(drawn[3].rect.width, 300.0f);
+}
+
+TEST_F(DrawListTest, ButtonsWithoutAnImageAreStillVisibleAndTextKeepsItsStyle) {
+  GameObject& root = canvas(0);
+  scene.createObject("plain", &root).addComponent<engine::Button>();
+  auto& label = scene.createObject("label", &root).addComponent<engine::Text>();
+  label.text = "SLAP";
+  label.fontSize = 60;
+  label.align = engine::TextAlign::Right;
+  scene.createObject("blank", &root).addComponent<engine::Text>();
+  const auto drawn = widgets();
+  ASSERT_EQ(drawn.size(), 2u);
+  EXPECT_EQ(drawn[0].kind, UiItem::Kind::Fill);
+  EXPECT_EQ(drawn[1].kind, UiItem::Kind::Text);
+  EXPECT_EQ(drawn[1].text, "SLAP");
+  EXPECT_EQ(drawn[1].fontSize, 60);
+  EXPECT_EQ(drawn[1].align, engine::TextAlign::Right);
+}
+
+TEST(AdOverlay, AnOpenViewCoversTheGameAndClosesOnlyOnItsCloseBox) {
+  platform::SimulatedAdNetwork network({.initSeconds = 0, .loadSeconds = 0, .watchSeconds = -1});
+  platform::sdl::AdOverlay overlay(network);
+  EXPECT_FALSE(overlay.tap(10, 10));  // nothing open: the game gets the tap
+  network.requestInterstitial({"unit"});
+  for (int i = 0; i < 3; ++i) network.pump(0.1f);
+  network.showInterstitial("unit");
+  ASSERT_TRUE(overlay.viewOpen());
+  std::vector<UiItem> drawn;
+  overlay.append(drawn);
+  ASSERT_FALSE(drawn.empty());
+  EXPECT_FLOAT_EQ(drawn[0].rect.width, engine::Canvas::kReferenceWidth);
+  EXPECT_TRUE(overlay.tap(960, 540));
+  EXPECT_TRUE(overlay.viewOpen());
+  const engine::Rect x = platform::sdl::AdOverlay::kCloseBox;
+  EXPECT_TRUE(overlay.tap(x.x + x.width / 2, x.y + x.height / 2));
+  EXPECT_FALSE(overlay.viewOpen());
+}
+
+}  // namespace

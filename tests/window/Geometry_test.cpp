@@ -1,0 +1,112 @@
+// The renderer's matrices, camera, unit meshes and letterboxing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "platform/sdl/Camera.h"
+#include "platform/sdl/Mat4.h"
+#include "platform/sdl/Meshes.h"
+#include "platform/sdl/Viewport.h"
+
+namespace {
+
+using engine::Quat;
+using engine::Vec3;
+using platform::sdl::Mat4;
+
+void expectNear(Vec3 got, Vec3 want, float tolerance = 1e-4f) {
+  EXPECT_NEAR(got.x, want.x, tolerance);
+  EXPECT_NEAR(got.y, want.y, tolerance);
+  EXPECT_NEAR(got.z, want.z, tolerance);
+}
+
+TEST(Mat4, PlaceScalesThenRotatesThenMovesAsATransformDoes) {
+  const Quat turn = Quat::euler({0, 90, 0});
+  const Mat4 m = Mat4::place({1, 2, 3}, turn, {2, 1, 1});
+  expectNear(m.transformPoint({1, 0, 0}), Vec3{1, 2, 3} + turn * Vec3{2, 0, 0});
+  const Mat4 composed = Mat4::translation({1, 2, 3}) * Mat4::rotation(turn) * Mat4::scaling({2, 1, 1});
+  for (int i = 0; i < 16; ++i) EXPECT_NEAR(m.m[i], composed.m[i], 1e-6f) << i;
+}
+
+// The world is left-handed: facing +z, +x is on the right. A mirrored view would swap the fighters.
+TEST(Mat4, TheViewKeepsTheWorldsRightOnTheScreensRight) {
+  const Mat4 viewProjection = Mat4::perspective(60.0f, 16.0f / 9.0f, 0.1f, 100.0f) *
+                              Mat4::lookAlong({0, 1, -5}, {0, 0, 1}, Vec3::up());
+  const Vec3 ahead = viewProjection.transformPoint({0, 1, 0});
+  EXPECT_NEAR(ahead.x, 0.0f, 1e-5f);
+  EXPECT_NEAR(ahead.y, 0.0f, 1e-5f);
+  EXPECT_GT(viewProjection.transformPoint({1, 1, 0}).x, 0.0f);
+  EXPECT_GT(viewProjection.transformPoint({0, 2, 0}).y, 0.0f);
+  // Nearer is smaller depth.
+  EXPECT_LT(viewProjection.transformPoint({0, 1, -2}).z, ahead.z);
+}
+
+TEST(Camera, TheScenesMainCameraWinsOverTheDefaultView) {
+  engine::Scene scene("Camera");
+  const platform::sdl::CameraView fallback = platform::sdl::sceneCamera(scene);
+  EXPECT_GT(fallback.forward.z, 0.0f);  // towards the opponent's side
+  EXPECT_LT(fallback.eye.z, 0.0f);      // from behind the player's
+  engine::GameObject& camera = scene.createObject("Main Camera");
+  camera.transform().setPosition({3, 4, 5});
+  camera.transform().setRotation(Quat::euler({0, 90, 0}));
+  const platform::sdl::CameraView placed = platform::sdl::sceneCamera(scene);
+  expectNear(placed.eye, {3, 4, 5});
+  expectNear(placed.forward, Quat::euler({0, 90, 0}) * Vec3::forward());
+}
+
+class UnitMesh : public ::testing::TestWithParam<platform::sdl::MeshKind> {};
+
+// Every mesh fits the unit cube, its indices stay inside it and its normals are unit length and
+// point outwards, or lighting and the shape sizes come out wrong.
+TEST_P(UnitMesh, FitsTheUnitCubeWithOutwardNormals) {
+  const platform::sdl::MeshData mesh = platform::sdl::makeMesh(GetParam());
+  ASSERT_GT(mesh.indices.size(), 0u);
+  EXPECT_EQ(mesh.indices.size() % 3, 0u);
+  for (std::uint16_t index : mesh.indices) ASSERT_LT(index, mesh.vertexCount());
+  float top = -1.0f;
+  for (std::size_t v = 0; v < mesh.vertexCount(); ++v) {
+    const float* p = &mesh.vertices[v * 6];
+    const Vec3 position{p[0], p[1], p[2]};
+    const Vec3 normal{p[3], p[4], p[5]};
+    for (float c : {p[0], p[1], p[2]}) ASSERT_LE(std::fabs(c), 0.5f + 1e-5f);
+    EXPECT_NEAR(engine::length(normal), 1.0f, 1e-4f);
+    EXPECT_GE(engine::dot(position, normal), -1e-5f);
+    top = std::max(top, position.y);
+  }
+  EXPECT_NEAR(top, 0.5f, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, UnitMesh,
+                         ::testing::Values(platform::sdl::MeshKind::Box, platform::sdl::MeshKind::Sphere,
+                                           platform::sdl::MeshKind::Cylinder));
+
+TEST(Viewport, LetterboxesToSixteenByNineCentred) {
+  struct Case {
+    int w, h;
+    platform::sdl::Viewport want;
+  };
+  for (const Case& c : {Case{1920, 1080, {0, 0, 1920, 1080}}, Case{1280, 1024, {0, 152, 1280, 720}},
+                        Case{2400, 1080, {240, 0, 1920, 1080}}, Case{0, 0, {0, 0, 1, 1}}}) {
+    const platform::sdl::Viewport got = platform::sdl::letterbox(c.w, c.h);
+    EXPECT_EQ(got.x, c.want.x) << c.w << "x" << c.h;
+    EXPECT_EQ(got.y, c.want.y) << c.w << "x" << c.h;
+    EXPECT_EQ(got.width, c.want.width) << c.w << "x" << c.h;
+    EXPECT_EQ(got.height, c.want.height) << c.w << "x" << c.h;
+  }
+}
+
+TEST(Viewport, MapsWindowPixelsToReferencePixelsClampedToThePicture) {
+  const platform::sdl::Viewport v = platform::sdl::letterbox(1280, 1024);  // bars above and below
+  EXPECT_FALSE(v.contains(640, 100));
+  EXPECT_TRUE(v.contains(640, 512));
+  const auto [cx, cy] = v.toReference(640, 512);
+  EXPECT_FLOAT_EQ(cx, 960.0f);
+  EXPECT_FLOAT_EQ(cy, 540.0f);
+  const auto [bx, by] = v.toReference(-50, 1000);
+  EXPECT_FLOAT_EQ(bx, 0.0f);
+  EXPECT_FLOAT_EQ(by, 1080.0f);
+}
+
+}  // namespace

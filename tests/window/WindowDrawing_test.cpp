@@ -1,0 +1,122 @@
+// Real drawing in a hidden window. Needs video with GL ES 3 (a display, Xvfb, or SDL's offscreen
+// EGL driver); skips itself without, as under SDL_VIDEODRIVER=dummy.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/ShapeRenderer.h"
+#include "engine/ui/Widget.h"
+#include "platform/sdl/FramePainter.h"
+#include "platform/sdl/Window.h"
+#include "support/RunBinary.h"
+#include "window/PngRead.h"
+
+namespace {
+
+using engine::Color;
+
+// One window for the whole suite: making GL contexts is slow under software rendering.
+class WindowDrawing : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+      unavailable_ = SDL_GetError();
+      return;
+    }
+    try {
+      window_ = std::make_unique<platform::sdl::Window>(
+          platform::sdl::WindowOptions{.width = 320, .height = 180, .hidden = true});
+    } catch (const std::exception& e) {
+      unavailable_ = e.what();
+      return;
+    }
+    painter_ = std::make_unique<platform::sdl::FramePainter>(*window_, nullptr);
+  }
+  static void TearDownTestSuite() {
+    painter_.reset();
+    window_.reset();
+    SDL_Quit();
+  }
+  void SetUp() override {
+    if (!window_) GTEST_SKIP() << "no GL ES 3 window: " << unavailable_;
+  }
+
+  // The colour in the middle of the picture, after drawing the scene.
+  static Color centreOf(const engine::Scene& scene) {
+    painter_->paint(&scene);
+    const platform::sdl::RgbImage image = window_->readBackBuffer();
+    window_->swap();
+    const std::size_t at = (static_cast<std::size_t>(image.height / 2) * image.width + image.width / 2) * 3;
+    return {image.pixels[at] / 255.0f, image.pixels[at + 1] / 255.0f, image.pixels[at + 2] / 255.0f, 1.0f};
+  }
+
+  static inline std::string unavailable_;
+  static inline std::unique_ptr<platform::sdl::Window> window_;
+  static inline std::unique_ptr<platform::sdl::FramePainter> painter_;
+};
+
+// Software renderers differ by a few levels: compare with a tolerance.
+void expectColor(Color got, Color want) {
+  EXPECT_NEAR(got.r, want.r, 0.06f);
+  EXPECT_NEAR(got.g, want.g, 0.06f);
+  EXPECT_NEAR(got.b, want.b, 0.06f);
+}
+
+TEST_F(WindowDrawing, AFullScreenImageFillsThePicture) {
+  engine::Scene scene("UI");
+  engine::GameObject& canvas = scene.createObject("Canvas");
+  canvas.addComponent<engine::Canvas>();
+  auto& image = scene.createObject("Back", &canvas).addComponent<engine::Image>();
+  image.width = 1920;
+  image.height = 1080;
+  image.color = {0.9f, 0.2f, 0.1f, 1.0f};
+  expectColor(centreOf(scene), image.color);
+}
+
+TEST_F(WindowDrawing, AShapeInFrontOfTheCameraIsLitInItsColour) {
+  engine::Scene scene("Shapes");
+  engine::GameObject& camera = scene.createObject("Main Camera");
+  camera.transform().setPosition({0, 0, -3});
+  engine::Shape block;
+  block.size = {2, 2, 2};
+  block.color = {0.1f, 0.9f, 0.1f, 1.0f};
+  scene.createObject("Block").addComponent<engine::ShapeRenderer>().add(block);
+  const Color got = centreOf(scene);
+  EXPECT_GT(got.g, 0.2f);
+  EXPECT_LT(got.r, got.g / 2);
+  EXPECT_LT(got.b, got.g / 2);
+}
+
+TEST_F(WindowDrawing, AnEmptySceneShowsTheSky) {
+  engine::Scene scene("Empty");
+  const Color sky = centreOf(scene);
+  EXPECT_GT(sky.b, sky.r);  // not the black of the bars
+}
+
+// The game's own front door: half a second of splash screen, then its picture in a file.
+TEST_F(WindowDrawing, TheGameWritesAScreenshotOfItsSplashScreen) {
+  namespace fs = std::filesystem;
+  const fs::path shot = fs::temp_directory_path() / ("slapduel-shot-" + std::to_string(getpid()) + ".png");
+  const auto result = test::runBinary({"--screenshot", shot.string(), "--after", "0.5", "--seed", "1"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  std::ifstream in(shot, std::ios::binary);
+  const test::Bytes png{std::istreambuf_iterator<char>(in), {}};
+  fs::remove(shot);
+  const platform::sdl::RgbImage image = test::decodeStored(png);
+  ASSERT_GT(image.width, 0);
+  // Low on the left the splash's background shows, whatever the window's size.
+  const std::size_t at =
+      (static_cast<std::size_t>(image.height * 9 / 10) * image.width + image.width / 20) * 3;
+  expectColor({image.pixels[at] / 255.0f, image.pixels[at + 1] / 255.0f, image.pixels[at + 2] / 255.0f, 1.0f},
+              {0.9f, 0.3f, 0.2f, 1.0f});
+}
+
+}  // namespace
