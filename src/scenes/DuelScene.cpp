@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Light.h"
 #include "engine/Physics.h"
+#include "engine/ShapeRenderer.h"
 #include "engine/ui/Widget.h"
 #include "menus/LoadingScript.h"
 #include "outcome/GameOverScript.h"
@@ -37,6 +38,9 @@ constexpr std::array kRooms = {
               .floorHalfExtents = {8, 0.5f, 8},
               .wallHeight = 5.0f,
               .tableHalfExtents = {1.1f, 0.4f, 0.55f},
+              .floorColor = {0.62f, 0.48f, 0.32f, 1.0f},
+              .wallColor = {0.80f, 0.80f, 0.76f, 1.0f},
+              .tableColor = {0.85f, 0.52f, 0.25f, 1.0f},
               .lightColor = {1.0f, 0.97f, 0.9f, 1.0f},
               .lightIntensity = 1.4f,
               .lightPosition = {0, 4.5f, 0}},
@@ -45,6 +49,9 @@ constexpr std::array kRooms = {
               .floorHalfExtents = {5, 0.5f, 5},
               .wallHeight = 3.0f,
               .tableHalfExtents = {0.9f, 0.42f, 0.5f},
+              .floorColor = {0.30f, 0.20f, 0.14f, 1.0f},
+              .wallColor = {0.45f, 0.30f, 0.22f, 1.0f},
+              .tableColor = {0.40f, 0.24f, 0.12f, 1.0f},
               .lightColor = {1.0f, 0.65f, 0.35f, 1.0f},
               .lightIntensity = 0.9f,
               .lightPosition = {0.5f, 2.7f, 0.3f}},
@@ -53,6 +60,9 @@ constexpr std::array kRooms = {
               .floorHalfExtents = {12, 0.5f, 12},
               .wallHeight = 1.2f,
               .tableHalfExtents = {1.3f, 0.45f, 0.6f},
+              .floorColor = {0.35f, 0.36f, 0.40f, 1.0f},
+              .wallColor = {0.55f, 0.50f, 0.48f, 1.0f},
+              .tableColor = {0.20f, 0.45f, 0.55f, 1.0f},
               .lightColor = {0.6f, 0.6f, 1.0f, 1.0f},
               .lightIntensity = 1.1f,
               .lightPosition = {-3, 8, -2}},
@@ -63,23 +73,28 @@ constexpr float kStandOff = 0.45f;
 constexpr float kHandInset = 0.15f;  // rest points in from the table's edge
 constexpr float kHandSpread = 0.25f;
 
-GameObject& boxCollider(engine::Scene& scene, GameObject* parent, std::string name, Vec3 at,
-                        Vec3 halfExtents) {
+// A solid block of scenery: it collides and it is drawn.
+GameObject& solidBox(engine::Scene& scene, GameObject* parent, std::string name, Vec3 at, Vec3 halfExtents,
+                     engine::Color color) {
   GameObject& object = scene.createObject(std::move(name), parent);
   object.transform().setLocalPosition(at);
   object.addComponent<engine::Collider>().halfExtents = halfExtents;
+  engine::Shape block;
+  block.size = halfExtents * 2.0f;
+  block.color = color;
+  object.addComponent<engine::ShapeRenderer>().add(block);
   return object;
 }
 
 void buildRoom(engine::Scene& scene, const RoomStyle& room) {
   GameObject& root = scene.createObject("Room");
   const Vec3 f = room.floorHalfExtents;
-  boxCollider(scene, &root, "Floor", {0, -f.y, 0}, f);
+  solidBox(scene, &root, "Floor", {0, -f.y, 0}, f, room.floorColor);
   const float h = room.wallHeight / 2;
-  boxCollider(scene, &root, "WallNorth", {0, h, f.z}, {f.x, h, 0.1f});
-  boxCollider(scene, &root, "WallSouth", {0, h, -f.z}, {f.x, h, 0.1f});
-  boxCollider(scene, &root, "WallEast", {f.x, h, 0}, {0.1f, h, f.z});
-  boxCollider(scene, &root, "WallWest", {-f.x, h, 0}, {0.1f, h, f.z});
+  solidBox(scene, &root, "WallNorth", {0, h, f.z}, {f.x, h, 0.1f}, room.wallColor);
+  solidBox(scene, &root, "WallSouth", {0, h, -f.z}, {f.x, h, 0.1f}, room.wallColor);
+  solidBox(scene, &root, "WallEast", {f.x, h, 0}, {0.1f, h, f.z}, room.wallColor);
+  solidBox(scene, &root, "WallWest", {-f.x, h, 0}, {0.1f, h, f.z}, room.wallColor);
   GameObject& lamp = scene.createObject("KeyLight", &root);
   lamp.transform().setLocalPosition(room.lightPosition);
   auto& light = lamp.addComponent<engine::Light>();
@@ -106,7 +121,8 @@ GameObject& point(engine::Scene& scene, GameObject& parent, std::string name, Ve
 
 Table buildTable(engine::Scene& scene, const RoomStyle& room) {
   const Vec3 t = room.tableHalfExtents;
-  GameObject& table = boxCollider(scene, nullptr, "Table", {0, t.y, 0}, t);  // standing on the floor
+  GameObject& table =
+      solidBox(scene, nullptr, "Table", {0, t.y, 0}, t, room.tableColor);  // standing on the floor
   GameObject& root = scene.createObject("DuelPoints");
   const float top = 2 * t.y;
   const float playerZ = -t.z - kStandOff;

@@ -15,6 +15,9 @@ struct RoomStyle {
   engine::Vec3 floorHalfExtents;  // also places the walls
   float wallHeight;
   engine::Vec3 tableHalfExtents;
+  engine::Color floorColor;
+  engine::Color wallColor;
+  engine::Color tableColor;
   engine::Color lightColor;
   float lightIntensity;
   engine::Vec3 lightPosition;

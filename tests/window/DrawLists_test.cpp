@@ -94,20 +94,16 @@ TEST_F(DrawListTest, ACapsuleIsACylinderBetweenTwoEndSpheres) {
   EXPECT_NEAR(bottom, -0.5f, 1e-5f);
 }
 
-TEST_F(DrawListTest, StaticSceneryIsDrawnButBodiesTriggersAndHiddenObjectsAreNot) {
-  auto addBox = [&](const char* name) -> engine::Collider& {
-    return scene.createObject(name).addComponent<engine::Collider>();
-  };
-  addBox("Table");
-  addBox("Ball").gameObject().addComponent<engine::RigidBody>();
-  addBox("Zone").isTrigger = true;
-  addBox("Stored").gameObject().setActive(false);
-  GameObject& painted = addBox("Painted").gameObject();
-  painted.addComponent<engine::ShapeRenderer>().add(shape(engine::ShapeKind::Box, Vec3::one(), kRed));
+TEST_F(DrawListTest, OnlyActiveObjectsWithShapesAreDrawn) {
+  scene.createObject("Table").addComponent<engine::Collider>();  // collides, but shows nothing
+  GameObject& stored = scene.createObject("Stored");
+  stored.addComponent<engine::ShapeRenderer>().add(shape(engine::ShapeKind::Box, Vec3::one(), kRed));
+  stored.setActive(false);
+  scene.createObject("Painted").addComponent<engine::ShapeRenderer>().add(
+      shape(engine::ShapeKind::Box, Vec3::one(), kRed));
   const auto drawn = solids();
-  ASSERT_EQ(drawn.size(), 2u);
-  EXPECT_NE(drawn[0].color, kRed);  // the table, in its scenery colour
-  EXPECT_EQ(drawn[1].color, kRed);  // painted shapes instead of the collider's block
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].color, kRed);
 }
 
 TEST_F(DrawListTest, LightsAreCappedAndASceneWithoutOneGetsAKeyLight) {

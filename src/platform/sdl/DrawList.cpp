@@ -14,50 +14,8 @@ namespace {
 using engine::Color;
 using engine::Vec3;
 
-// Scenery colours by object name; anything else is a wall.
-struct SceneryColor {
-  std::string_view name;
-  Color color;
-};
-constexpr SceneryColor kScenery[] = {
-    {"Floor", {0.42f, 0.40f, 0.38f, 1.0f}},
-    {"Table", {0.55f, 0.36f, 0.20f, 1.0f}},
-};
-constexpr Color kWall{0.72f, 0.72f, 0.70f, 1.0f};
-
-Color sceneryColor(std::string_view name) {
-  for (const SceneryColor& entry : kScenery) {
-    if (entry.name == name) return entry.color;
-  }
-  return kWall;
-}
-
 Mat4 objectModel(const engine::Transform& t) {
   return Mat4::place(t.position(), t.rotation(), t.lossyScale());
-}
-
-engine::Shape colliderShape(const engine::Collider& collider, Color color) {
-  engine::Shape shape;
-  shape.offset = collider.center;
-  shape.color = color;
-  switch (collider.shape) {
-    case engine::ColliderShape::Box:
-      shape.size = collider.halfExtents * 2.0f;
-      break;
-    case engine::ColliderShape::Sphere:
-      shape.kind = engine::ShapeKind::Sphere;
-      shape.size = Vec3::one() * (collider.radius * 2.0f);
-      break;
-    case engine::ColliderShape::Capsule:
-      shape.kind = engine::ShapeKind::Capsule;
-      shape.size = {collider.radius * 2.0f, collider.height, collider.radius * 2.0f};
-      break;
-  }
-  return shape;
-}
-
-bool isScenery(const engine::GameObject& object, const engine::Collider& collider) {
-  return collider.enabled() && !collider.isTrigger && !object.getComponent<engine::RigidBody>();
 }
 
 // Depth first in scene order, skipping whole hidden subtrees (the benched fighters).
@@ -99,14 +57,9 @@ void appendShape(const Mat4& objectModel, const engine::Shape& shape, std::vecto
 void collectSolids(const engine::Scene& scene, std::vector<SolidDraw>& out) {
   forEachActive(scene, [&out](const engine::GameObject& object) {
     const auto* painted = object.getComponent<engine::ShapeRenderer>();
-    const auto* collider = painted ? nullptr : object.getComponent<engine::Collider>();
-    if (!painted && !(collider && isScenery(object, *collider))) return;
+    if (!painted) return;
     const Mat4 model = objectModel(object.transform());
-    if (painted) {
-      for (const engine::Shape& shape : painted->shapes) appendShape(model, shape, out);
-    } else {
-      appendShape(model, colliderShape(*collider, sceneryColor(object.name())), out);
-    }
+    for (const engine::Shape& shape : painted->shapes) appendShape(model, shape, out);
   });
 }
 
