@@ -1,7 +1,6 @@
 #include "platform/sdl/DrawList.h"
 
 #include <algorithm>
-#include <string_view>
 
 #include "engine/GameObject.h"
 #include "engine/Light.h"
