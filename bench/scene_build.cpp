@@ -4,35 +4,17 @@
 
 #include <string>
 
-#include "ads/AdvertEventListener.h"
 #include "app/GameSession.h"
 #include "app/TempStore.h"
-#include "duel/GamePlay_Script.h"
-#include "duel/PlayerScript.h"
-#include "duel/slap.h"
 #include "engine/Engine.h"
-#include "engine/Reflection.h"
-#include "menus/LoadingScript.h"
-#include "menus/SplashScreen.h"
-#include "outcome/GameOverScript.h"
+#include "scenes/GameTypes.h"
 #include "scenes/SceneList.h"
 
 namespace {
 
-void registerSceneTypes() {
-  auto& types = engine::TypeRegistry::instance();
-  types.add<GamePlay_Script>();
-  types.add<PlayerScript>();
-  types.add<slap>();
-  types.add<GameOverScript>();
-  types.add<LoadingScript>();
-  types.add<SplashScreen>();
-  types.add<AdvertEventListener>();
-}
-
 // Builds the scene at list position `range(0)` and swaps it in, replacing the one before.
 void BM_LoadScene(benchmark::State& state) {
-  registerSceneTypes();
+  registerGameTypes();
   app::TempStore store;
   app::GameSession session({store.file(), scenes::gameScenes(), 1});
   auto& scenes = session.engine().scenes();
@@ -47,7 +29,7 @@ BENCHMARK(BM_LoadScene)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
 // A frame of a duel in its first second: the start steps are behind it, nothing is pressed.
 void BM_IdleDuelFrame(benchmark::State& state) {
-  registerSceneTypes();
+  registerGameTypes();
   app::TempStore store;
   app::GameSession session({store.file(), scenes::gameScenes(), 1});
   session.engine().scenes().loadScene("GamePlay");

@@ -26,6 +26,7 @@
 #include "menus/SplashScreen.h"
 #include "outcome/GameOverScript.h"
 #include "scenes/DuelScene.h"
+#include "scenes/GameTypes.h"
 #include "scenes/MenuStandIns.h"
 #include "scenes/SceneList.h"
 #include "state/GameConstants.h"
@@ -36,19 +37,6 @@ namespace {
 using engine::GameObject;
 
 constexpr int kSeven = 7;
-
-void registerTypes() {
-  auto& types = engine::TypeRegistry::instance();
-  types.add<GamePlay_Script>();
-  types.add<PlayerScript>();
-  types.add<slap>();
-  types.add<GameOverScript>();
-  types.add<LoadingScript>();
-  types.add<SplashScreen>();
-  types.add<AdvertEventListener>();
-  types.add<MenuStandIn>();
-  types.add<CarSelectionStandIn>();
-}
 
 template <class T>
 std::vector<T*> all(const engine::Scene& scene) {
@@ -72,7 +60,7 @@ T& only(const engine::Scene& scene) {
 class GameRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    registerTypes();
+    registerGameTypes();
     session_ =
         std::make_unique<app::GameSession>(app::SessionOptions{store_.file(), scenes::gameScenes(), 7});
   }
