@@ -133,9 +133,10 @@ engine::Sequence AdvertEventListener::LoadVideo_Delay() {
 }
 
 void AdvertEventListener::describe(engine::TypeBuilder<AdvertEventListener>& type) {
-  type.field("_GameController", &L::_GameController);
+  // Each is there only in its own scene: the duel's match controller, the character selection.
+  type.field("_GameController", &L::_GameController).optional();
 #if SLAPDUEL_HAS_CAR_SELECTION
-  type.field("carSelectionScript", &L::carSelectionScript);
+  type.field("carSelectionScript", &L::carSelectionScript).optional();
 #endif
   type.operation("OnSdkInitializedEvent", &L::OnSdkInitializedEvent)
       .operation("OnInterstitialLoadedEvent", &L::OnInterstitialLoadedEvent)

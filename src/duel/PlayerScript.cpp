@@ -268,19 +268,24 @@ void PlayerScript::describe(engine::TypeBuilder<PlayerScript>& type) {
   type.field("Gpscript", &P::Gpscript)
       .field("GOscript", &P::GOscript)
       .field("opponentScrip", &P::opponentScrip)
+      .optional()  // found at start
       .field("offset", &P::offset)
       .field("EnemyHealthUI", &P::EnemyHealthUI)
       .field("Power", &P::Power)
       .field("Accuracy", &P::Accuracy)
       .field("Controls", &P::Controls)
       .field("OpponentFace", &P::OpponentFace)
+      .optional()  // kept with the character's fields; the duel never reads it
       .field("Opponent", &P::Opponent)
+      .optional()  // found at start
       .field("Arm", &P::Arm)
+      .optional()  // the character's right upper arm, found at start
       .field("AccuracyAnim", &P::AccuracyAnim)
       .field("AccuracyUI", &P::AccuracyUI)
       .field("accuracyValue", &P::accuracyValue)
       .field("OnTrigger", &P::OnTrigger)
       .field("Target", &P::Target)
+      .optional()  // unused, as OpponentFace
       .field("HandController", &P::HandController)
       .field("Slap", &P::Slap)
       .field("Aim", &P::Aim)

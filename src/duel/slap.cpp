@@ -159,6 +159,7 @@ engine::Sequence slap::KnockOut(float delay) {
 
 void slap::describe(engine::TypeBuilder<slap>& type) {
   type.field("PlyrScript", &slap::PlyrScript)
+      .optional()  // found at wake
       .field("GP_Script", &slap::GP_Script)
       .field("GOScript", &slap::GOScript)
       .field("PlayerHealthUI", &slap::PlayerHealthUI)

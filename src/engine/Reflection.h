@@ -35,7 +35,13 @@ struct FieldInfo {
   std::string name;
   FieldKind kind;
   std::function<FieldAccess(Behaviour&)> access;
+  bool optional = false;  // a reference some scene leaves empty on purpose
 };
+
+// Object and component fields are references: the scene check wants them set.
+constexpr bool isReference(FieldKind kind) {
+  return kind == FieldKind::Object || kind == FieldKind::Component;
+}
 
 enum class ArgKind { None, Int, Float, Bool, Text, Object };
 
@@ -45,10 +51,15 @@ struct OperationInfo {
   std::function<void(Behaviour&, const Value&)> invoke;
 };
 
+// A behaviour's own check of a built scene: empty when all is well, else what is wrong, starting
+// with the field it concerns ("speed must be above 0, is 0").
+using SceneFaultCheck = std::function<std::string(const Behaviour&)>;
+
 struct TypeInfo {
   std::string name;
   std::vector<FieldInfo> fields;
   std::vector<OperationInfo> operations;
+  std::vector<SceneFaultCheck> checks;
 
   const FieldInfo* field(std::string_view fieldName) const;
   const OperationInfo* operation(std::string_view operationName) const;
@@ -77,6 +88,23 @@ class TypeBuilder {
                                 return &value;
                               }
                             }});
+    return *this;
+  }
+
+  // The reference field described just before may stay empty: `.field("x", &T::x).optional()`.
+  TypeBuilder& optional() {
+    if (info_.fields.empty() || !isReference(info_.fields.back().kind)) {
+      throw ReflectionError("REFLECT: " + info_.name + ": only a reference field can be optional");
+    }
+    info_.fields.back().optional = true;
+    return *this;
+  }
+
+  // A fault the scene builder can make that no single field shows (a list too short, a speed
+  // that never arrives); `fn(const T&)` returns what is wrong, or an empty text.
+  template <class F>
+  TypeBuilder& check(F fn) {
+    info_.checks.push_back([fn](const Behaviour& b) -> std::string { return fn(static_cast<const T&>(b)); });
     return *this;
   }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/SceneCheck.h"
+
 namespace engine {
 
 bool SceneBuild::step() {
@@ -33,7 +35,7 @@ const SceneEntry& SceneManager::entry(int index) const {
 std::unique_ptr<SceneManager::Loading> SceneManager::startBuild(int index) {
   const SceneEntry& e = entry(index);
   auto scene = std::make_unique<Scene>(e.name, physics_ ? physics_() : nullptr);
-  SceneBuild build = e.build(*scene);
+  SceneBuild build = checkedBuild(*scene, e.build(*scene));
   return std::unique_ptr<Loading>(
       new Loading{std::move(scene), std::move(build), std::make_shared<AsyncLoad>()});
 }

@@ -160,6 +160,7 @@ void GameOverScript::describe(engine::TypeBuilder<GameOverScript>& type) {
       .field("currentXP", &G::currentXP)
       .field("currentCash", &G::currentCash)
       .field("timer", &G::timer)
+      .optional()  // only the driving stage has a countdown
       .operation("LevelComplete", &G::LevelComplete)
       .operation("FailChecker", &G::FailChecker)
       .operation("LevelFailed", &G::LevelFailed)

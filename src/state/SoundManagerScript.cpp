@@ -92,6 +92,7 @@ void SoundManagerScript::PlayAudioClip(std::string currentClipName) {
 void SoundManagerScript::describe(engine::TypeBuilder<SoundManagerScript>& type) {
   // Clips are assets the scene builder hands over directly; reflection carries no clip kind.
   type.field("audioSource_Component", &S::audioSource_Component)
+      .optional()  // its own object's source, taken at wake
       .field("hornAudioSource_Component", &S::hornAudioSource_Component)
       .field("GameoverAudioSource_Component", &S::GameoverAudioSource_Component)
       .operation("PlayAudioClip", &S::PlayAudioClip);

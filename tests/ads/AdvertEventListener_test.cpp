@@ -20,6 +20,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/SceneCheck.h"
 #include "engine/Time.h"
 #include "engine/Trace.h"
 #include "platform/ads/SimulatedAdNetwork.h"
@@ -38,6 +39,7 @@ const std::string kVideoUnit = "video-unit";
 // Just enough of a duel for a revive to act on. It sits on inactive objects, so only the revive
 // runs: the match controller never wakes to set up a duel.
 struct ReviveFixture {
+  engine::UncheckedScenes partialScene;  // only what the revive touches
   GamePlay_Script* controller = nullptr;
   slap* opponent = nullptr;
 

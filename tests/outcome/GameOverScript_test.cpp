@@ -19,6 +19,7 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "engine/SceneCheck.h"
 #include "engine/Time.h"
 #include "engine/Trace.h"
 #include "engine/ui/Widget.h"
@@ -178,6 +179,7 @@ class GameOverScriptTest : public ::testing::Test {
     return clip.speed == -1.0f && gamePlay_->gamePlayAnimation->isPlaying("GPAnimation");
   }
 
+  engine::UncheckedScenes partialScene_;  // the duel holds only what the game-over flow touches
   app::TempStore temp_;
   std::unique_ptr<platform::PrefsStore> store_;
   platform::HeadlessDevice device_;

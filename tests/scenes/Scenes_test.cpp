@@ -1,8 +1,10 @@
-// The game's scene list and its scenes as the game runs them: every scene builds and runs, the
-// gameplay scenes hold and wire what the duel needs, and the duel screen's clips do their jobs.
+// The game's scene list and its scenes as the game runs them: every scene builds (which checks
+// every reference of every behaviour) and runs, the gameplay scenes hold and wire what the duel
+// needs, and the duel screen's clips do their jobs.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -21,6 +23,7 @@
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/Scene.h"
+#include "engine/SceneManager.h"
 #include "engine/ui/Widget.h"
 #include "menus/LoadingScript.h"
 #include "menus/SplashScreen.h"
@@ -114,6 +117,75 @@ std::vector<std::string> sceneNames() {
 INSTANTIATE_TEST_SUITE_P(List, EveryScene, ::testing::ValuesIn(sceneNames()),
                          [](const auto& param) { return param.param; });
 
+// --- A builder that forgets a reference -------------------------------------------------------
+
+// The first duel room as its builder makes it, then one reference taken out again.
+engine::SceneBuild duelWithout(engine::Scene& scene, const std::function<void(engine::Scene&)>& forget) {
+  engine::SceneBuild build = scenes::buildDuel(scene, scenes::duelRooms()[0]);
+  while (!build.step()) co_yield build.progress();
+  forget(scene);
+}
+
+struct Forgotten {
+  const char* what;
+  std::function<void(engine::Scene&)> forget;
+  const char* error;  // nullptr: the field may stay empty, the scene builds
+};
+
+class ForgottenReference : public GameRun, public ::testing::WithParamInterface<Forgotten> {
+ protected:
+  void SetUp() override {
+    GameRun::SetUp();
+    session_->engine().scenes().setSceneList(
+        {{"GamePlay", [](engine::Scene& s) { return duelWithout(s, GetParam().forget); }}});
+  }
+};
+
+TEST_P(ForgottenReference, FailsTheBuildNamingTheFieldUnlessItIsOptional) {
+  if (!GetParam().error) {
+    EXPECT_NO_THROW(load("GamePlay"));
+    EXPECT_NO_THROW(run(0.5f));
+    return;
+  }
+  try {
+    load("GamePlay");
+    ADD_FAILURE() << "built";
+  } catch (const engine::SceneError& e) {
+    EXPECT_STREQ(e.what(), GetParam().error);
+  }
+  EXPECT_EQ(session_->engine().scene(), nullptr);
+}
+
+TEST_P(ForgottenReference, FailsABackgroundLoadTheSameWay) {
+  session_->engine().scenes().loadSceneAsync("GamePlay");
+  std::string error;
+  for (int frame = 0; frame < 60 && error.empty() && !session_->engine().scene(); ++frame) {
+    try {
+      session_->frame();
+    } catch (const engine::SceneError& e) {
+      error = e.what();
+    }
+  }
+  EXPECT_EQ(error, GetParam().error ? GetParam().error : "");
+  EXPECT_EQ(session_->engine().scene() != nullptr, !GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Duel, ForgottenReference,
+    ::testing::Values(
+        Forgotten{"PlayerPower", [](engine::Scene& s) { all<PlayerScript>(s).back()->Power = nullptr; },
+                  "SCENE GamePlay: PlayerScript.Power is not set"},
+        // On an inactive object, as every fighter waits until chosen.
+        Forgotten{"OpponentHealthText",
+                  [](engine::Scene& s) { all<slap>(s).front()->currentHealth = nullptr; },
+                  "SCENE GamePlay: slap.currentHealth is not set"},
+        Forgotten{"OverlayBar", [](engine::Scene& s) { only<LoadingScript>(s).loadingfillbar = nullptr; },
+                  "SCENE GamePlay: LoadingScript.loadingfillbar is not set"},
+        // The advert listener has no match controller in the menus; the duel may leave it out too.
+        Forgotten{"AdvertsController",
+                  [](engine::Scene& s) { only<AdvertEventListener>(s)._GameController = nullptr; }, nullptr}),
+    [](const auto& param) { return std::string(param.param.what); });
+
 // --- The road from the splash to a duel ---------------------------------------------------------
 
 TEST_F(GameRun, SplashHandsOverToTheMainMenuByItself) {
@@ -179,12 +251,6 @@ TEST_P(DuelScene, WiresTheMatchController) {
   EXPECT_EQ(m.PlayerTableHandPostion.size(), 2u);
   EXPECT_EQ(m.audioSource.size(), 3u);
   EXPECT_TRUE(m.HealthParicle && m.powerPaticle);
-  const std::vector<const void*> references = {
-      m.soundManager_Script, m.GameoverScript,  m.loadingScript, m.particlePostion, m.gamePlayAnimation,
-      m.buy_Button,          m.EnemyIcon,       m.PlayerIcon,    m.dollar_text,     m.objectiveDialog,
-      m.pauseDialog_UI,      m.CarControls,     m.Joystick,      m.ExitCar_Button,  m.RepairDialouge,
-      m.healthButton,        m.handPowerButton, m.TotelCoin};
-  EXPECT_EQ(std::count(references.begin(), references.end(), nullptr), 0);
   EXPECT_NE(m.gamePlayAnimation->state("GPAnimation"), nullptr);
   EXPECT_NE(m.pauseDialog_UI->getComponent<engine::ClipPlayer>()->state("PauseAnimation"), nullptr);
   EXPECT_NE(m.EnemyIcon->getComponent<engine::Image>(), nullptr);
@@ -209,11 +275,6 @@ TEST_P(DuelScene, WiresEveryPlayerFighter) {
     const auto& p = *car->getComponent<PlayerScript>();
     EXPECT_EQ(p.Gpscript, &match());
     EXPECT_EQ(p.GOscript, &only<GameOverScript>(scene()));
-    const std::vector<const void*> references = {
-        p.EnemyHealthUI, p.Power,         p.Accuracy,       p.Controls, p.AccuracyAnim,
-        p.AccuracyUI,    p.accuracyValue, p.HandController, p.Slap,     p.currentHealth,
-        p.HitHarderUI,   p.NastyUI,       p.OuchUI,         p.MehUI,    p.headIK};
-    EXPECT_EQ(std::count(references.begin(), references.end(), nullptr), 0);
     EXPECT_TRUE(p.slapParticle);
     EXPECT_EQ(p.IKWeight, 1);
     EXPECT_NE(p.Slap->state("Cursor"), nullptr);
@@ -231,10 +292,7 @@ TEST_P(DuelScene, WiresEveryOpponentFighter) {
     const auto& s = *opponent->getComponent<slap>();
     EXPECT_EQ(s.GP_Script, &match());
     EXPECT_EQ(s.GOScript, &only<GameOverScript>(scene()));
-    EXPECT_NE(s.PlayerHealthUI, nullptr);
-    EXPECT_NE(s.currentHealth, nullptr);
     EXPECT_NE(s.currentHealth->gameObject().getComponent<engine::ClipPlayer>(), nullptr);
-    EXPECT_NE(s.headIK, nullptr);
     EXPECT_TRUE(s.slapParticle);
     EXPECT_EQ(s.IKWeight, 1);
     EXPECT_EQ(opponent->getComponentsInChildren<RangdollController>(true).size(), 1u);
@@ -245,23 +303,7 @@ TEST_P(DuelScene, WiresEveryOpponentFighter) {
 
 TEST_P(DuelScene, WiresTheGameOverFlowAndTheOverlay) {
   const auto& g = only<GameOverScript>(scene());
-  const std::vector<const void*> references = {g.soundManager_Script,
-                                               g.loadingScript,
-                                               g.gamePlay,
-                                               g.TimeUp1,
-                                               g.rcc_UI,
-                                               g.gamePlay_UI,
-                                               g.gameOver_Dialog,
-                                               g.gameWin_Dialog,
-                                               g.StoryEndDialog,
-                                               g.revive_Dialog,
-                                               g.rateUs_Dialog,
-                                               g.gameOverText,
-                                               g.missionReward_TextLose,
-                                               g.TotalMissionReward_TextLose,
-                                               g.missionReward_TextWin,
-                                               g.TotalMissionReward_TextWin};
-  EXPECT_EQ(std::count(references.begin(), references.end(), nullptr), 0);
+  EXPECT_EQ(g.gamePlay, &match());
   EXPECT_TRUE(g.winPaticle && g.gameCompletePartcle);
   for (GameObject* dialog : {g.gameOver_Dialog, g.gameWin_Dialog, g.revive_Dialog, g.rateUs_Dialog})
     EXPECT_FALSE(dialog->activeSelf()) << dialog->name();
@@ -269,10 +311,7 @@ TEST_P(DuelScene, WiresTheGameOverFlowAndTheOverlay) {
   const auto& overlay = only<LoadingScript>(scene());
   EXPECT_EQ(g.loadingScript, &overlay);
   EXPECT_EQ(match().loadingScript, &overlay);
-  ASSERT_NE(overlay.loadingBg, nullptr);
   EXPECT_FALSE(overlay.loadingBg->activeSelf());
-  EXPECT_NE(overlay.loadingfillbar, nullptr);
-  EXPECT_NE(overlay.progress, nullptr);
 }
 
 // Which of the opponent's damage rows an object matches: four by tag, two by name.

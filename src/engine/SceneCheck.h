@@ -1,0 +1,33 @@
+#pragma once
+// A built scene is checked before it runs, so a forgotten reference fails the load in one line
+// instead of crashing on the first frame:
+//
+//   SCENE GamePlay: PlayerScript.Power is not set
+//
+// Every behaviour the reflection knows is checked, on active and inactive objects alike: each
+// reference field (an object or a component) must hold something unless its description marks it
+// `.optional()`, and each of the type's own `check`s must pass.
+
+#include "engine/SceneManager.h"
+
+namespace engine {
+
+class Scene;
+
+// Throws SceneError for the first fault in scene order.
+void checkScene(const Scene& scene);
+
+// The builder's steps and progress, then the check: a scene is complete once it has passed.
+SceneBuild checkedBuild(Scene& scene, SceneBuild build);
+
+// A unit test that stands one behaviour in a scene holding only what that behaviour touches keeps
+// one of these while it builds such scenes: scenes finished meanwhile are not checked.
+class UncheckedScenes {
+ public:
+  UncheckedScenes();
+  ~UncheckedScenes();
+  UncheckedScenes(const UncheckedScenes&) = delete;
+  UncheckedScenes& operator=(const UncheckedScenes&) = delete;
+};
+
+}  // namespace engine

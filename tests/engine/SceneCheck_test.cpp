@@ -1,0 +1,106 @@
+// The check of a built scene: empty references name themselves in one line, on active and
+// inactive objects; optional ones and engine components pass; a type's own check speaks for
+// itself; the builder's progress is untouched.
+#include "engine/SceneCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/ClipPlayer.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Reflection.h"
+#include "engine/Scene.h"
+
+namespace {
+
+class Lamp : public engine::Behaviour {
+  SLAPDUEL_BEHAVIOUR(Lamp)
+ public:
+  engine::GameObject* bulb = nullptr;
+  engine::ClipPlayer* flicker = nullptr;
+  engine::GameObject* spare = nullptr;  // may stay empty
+  int brightness = 1;
+  static void describe(engine::TypeBuilder<Lamp>& t) {
+    t.field("bulb", &Lamp::bulb).field("flicker", &Lamp::flicker).field("spare", &Lamp::spare).optional();
+    t.field("brightness", &Lamp::brightness);
+    t.check([](const Lamp& l) {
+      return l.brightness > 0 ? std::string()
+                              : "brightness must be above 0, is " + std::to_string(l.brightness);
+    });
+  }
+};
+
+struct Case {
+  const char* name;
+  std::function<void(Lamp&)> spoil;
+  bool inactive;
+  const char* error;  // nullptr: builds
+};
+
+class SceneCheck : public ::testing::TestWithParam<Case> {
+ protected:
+  void SetUp() override {
+    engine::TypeRegistry::instance().add<Lamp>();
+    engine_.scenes().setSceneList({{"Hall", [](engine::Scene& s) -> engine::SceneBuild {
+                                      engine::GameObject& wired = s.createObject("Wired");
+                                      Lamp& lamp = wired.addComponent<Lamp>();
+                                      lamp.bulb = &s.createObject("Bulb");
+                                      lamp.flicker = &lamp.bulb->addComponent<engine::ClipPlayer>();
+                                      co_yield 0.5f;
+                                      GetParam().spoil(lamp);
+                                      wired.setActive(!GetParam().inactive);
+                                    }}});
+  }
+  engine::Engine engine_;
+};
+
+TEST_P(SceneCheck, NamesTheFirstFaultOrLetsTheSceneRun) {
+  try {
+    engine_.scenes().loadScene("Hall");
+    EXPECT_EQ(GetParam().error, nullptr) << "built";
+    ASSERT_NE(engine_.scene(), nullptr);
+    EXPECT_NO_THROW(engine_.step(1.0f / 60.0f));
+  } catch (const engine::SceneError& e) {
+    ASSERT_NE(GetParam().error, nullptr) << e.what();
+    EXPECT_STREQ(e.what(), GetParam().error);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, SceneCheck,
+                         ::testing::Values(Case{"onlyTheOptionalOneEmpty", [](Lamp&) {}, false, nullptr},
+                                           Case{"objectEmpty", [](Lamp& l) { l.bulb = nullptr; }, false,
+                                                "SCENE Hall: Lamp.bulb is not set"},
+                                           Case{"componentEmpty", [](Lamp& l) { l.flicker = nullptr; }, false,
+                                                "SCENE Hall: Lamp.flicker is not set"},
+                                           Case{"emptyOnAnInactiveObject", [](Lamp& l) { l.bulb = nullptr; },
+                                                true, "SCENE Hall: Lamp.bulb is not set"},
+                                           Case{"referencesBeforeTheTypesOwnCheck",
+                                                [](Lamp& l) {
+                                                  l.flicker = nullptr;
+                                                  l.brightness = 0;
+                                                },
+                                                false, "SCENE Hall: Lamp.flicker is not set"},
+                                           Case{"typesOwnCheck", [](Lamp& l) { l.brightness = -2; }, false,
+                                                "SCENE Hall: Lamp.brightness must be above 0, is -2"}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// A unit test's partial scene, while it says so.
+TEST(UncheckedScenes, LetAPartialSceneBuildWhileOneLives) {
+  engine::TypeRegistry::instance().add<Lamp>();
+  engine::Engine engine;
+  engine.scenes().setSceneList({{"Partial", [](engine::Scene& s) -> engine::SceneBuild {
+                                   s.createObject("Lamp").addComponent<Lamp>();
+                                   co_return;
+                                 }}});
+  {
+    engine::UncheckedScenes partial;
+    EXPECT_NO_THROW(engine.scenes().loadScene("Partial"));
+  }
+  EXPECT_THROW(engine.scenes().loadScene("Partial"), engine::SceneError);
+}
+
+}  // namespace
