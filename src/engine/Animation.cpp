@@ -97,8 +97,34 @@ void Animator::setController(std::shared_ptr<const AnimatorController> controlle
     throw AnimationError("ANIM: controller " + controller->name + ": no default state \"" +
                          controller->defaultState + "\"");
   }
+  auto calls = controller ? std::make_shared<const EventCalls>(bindEvents(*controller)) : nullptr;
   controller_ = std::move(controller);
+  eventCalls_ = std::move(calls);
   startOver();
+}
+
+Animator::EventCalls Animator::bindEvents(const AnimatorController& controller) const {
+  EventCalls calls;
+  const TypeRegistry& types = TypeRegistry::instance();
+  for (const AnimatorState& state : controller.states) {
+    if (!state.clip) continue;
+    for (const ClipEvent& event : state.clip->events) {
+      if (calls.contains(event.operation)) continue;
+      std::vector<BoundCall> receivers;
+      for (const auto& component : gameObject().components()) {
+        auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+        const TypeInfo* type = behaviour ? types.find(behaviour->typeName()) : nullptr;
+        const OperationInfo* operation = type ? type->operation(event.operation) : nullptr;
+        if (operation && operation->arg == ArgKind::None) receivers.emplace_back(*behaviour, event.operation);
+      }
+      if (receivers.empty()) {
+        throw AnimationError("ANIM: clip " + state.clip->name + " of controller " + controller.name +
+                             ": event " + event.operation + " has no receiver on " + gameObject().name());
+      }
+      calls.emplace(event.operation, std::move(receivers));
+    }
+  }
+  return calls;
 }
 
 void Animator::setBone(HumanBone bone, Transform* transform) {
@@ -219,6 +245,8 @@ void Animator::fireEvents(float from, float to) {
   atStateStart_ = false;
   const std::shared_ptr<const SkeletalClip> clip = current_->clip;
   if (!clip || clip->events.empty()) return;
+  // Bound with this clip's controller; a handler that swaps the controller leaves them alive.
+  const std::shared_ptr<const EventCalls> calls = eventCalls_;
   const float length = stateLength(*current_);
   // A looping clip fires its events once per pass; the others only on their single pass.
   const float firstPass = clip->loop ? std::floor(std::min(from, to) / length) : 0.0f;
@@ -226,7 +254,7 @@ void Animator::fireEvents(float from, float to) {
   for (float pass = firstPass; pass <= lastPass; pass += 1.0f) {
     for (const ClipEvent& event : clip->events) {
       if (!crossed(event.time + pass * length, from, to, includeStart)) continue;
-      gameObject().sendMessage(event.operation);
+      for (const BoundCall& call : calls->find(event.operation)->second) call();
       if (!isActiveAndEnabled()) return;
     }
   }

@@ -14,6 +14,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
+#include "engine/Reflection.h"
 
 namespace engine {
 
@@ -58,7 +59,7 @@ struct BoneTrack {
 
 struct ClipEvent {
   float time;             // seconds into the clip
-  std::string operation;  // called by name on the behaviours of the animated object
+  std::string operation;  // called on the behaviours of the animated object that have it
 };
 
 struct SkeletalClip {
@@ -117,8 +118,9 @@ struct AnimatorStateInfo {
 class Animator : public Behaviour {
   SLAPDUEL_BEHAVIOUR(Animator)
  public:
-  // Starts over in the default state with the default parameters; throws AnimationError when the
-  // default state is missing.
+  // Starts over in the default state with the default parameters. Binds every clip event to the
+  // behaviours on this object that have its operation now, so add those first. Throws
+  // AnimationError when the default state is missing or an event has no receiver here.
   void setController(std::shared_ptr<const AnimatorController> controller);
   const AnimatorController* controller() const { return controller_.get(); }
 
@@ -156,6 +158,8 @@ class Animator : public Behaviour {
     float rotationWeight = 0.0f;
   };
 
+  using EventCalls = std::map<std::string, std::vector<BoundCall>, std::less<>>;
+  EventCalls bindEvents(const AnimatorController& controller) const;
   void startOver();
   void enter(const AnimatorState* state, float time);
   void advance(float deltaTime);
@@ -168,6 +172,7 @@ class Animator : public Behaviour {
   void solveHand(IKGoal goal, HumanBone upper, HumanBone lower, HumanBone hand);
 
   std::shared_ptr<const AnimatorController> controller_;
+  std::shared_ptr<const EventCalls> eventCalls_;  // by operation name, receivers in component order
   Transform* bones_[kBoneCount] = {};
   Quat restPose_[kBoneCount] = {};
   std::map<std::string, bool, std::less<>> bools_;

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "engine/Reflection.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 
@@ -66,20 +65,6 @@ Component& GameObject::attach(std::unique_ptr<Component> component) {
     }
   }
   return added;
-}
-
-int GameObject::sendMessage(std::string_view operation) {
-  int received = 0;
-  for (std::size_t i = 0; i < components_.size(); ++i) {
-    auto* b = dynamic_cast<Behaviour*>(components_[i].get());
-    if (!b) continue;
-    const TypeInfo* type = TypeRegistry::instance().find(b->typeName());
-    const OperationInfo* op = type ? type->operation(operation) : nullptr;
-    if (!op || op->arg != ArgKind::None) continue;
-    op->invoke(*b, Value{});
-    ++received;
-  }
-  return received;
 }
 
 void Behaviour::setEnabled(bool enabled) {

@@ -48,10 +48,6 @@ class GameObject {
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-  // Calls the named operation, without argument, on every behaviour of this object that has it.
-  // Returns how many received it.
-  int sendMessage(std::string_view operation);
-
  private:
   friend class Scene;
   friend class Transform;

@@ -180,10 +180,11 @@ const Look& lookAt(std::span<const Look> looks, int index, const char* what) {
 }
 
 Fighter buildFighter(engine::Scene& scene, const Look& look, engine::GameObject* parent,
-                     const char* controller) {
+                     const char* controller, const FighterFit& fit) {
   Fighter fighter{buildHumanoid(scene, std::string(look.name), parent, look.proportions), nullptr, &look};
   paint(fighter.body, look);
   fighter.headIK = addHeadIK(scene, fighter.body);
+  if (fit) fit(fighter);
   fighter.body.animator->setController(
       engine::AnimationAssets::shared().loadController(assetPath(controller)));
   return fighter;
@@ -194,14 +195,16 @@ Fighter buildFighter(engine::Scene& scene, const Look& look, engine::GameObject*
 std::span<const Look> characterLooks() { return kCharacters; }
 std::span<const Look> opponentLooks() { return kOpponents; }
 
-Fighter buildCharacter(engine::Scene& scene, int characterIndex, engine::GameObject* parent) {
+Fighter buildCharacter(engine::Scene& scene, int characterIndex, engine::GameObject* parent,
+                       const FighterFit& fit) {
   return buildFighter(scene, lookAt(kCharacters, characterIndex, "character"), parent,
-                      "animation/player.json");
+                      "animation/player.json", fit);
 }
 
-Fighter buildOpponent(engine::Scene& scene, int opponentIndex, engine::GameObject* parent) {
-  return buildFighter(scene, lookAt(kOpponents, opponentIndex, "opponent"), parent,
-                      "animation/opponent.json");
+Fighter buildOpponent(engine::Scene& scene, int opponentIndex, engine::GameObject* parent,
+                      const FighterFit& fit) {
+  return buildFighter(scene, lookAt(kOpponents, opponentIndex, "opponent"), parent, "animation/opponent.json",
+                      fit);
 }
 
 }  // namespace scenes

@@ -3,6 +3,7 @@
 // each told apart by colours and shape. A fighter is a humanoid drawn by simple shapes in its
 // look's colours, animated by the player's or the opponent's controller from assets/animation/.
 
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -38,9 +39,17 @@ struct Fighter {
   const Look* look = nullptr;
 };
 
-// `characterIndex` and `opponentIndex` count from 0. Out-of-range indices and unreadable
-// animation files throw (std::out_of_range, engine::AnimationError).
-Fighter buildCharacter(engine::Scene& scene, int characterIndex, engine::GameObject* parent = nullptr);
-Fighter buildOpponent(engine::Scene& scene, int opponentIndex, engine::GameObject* parent = nullptr);
+// Gives the fighter its own behaviours before its controller is attached: the controller's clip
+// events are bound to the behaviours on the fighter's root then (the opponent's slap clip calls
+// "Damage").
+using FighterFit = std::function<void(const Fighter&)>;
+
+// `characterIndex` and `opponentIndex` count from 0. Out-of-range indices, unreadable animation
+// files and clip events no behaviour on the root takes throw (std::out_of_range,
+// engine::AnimationError).
+Fighter buildCharacter(engine::Scene& scene, int characterIndex, engine::GameObject* parent = nullptr,
+                       const FighterFit& fit = {});
+Fighter buildOpponent(engine::Scene& scene, int opponentIndex, engine::GameObject* parent = nullptr,
+                      const FighterFit& fit = {});
 
 }  // namespace scenes

@@ -171,12 +171,14 @@ void buildCharacters(engine::Scene& scene, GamePlay_Script& match, GameOverScrip
                      const DuelScreen& screen, const Table& table) {
   GameObject& group = scene.createObject("Characters");
   for (int i = 0; i < kCharacterCount; ++i) {
-    const Fighter fighter = buildCharacter(scene, i, &group);
+    const Fighter fighter = buildCharacter(scene, i, &group, [&](const Fighter& built) {
+      GameObject& body = *built.body.root;
+      body.setName("Character" + std::to_string(i + 1));
+      body.setTag("Player");
+      wirePlayer(body.addComponent<PlayerScript>(), match, gameOver, screen, table, built);
+      body.addComponent<RangdollController>();
+    });
     GameObject& body = *fighter.body.root;
-    body.setName("Character" + std::to_string(i + 1));
-    body.setTag("Player");
-    wirePlayer(body.addComponent<PlayerScript>(), match, gameOver, screen, table, fighter);
-    body.addComponent<RangdollController>();
     body.setActive(false);
     match.Cars.push_back(&body);
     match.PLayerSprites.emplace_back(fighter.look->portrait);
@@ -204,21 +206,24 @@ void buildOpponents(engine::Scene& scene, GamePlay_Script& match, GameOverScript
                     const DuelScreen& screen, const Table& table) {
   GameObject& group = scene.createObject("Opponents");
   for (int i = 0; i < kOpponentCount; ++i) {
-    const Fighter fighter = buildOpponent(scene, i, &group);
+    // The slap behaviour goes on before the controller: its clip's hit event calls "Damage".
+    const Fighter fighter = buildOpponent(scene, i, &group, [&](const Fighter& built) {
+      GameObject& body = *built.body.root;
+      body.setName(kOpponentIds[i].name);
+      body.setTag(kOpponentIds[i].tag);
+      body.transform().setLocalPosition(table.opponentPlace->transform().localPosition());
+      body.transform().setLocalRotation(table.opponentPlace->transform().localRotation());
+      auto& s = body.addComponent<slap>();
+      s.GP_Script = &match;
+      s.GOScript = &gameOver;
+      s.PlayerHealthUI = screen.playerHealth;
+      s.currentHealth = screen.playerHealthText;
+      s.headIK = built.headIK;
+      s.IKWeight = 1;
+      s.slapParticle = slapHitEffect();
+      body.addComponent<RangdollController>();
+    });
     GameObject& body = *fighter.body.root;
-    body.setName(kOpponentIds[i].name);
-    body.setTag(kOpponentIds[i].tag);
-    body.transform().setLocalPosition(table.opponentPlace->transform().localPosition());
-    body.transform().setLocalRotation(table.opponentPlace->transform().localRotation());
-    auto& s = body.addComponent<slap>();
-    s.GP_Script = &match;
-    s.GOScript = &gameOver;
-    s.PlayerHealthUI = screen.playerHealth;
-    s.currentHealth = screen.playerHealthText;
-    s.headIK = fighter.headIK;
-    s.IKWeight = 1;
-    s.slapParticle = slapHitEffect();
-    body.addComponent<RangdollController>();
     body.setActive(false);
     match.LevelsObject.push_back(&body);
     match.EnemySprites.emplace_back(fighter.look->portrait);

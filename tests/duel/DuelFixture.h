@@ -23,6 +23,7 @@
 #include "engine/Physics.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "engine/SceneCheck.h"
 #include "engine/SilentMixer.h"
 #include "engine/Trace.h"
 #include "engine/ui/Widget.h"
@@ -278,10 +279,11 @@ class DuelFixture : public ::testing::Test {
     opponentBody_.root->setTag(opponentTag_);
     opponentBody_.root->setName(opponentName_);
     opponentBody_.root->transform().setPosition({0.0f, 0.0f, 1.0f});
-    opponentBody_.animator->setController(
-        engine::AnimationAssets::shared().controllerFromJson(kOpponentController, "opponent.json"));
     opponentBody_.root->addComponent<RangdollController>();
     opponent_ = &opponentBody_.root->addComponent<slap>();
+    // After the slap behaviour: the controller's hit event is bound to it.
+    opponentBody_.animator->setController(
+        engine::AnimationAssets::shared().controllerFromJson(kOpponentController, "opponent.json"));
     opponent_->GP_Script = match_;
     opponent_->GOScript = gameOver_;
     opponent_->IKWeight = 1;
@@ -294,6 +296,7 @@ class DuelFixture : public ::testing::Test {
     opponent_->slapParticle = plainPrefab("SlapEffect");
   }
 
+  engine::UncheckedScenes partialScene_;  // the table holds only what the fighters touch
   app::TempStore tempStore_;
   std::unique_ptr<platform::PrefsStore> store_;
   engine::AudioClip horn_{"horn"};

@@ -23,7 +23,7 @@ class SlapTest : public DuelFixture {
   }
   float playerHealth() const { return opponent_->CurrentHealth; }
   // As the opponent's slap clip does at its hit moment.
-  void hit() { opponentBody_.root->sendMessage("Damage"); }
+  void hit() { engine::BoundCall(*opponent_, "Damage")(); }
 };
 
 // ---- Which opponent this is, by tag or by name.

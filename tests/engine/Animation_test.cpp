@@ -258,6 +258,59 @@ TEST_F(AnimatorTest, LoopingClipFiresItsEventEveryLoop) {
   EXPECT_FLOAT_EQ(animator->currentState().normalizedTime, 3.0f);
 }
 
+// Records which receiver took each "Hit", to see the order.
+class HitLog : public engine::Behaviour {
+  SLAPDUEL_BEHAVIOUR(HitLog)
+ public:
+  static void describe(engine::TypeBuilder<HitLog>& t) {
+    t.operation("Hit", &HitLog::Hit).operation("Swing", &HitLog::Swing);
+  }
+  void Hit() { order->push_back(label); }
+  void Swing() {}
+  std::vector<std::string>* order = nullptr;
+  std::string label;
+};
+
+// Bound when the controller is attached: every behaviour then on the object that has the
+// operation, in component order; one added later is not among them.
+TEST_F(AnimatorTest, EventsReachTheReceiversOnTheObjectWhenTheControllerWasAttached) {
+  engine::TypeRegistry::instance().add<HitLog>();
+  std::vector<std::string> order;
+  engine::GameObject& root = animator->gameObject();
+  for (const char* label : {"second", "third"}) {
+    auto& log = root.addComponent<HitLog>();
+    log.order = &order;
+    log.label = label;
+  }
+  animator->setController(duelController());
+  root.addComponent<HitLog>().order = &order;  // too late to be bound
+  animator->play("Slap");
+  steps(2);  // to the first hit at 0.25
+  EXPECT_EQ(fighter->hits, 1);
+  EXPECT_EQ(order, (std::vector<std::string>{"second", "third"}));
+}
+
+TEST(AnimatorEvents, AMisspeltEventFailsWhenTheControllerIsAttached) {
+  engine::TypeRegistry::instance().add<AnimatedFighter>();
+  engine::Engine engine;
+  test::loadScene(engine, [](engine::Scene& s) {
+    auto controller = duelController();
+    auto slap = std::make_shared<engine::SkeletalClip>(*controller->states[1].clip);
+    slap->events[1].operation = "Hitt";
+    controller->states[1].clip = slap;
+    engine::GameObject& object = s.createObject("fighter");
+    object.addComponent<AnimatedFighter>();
+    auto& animator = object.addComponent<Animator>();
+    try {
+      animator.setController(controller);
+      ADD_FAILURE() << "attached";
+    } catch (const engine::AnimationError& e) {
+      EXPECT_STREQ(e.what(), "ANIM: clip slap of controller Duel: event Hitt has no receiver on fighter");
+    }
+    EXPECT_EQ(animator.controller(), nullptr);
+  });
+}
+
 TEST_F(AnimatorTest, PoseIsRestRotationTimesTheSampledEuler) {
   const Quat rest = Quat::euler({0, 40, 0});
   upper->setLocalRotation(rest);

@@ -21,7 +21,10 @@ class Panel : public engine::Behaviour {
   void Mode(std::string m) { mode = std::move(m); }
   void Pick(engine::GameObject* o) { target = o; }
   static void describe(engine::TypeBuilder<Panel>& t) {
-    t.field("clicks", &Panel::clicks).field("power", &Panel::power).field("target", &Panel::target);
+    t.field("clicks", &Panel::clicks)
+        .field("power", &Panel::power)
+        .field("target", &Panel::target)
+        .optional();
     t.operation("Click", &Panel::Click).operation("SetPower", &Panel::SetPower);
     t.operation("Mode", &Panel::Mode).operation("Pick", &Panel::Pick);
   }
@@ -61,12 +64,28 @@ TEST_F(ReflectionTest, FieldsAreReachedInPlace) {
   EXPECT_EQ(type.field("missing"), nullptr);
 }
 
-TEST_F(ReflectionTest, SendMessageReachesEveryBehaviourWithTheOperation) {
-  engine::GameObject& object = panel->gameObject();
-  auto& second = object.addComponent<Panel>();
-  EXPECT_EQ(object.sendMessage("Click"), 2);
-  EXPECT_EQ(second.clicks, 1);
-  EXPECT_EQ(object.sendMessage("Nothing"), 0);
+TEST_F(ReflectionTest, OnlyReferencesAreMarkedOptional) {
+  const engine::TypeInfo& type = engine::TypeRegistry::instance().of(*panel);
+  EXPECT_TRUE(type.field("target")->optional);
+  EXPECT_FALSE(type.field("clicks")->optional);
+}
+
+// Marking a number optional means nothing: the description is wrong, and says so at registration.
+class Gauge : public engine::Behaviour {
+  SLAPDUEL_BEHAVIOUR(Gauge)
+ public:
+  int level = 0;
+  static void describe(engine::TypeBuilder<Gauge>& t) { t.field("level", &Gauge::level).optional(); }
+};
+
+TEST(TypeBuilder, AnOptionalNumberIsADescriptionError) {
+  try {
+    engine::TypeRegistry::instance().add<Gauge>();
+    ADD_FAILURE() << "registered";
+  } catch (const engine::ReflectionError& e) {
+    EXPECT_STREQ(e.what(), "REFLECT: Gauge: only a reference field can be optional");
+  }
+  EXPECT_EQ(engine::TypeRegistry::instance().find("Gauge"), nullptr);
 }
 
 }  // namespace

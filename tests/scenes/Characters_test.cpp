@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/Animation.h"
 #include "engine/Engine.h"
 #include "engine/Physics.h"
+#include "engine/Reflection.h"
 #include "engine/ShapeRenderer.h"
 #include "platform/physics/BulletWorld.h"
 #include "support/TestScene.h"
@@ -40,11 +42,22 @@ const Look& lookOf(const FighterCase& c) {
   return (c.opponent ? scenes::opponentLooks() : scenes::characterLooks())[static_cast<std::size_t>(c.index)];
 }
 
+// Takes the opponent's slap clip event, as the duel's opponent behaviour does.
+class HitTaker : public engine::Behaviour {
+  SLAPDUEL_BEHAVIOUR(HitTaker)
+ public:
+  void Damage() {}
+  static void describe(engine::TypeBuilder<HitTaker>& t) { t.operation("Damage", &HitTaker::Damage); }
+};
+
+void takeHits(const Fighter& fighter) { fighter.body.root->addComponent<HitTaker>(); }
+
 class FighterBuild : public ::testing::TestWithParam<FighterCase> {
  protected:
   void SetUp() override {
+    engine::TypeRegistry::instance().add<HitTaker>();
     test::loadScene(engine_, [this](engine::Scene& s) {
-      fighter_ = GetParam().opponent ? scenes::buildOpponent(s, GetParam().index)
+      fighter_ = GetParam().opponent ? scenes::buildOpponent(s, GetParam().index, nullptr, takeHits)
                                      : scenes::buildCharacter(s, GetParam().index);
     });
   }
@@ -147,6 +160,31 @@ TEST(Looks, PortraitsAreNamedPerCharacterAndOpponent) {
     EXPECT_EQ(lookOf(c).portrait,
               "portrait_" + std::string(c.opponent ? "opponent_" : "player_") + std::to_string(c.index + 1));
   }
+}
+
+// The fighter's own behaviours go on before its controller, whose clip events are bound to them
+// there and then: an opponent nobody can hit back through fails its build, naming the event.
+TEST(FighterFit, RunsBeforeTheControllerIsAttached) {
+  engine::TypeRegistry::instance().add<HitTaker>();
+  engine::Engine engine{platform::makeBulletWorld};
+  test::loadScene(engine, [](engine::Scene& s) {
+    bool fitted = false, animatedWhenFitted = true;
+    const Fighter fighter = scenes::buildOpponent(s, 0, nullptr, [&](const Fighter& built) {
+      fitted = true;
+      animatedWhenFitted = built.body.animator->controller() != nullptr;
+      takeHits(built);
+    });
+    EXPECT_TRUE(fitted);
+    EXPECT_FALSE(animatedWhenFitted);
+    EXPECT_NE(fighter.body.animator->controller(), nullptr);
+    try {
+      scenes::buildOpponent(s, 1);
+      ADD_FAILURE() << "an opponent without a receiver for its hit was built";
+    } catch (const engine::AnimationError& e) {
+      EXPECT_STREQ(e.what(),
+                   "ANIM: clip opponent_slap of controller Opponent: event Damage has no receiver on Granny");
+    }
+  });
 }
 
 TEST(Looks, AnIndexOutsideTheTableIsNamedInTheError) {

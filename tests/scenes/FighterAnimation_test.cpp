@@ -124,11 +124,12 @@ class FighterAnimation : public ::testing::Test {
     engine::TypeRegistry::instance().add<DamageProbe>();
     test::loadScene(engine_, [this](engine::Scene& s) {
       player_ = scenes::buildCharacter(s, 0);
-      opponent_ = scenes::buildOpponent(s, 0);
+      opponent_ = scenes::buildOpponent(s, 0, nullptr, [this](const scenes::Fighter& built) {
+        probe_ = &built.body.root->addComponent<DamageProbe>();
+        probe_->state = built.body.animator;
+      });
       opponent_.body.root->transform().setPosition({0, 0, 1.5f});
       opponent_.body.root->transform().setRotation(engine::Quat::euler({0, 180, 0}));
-      probe_ = &opponent_.body.root->addComponent<DamageProbe>();
-      probe_->state = opponent_.body.animator;
     });
     engine_.step(kFrame);
   }
