@@ -177,7 +177,7 @@ void ScenarioRunner::call(const Command& c) {
     if (!object) throw ScriptError(c.line, "no object named \"" + name + "\" in the scene");
     argument = object;
   }
-  op.invoke(target, *engine::coerce(argument, op.arg));
+  engine::BoundCall(target, c.member, argument)();
 }
 
 void ScenarioRunner::set(const Command& c) {

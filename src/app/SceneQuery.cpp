@@ -34,12 +34,7 @@ bool isShown(engine::Behaviour& behaviour, std::string_view field) {
 }
 
 void invoke(engine::Behaviour& behaviour, std::string_view operation, const engine::Value& argument) {
-  const engine::OperationInfo* op = engine::TypeRegistry::instance().of(behaviour).operation(operation);
-  if (!op) {
-    throw engine::ReflectionError("REFLECT: " + std::string(behaviour.typeName()) + " has no operation " +
-                                  std::string(operation));
-  }
-  op->invoke(behaviour, *engine::coerce(argument, op->arg));
+  engine::BoundCall(behaviour, operation, argument)();
 }
 
 }  // namespace app
