@@ -1,7 +1,5 @@
 #include "duel/GamePlay_Script.h"
 
-#include <stdexcept>
-
 #include "ads/AdvertManager.h"
 #include "duel/FighterActions.h"
 #include "duel/PlayerScript.h"
@@ -30,15 +28,38 @@ constexpr int kUpgradePrice = 100;
 constexpr float kUpgradeStep = 10.0f;
 constexpr float kReviveHealth = 10.0f;
 
-// Numbers count from 1, the scene's lists from 0. A number the list has no entry for is a scene
-// that does not fit the game: say which list and which number.
+// Numbers count from 1, the scene's lists from 0. The scene check makes sure every number in play
+// has its entry; one without is nullptr here, and its step is left out.
 template <class T>
-const T& entry(const std::vector<T>& list, int number, const char* listName) {
-  if (number < 1 || number > static_cast<int>(list.size())) {
-    throw std::out_of_range("DUEL: " + std::string(listName) + " has no entry for number " +
-                            std::to_string(number) + " (it has " + std::to_string(list.size()) + ")");
+const T* entry(const std::vector<T>& list, int number) {
+  if (number < 1 || number > static_cast<int>(list.size())) return nullptr;
+  return &list[static_cast<std::size_t>(number - 1)];
+}
+
+// The character number is chosen before the duel loads; the opponent number is drawn at wake from
+// all of them. What is missing for either, or empty when the scene fits the game.
+std::string numberedEntryFault(const GamePlay_Script& g) {
+  const int carNo = GameConstants::carNo;
+  const struct {
+    const char* list;
+    std::size_t size;
+    int number;
+  } lists[] = {{"Cars", g.Cars.size(), carNo},
+               {"PLayerSprites", g.PLayerSprites.size(), carNo},
+               {"LevelsObject", g.LevelsObject.size(), kOpponentCount},
+               {"LevelSpawnPoints", g.LevelSpawnPoints.size(), kOpponentCount},
+               {"EnemySprites", g.EnemySprites.size(), kOpponentCount}};
+  for (const auto& l : lists) {
+    if (l.number < 1 || l.number > static_cast<int>(l.size)) {
+      return std::string(l.list) + " has no entry for number " + std::to_string(l.number) + " (it has " +
+             std::to_string(l.size) + ")";
+    }
   }
-  return list[static_cast<std::size_t>(number - 1)];
+  const engine::GameObject* car = *entry(g.Cars, carNo);
+  if (!car || !car->getComponent<PlayerScript>()) {
+    return "Cars entry " + std::to_string(carNo) + " has no PlayerScript";
+  }
+  return {};
 }
 
 platform::PrefsStore& store() { return platform::PrefsStore::active(); }
@@ -54,12 +75,13 @@ void GamePlay_Script::awake() {
 }
 
 void GamePlay_Script::start() {
-  Plyrscript = chosenCar().getComponent<PlayerScript>();
-  if (!Plyrscript) throw std::logic_error("DUEL: character " + chosenCar().name() + " has no PlayerScript");
-  PlayerIcon->getComponent<engine::Image>()->sprite =
-      entry(PLayerSprites, GameConstants::carNo, "PLayerSprites");
-  EnemyIcon->getComponent<engine::Image>()->sprite =
-      entry(EnemySprites, GameConstants::levelNo, "EnemySprites");
+  engine::GameObject* car = chosenCar();
+  Plyrscript = car ? car->getComponent<PlayerScript>() : nullptr;
+  if (!Plyrscript) return;  // the scene check refuses such a scene
+  if (const std::string* sprite = entry(PLayerSprites, GameConstants::carNo))
+    PlayerIcon->getComponent<engine::Image>()->sprite = *sprite;
+  if (const std::string* sprite = entry(EnemySprites, GameConstants::levelNo))
+    EnemyIcon->getComponent<engine::Image>()->sprite = *sprite;
   GameConstants::isGameStarted = true;
   InitialValue();
   soundManager_Script->audioSource_Component->play();
@@ -75,13 +97,14 @@ void GamePlay_Script::InitialValue() {
 }
 
 void GamePlay_Script::placeFighters() {
-  entry(LevelsObject, GameConstants::levelNo, "LevelsObject")->setActive(true);
-  engine::GameObject& car = chosenCar();
-  car.setActive(true);
-  const engine::Transform& spawn =
-      entry(LevelSpawnPoints, GameConstants::levelNo, "LevelSpawnPoints")->transform();
-  car.transform().setPosition(spawn.position());
-  car.transform().setRotation(spawn.rotation());
+  engine::GameObject* const* opponent = entry(LevelsObject, GameConstants::levelNo);
+  engine::GameObject* const* spawn = entry(LevelSpawnPoints, GameConstants::levelNo);
+  engine::GameObject* car = chosenCar();
+  if (!opponent || !spawn || !car) return;
+  (*opponent)->setActive(true);
+  car->setActive(true);
+  car->transform().setPosition((*spawn)->transform().position());
+  car->transform().setRotation((*spawn)->transform().rotation());
 }
 
 void GamePlay_Script::loadStoredValues() {
@@ -179,7 +202,7 @@ void GamePlay_Script::VideoReward() {
   opponentObject.getComponent<slap>()->CurrentHealth = kReviveHealth;
   GameConstants::isGameStarted = true;
   opponentObject.getComponent<engine::Animator>()->play("Idle");
-  engine::Animator& carAnimator = *chosenCar().getComponent<engine::Animator>();
+  engine::Animator& carAnimator = *chosenCar()->getComponent<engine::Animator>();
   Plyrscript->Arm = carAnimator.getBoneTransform(engine::HumanBone::RightUpperArm);
   Plyrscript->KO = false;
   Plyrscript->opponentScrip->IKWeight = 1;
@@ -190,7 +213,10 @@ void GamePlay_Script::VideoReward() {
   rewardedVideoLoaded = false;
 }
 
-engine::GameObject& GamePlay_Script::chosenCar() const { return *entry(Cars, GameConstants::carNo, "Cars"); }
+engine::GameObject* GamePlay_Script::chosenCar() const {
+  engine::GameObject* const* car = entry(Cars, GameConstants::carNo);
+  return car ? *car : nullptr;
+}
 
 void GamePlay_Script::playForwards(engine::ClipPlayer& player, std::string_view clipName) {
   player.state(clipName)->speed = 1.0f;
@@ -210,6 +236,7 @@ void GamePlay_Script::describe(engine::TypeBuilder<GamePlay_Script>& type) {
       .field("GameoverScript", &G::GameoverScript)
       .field("loadingScript", &G::loadingScript)
       .field("Plyrscript", &G::Plyrscript)
+      .optional()  // the chosen character's, found at start
       .field("particlePostion", &G::particlePostion)
       .field("gamePlayAnimation", &G::gamePlayAnimation)
       .field("buy_Button", &G::buy_Button)
@@ -251,4 +278,5 @@ void GamePlay_Script::describe(engine::TypeBuilder<GamePlay_Script>& type) {
       .operation("SelectCar", &G::selectCarFromButton)  // a button has no use for the answer
       .operation("SettingButton_OnClick", &G::SettingButton_OnClick)
       .operation("Setting_BackButton_OnClick", &G::Setting_BackButton_OnClick);
+  type.check(numberedEntryFault);
 }

@@ -120,7 +120,7 @@ class GamePlay_Script : public engine::Behaviour {
   bool canAffordUpgrade() const;
   void raisePlayerHealth();
   void selectCarFromButton(std::string name) { SelectCar(std::move(name)); }
-  engine::GameObject& chosenCar() const;
+  engine::GameObject* chosenCar() const;  // nullptr when the character number has no entry
   engine::ClipPlayer& pauseAnimation() const;
   // Forwards brings the duel controls in, backwards from its end takes them out.
   static void playForwards(engine::ClipPlayer& player, std::string_view clipName);

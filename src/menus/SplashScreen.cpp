@@ -1,18 +1,11 @@
 #include "menus/SplashScreen.h"
 
-#include <stdexcept>
-
 #include "engine/Audio.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 
-void SplashScreen::start() {
-  // A speed of 0 or less would count passes forever and never leave the splash.
-  if (!(speed > 0.0f))
-    throw std::invalid_argument("MENUS: SplashScreen speed must be above 0, is " + engine::toText(speed));
-  startSequence(opening());
-}
+void SplashScreen::start() { startSequence(opening()); }
 
 engine::Sequence SplashScreen::opening() {
   co_await engine::wait(0.2f);
@@ -34,4 +27,8 @@ engine::Sequence SplashScreen::GoToMainMenu() {
 
 void SplashScreen::describe(engine::TypeBuilder<SplashScreen>& type) {
   type.field("speed", &SplashScreen::speed).field("alphaValue", &SplashScreen::alphaValue);
+  // A speed of 0 or less would count passes forever and never leave the splash.
+  type.check([](const SplashScreen& s) {
+    return s.speed > 0.0f ? std::string() : "speed must be above 0, is " + engine::toText(s.speed);
+  });
 }

@@ -29,6 +29,7 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "engine/SceneCheck.h"
 #include "engine/SilentMixer.h"
 #include "engine/Time.h"
 #include "engine/Trace.h"
@@ -174,6 +175,7 @@ class DuelTest : public ::testing::Test {
     buildPlayerUi(s);
     buildFighters(s, g);
     for (char c = 'A'; c <= 'V'; ++c) g.carSpecification.push_back(&object(s, std::string("Car_") + c));
+    if (spoil_) spoil_(s, g);
   }
 
   G& buildController(engine::Scene& s) {
@@ -301,12 +303,15 @@ class DuelTest : public ::testing::Test {
     return *widget.gameObject().getComponent<engine::ClipPlayer>();
   }
 
+  // The fighters and the game-over flow are switched-off stand-ins: their references stay empty.
+  std::optional<engine::UncheckedScenes> partialScene_{std::in_place};
   std::filesystem::path storeFile_;
   std::unique_ptr<platform::PrefsStore> store_;
   engine::SilentMixer mixer_;
   engine::Engine engine_;
   std::vector<std::string> trace_;
   bool mutedInScene_ = false;
+  std::function<void(engine::Scene&, G&)> spoil_;  // a builder's mistake, made last
 
   G* controller_ = nullptr;
   LoadingScript* overlay_ = nullptr;
@@ -413,14 +418,45 @@ TEST_F(DuelTest, SoundSettingMutesOrUnmutesEveryListedSource) {
   }
 }
 
-TEST_F(DuelTest, ACharacterNumberWithoutACharacterNamesTheList) {
-  GameConstants::carNo = 8;
-  engine_.scenes().loadScene("Duel");
-  try {
-    engine_.step(kFrame);
-    FAIL() << "no error";
-  } catch (const std::out_of_range& e) {
-    EXPECT_STREQ(e.what(), "DUEL: Cars has no entry for number 8 (it has 7)");
+// What start looks up by number is checked when the duel is built, so no frame ever meets a gap.
+TEST_F(DuelTest, ANumberWithoutItsEntryFailsTheBuildNamingTheList) {
+  struct Case {
+    const char* name;
+    int carNo;
+    std::function<void(engine::Scene&, G&)> spoil;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"character past the list",
+       8,
+       {},
+       "SCENE Duel: GamePlay_Script.Cars has no entry for number 8 (it has 7)"},
+      {"character 0", 0, {}, "SCENE Duel: GamePlay_Script.Cars has no entry for number 0 (it has 7)"},
+      {"portrait missing", 7, [](engine::Scene&, G& g) { g.PLayerSprites.pop_back(); },
+       "SCENE Duel: GamePlay_Script.PLayerSprites has no entry for number 7 (it has 6)"},
+      {"opponent missing", 1, [](engine::Scene&, G& g) { g.LevelsObject.pop_back(); },
+       "SCENE Duel: GamePlay_Script.LevelsObject has no entry for number 7 (it has 6)"},
+      {"spawn point missing", 1, [](engine::Scene&, G& g) { g.LevelSpawnPoints.pop_back(); },
+       "SCENE Duel: GamePlay_Script.LevelSpawnPoints has no entry for number 7 (it has 6)"},
+      {"opponent portrait missing", 1, [](engine::Scene&, G& g) { g.EnemySprites.pop_back(); },
+       "SCENE Duel: GamePlay_Script.EnemySprites has no entry for number 7 (it has 6)"},
+      {"character without its fighter", 2,
+       [](engine::Scene& s, G& g) { g.Cars[1] = &s.createObject("Mannequin"); },
+       "SCENE Duel: GamePlay_Script.Cars entry 2 has no PlayerScript"},
+  };
+  // The controller comes first in the scene with every reference set, so its own check is the
+  // first fault even with the stand-ins' references left empty.
+  partialScene_.reset();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameConstants::carNo = c.carNo;
+    spoil_ = c.spoil;
+    try {
+      engine_.scenes().loadScene("Duel");
+      ADD_FAILURE() << "built";
+    } catch (const engine::SceneError& e) {
+      EXPECT_STREQ(e.what(), c.error);
+    }
   }
 }
 

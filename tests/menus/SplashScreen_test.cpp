@@ -4,13 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Reflection.h"
 #include "engine/Scene.h"
+#include "engine/SceneManager.h"
 #include "engine/SilentMixer.h"
 #include "engine/Time.h"
 
@@ -22,6 +23,7 @@ const engine::AudioClip kOpening{"opening", 0.5f};
 class SplashScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    engine::TypeRegistry::instance().add<SplashScreen>();  // as the game registers it, for the scene check
     engine::AudioMixer::setCurrent(&mixer_);
     engine_.scenes().setSceneChangedListener([this](const engine::Scene& s) {
       if (s.name() == "MainMenu") menuAt_ = engine::Time::time();
@@ -119,14 +121,23 @@ TEST_F(SplashScreenTest, KeepsOnlyTheLastPassWaitingOnceTheOpeningHasEnded) {
   EXPECT_EQ(engine_.scene()->scheduler().size(), 1u);
 }
 
-TEST_F(SplashScreenTest, RefusesASpeedThatWouldNeverReachOne) {
-  loadSplash(0.0f);
-  try {
-    engine_.step(kFrame);
-    ADD_FAILURE() << "a splash with speed 0 started";
-  } catch (const std::invalid_argument& e) {
-    EXPECT_EQ(std::string(e.what()).rfind("MENUS: SplashScreen speed", 0), 0u) << e.what();
+// Refused when the scene is built, before any frame could spin on it.
+TEST_F(SplashScreenTest, ASpeedThatWouldNeverReachOneFailsTheBuild) {
+  const struct {
+    float speed;
+    const char* error;
+  } cases[] = {{0.0f, "SCENE Splash: SplashScreen.speed must be above 0, is 0"},
+               {-0.5f, "SCENE Splash: SplashScreen.speed must be above 0, is -0.5"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.speed);
+    try {
+      loadSplash(c.speed);
+      ADD_FAILURE() << "a splash with speed " << c.speed << " was built";
+    } catch (const engine::SceneError& e) {
+      EXPECT_STREQ(e.what(), c.error);
+    }
   }
+  EXPECT_EQ(engine_.scene(), nullptr);
 }
 
 }  // namespace
