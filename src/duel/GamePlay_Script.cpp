@@ -186,23 +186,11 @@ void GamePlay_Script::VideoReward() {
   Plyrscript->gameObject().getComponent<RangdollController>()->Stand();
   carAnimator.setEnabled(true);
   carAnimator.play("Idle");
-  playForwards(*gamePlayAnimation, "GPAnimation");
+  gamePlayAnimation->playForwards("GPAnimation");
   rewardedVideoLoaded = false;
 }
 
 engine::GameObject& GamePlay_Script::chosenCar() const { return *entry(Cars, GameConstants::carNo, "Cars"); }
-
-void GamePlay_Script::playForwards(engine::ClipPlayer& player, std::string_view clipName) {
-  player.state(clipName)->speed = 1.0f;
-  player.play(clipName);
-}
-
-void GamePlay_Script::playBackwards(engine::ClipPlayer& player, std::string_view clipName) {
-  engine::ClipState& clip = *player.state(clipName);
-  clip.speed = -1.0f;
-  clip.time = clip.length();
-  player.play(clipName);
-}
 
 void GamePlay_Script::describe(engine::TypeBuilder<GamePlay_Script>& type) {
   using G = GamePlay_Script;

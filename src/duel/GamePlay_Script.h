@@ -122,7 +122,4 @@ class GamePlay_Script : public engine::Behaviour {
   void selectCarFromButton(std::string name) { SelectCar(std::move(name)); }
   engine::GameObject& chosenCar() const;
   engine::ClipPlayer& pauseAnimation() const;
-  // Forwards brings the duel controls in, backwards from its end takes them out.
-  static void playForwards(engine::ClipPlayer& player, std::string_view clipName);
-  static void playBackwards(engine::ClipPlayer& player, std::string_view clipName);
 };
