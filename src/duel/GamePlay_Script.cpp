@@ -105,57 +105,46 @@ void GamePlay_Script::update() {
   healthButton->interactable = false;
 }
 
-void GamePlay_Script::OnPointerDown() {
-  Plyrscript->Accuracy->gameObject().getComponent<engine::ClipPlayer>()->setEnabled(true);
-  Plyrscript->AccuracyAnim->state("Accuracy")->speed = 1.2f;
-  Plyrscript->OnTrigger = true;
-}
+// The match controller's aim control reaches whichever character was chosen; the fighter does the
+// work. Its release differs only in what hides when: the controls at once, the accuracy display
+// after the wait.
+void GamePlay_Script::OnPointerDown() { Plyrscript->OnPointerDown(); }
 
 void GamePlay_Script::OnPointerUp() {
-  Plyrscript->OnTrigger = false;
-  Plyrscript->Aim = true;
-  Plyrscript->AccuracyChecker();
-  Plyrscript->PowerChecker();
+  Plyrscript->releaseSlap();
   Plyrscript->Controls->setActive(false);
   startSequence(PointerUpWait(3.0f));
 }
 
 engine::Sequence GamePlay_Script::PointerUpWait(float wait) {
-  // The cursor stops where it was released and stays in view a while.
-  Plyrscript->Accuracy->gameObject().getComponent<engine::ClipPlayer>()->setEnabled(false);
-  co_await engine::wait(wait);
-  Plyrscript->AccuracyUI->setActive(false);
-  Plyrscript->Power->setValue(0.0f);
+  return Plyrscript->hideAfterRelease(wait, *Plyrscript->AccuracyUI);
 }
 
-void GamePlay_Script::SliderOnValueChange() {
-  engine::ClipState& cursor = *Plyrscript->Slap->state("Cursor");
-  cursor.setNormalizedTime(Plyrscript->Power->value());
-  Plyrscript->Slap->sample(cursor);
-}
+void GamePlay_Script::SliderOnValueChange() { Plyrscript->SliderOnValueChange(); }
 
 // The frame step's lock comes a frame late: two presses in one frame would both pass it, so a
 // purchase checks the balance itself and never takes the stored cash below 0.
 bool GamePlay_Script::canAffordUpgrade() const { return store().getInt(keys::cash, 0) >= kUpgradePrice; }
 
-void GamePlay_Script::HandPowerButton() {
-  if (!canAffordUpgrade()) return;
+// Both upgrades: the price, the sound, ten more of the bonus, the new cash shown and both stored.
+bool GamePlay_Script::buyUpgrade(float& bonus, std::string_view key) {
+  if (!canAffordUpgrade()) return false;
   soundManager_Script->PlayAudioClip("powerSound");
-  handPower += kUpgradeStep;
+  bonus += kUpgradeStep;
   store().setInt(keys::cash, store().getInt(keys::cash, 0) - kUpgradePrice);
   TotelCoin->text = engine::toText(store().getInt(keys::cash, 0));
-  store().setFloat(keys::handPower, handPower);
+  store().setFloat(key, bonus);
+  return true;
+}
+
+void GamePlay_Script::HandPowerButton() {
+  if (!buyUpgrade(handPower, keys::handPower)) return;
   Plyrscript->accuracyValue->gameObject().getComponent<engine::ClipPlayer>()->playDefault();
   gameObject().scene().instantiate(powerPaticle, &Plyrscript->gameObject().transform());
 }
 
 void GamePlay_Script::HealthButton() {
-  if (!canAffordUpgrade()) return;
-  soundManager_Script->PlayAudioClip("powerSound");
-  healthPower += kUpgradeStep;
-  store().setInt(keys::cash, store().getInt(keys::cash, 0) - kUpgradePrice);
-  TotelCoin->text = engine::toText(store().getInt(keys::cash, 0));
-  store().setFloat(keys::healthPower, healthPower);
+  if (!buyUpgrade(healthPower, keys::healthPower)) return;
   raisePlayerHealth();
   gameObject().scene().instantiate(HealthParicle, &particlePostion->transform());
 }

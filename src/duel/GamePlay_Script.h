@@ -118,6 +118,7 @@ class GamePlay_Script : public engine::Behaviour {
   void loadStoredValues();
   void applySoundSetting();
   bool canAffordUpgrade() const;
+  bool buyUpgrade(float& bonus, std::string_view key);
   void raisePlayerHealth();
   void selectCarFromButton(std::string name) { SelectCar(std::move(name)); }
   engine::GameObject& chosenCar() const;

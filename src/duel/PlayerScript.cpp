@@ -123,11 +123,15 @@ void PlayerScript::OnPointerDown() {
 }
 
 void PlayerScript::OnPointerUp() {
+  releaseSlap();
+  startSequence(PointerUpWait(kControlsHideAfter));
+}
+
+void PlayerScript::releaseSlap() {
   OnTrigger = false;
   Aim = true;
   AccuracyChecker();
   PowerChecker();
-  startSequence(PointerUpWait(kControlsHideAfter));
 }
 
 void PlayerScript::SliderOnValueChange() {
@@ -255,11 +259,13 @@ engine::Sequence PlayerScript::SlapPaticleDelay() {
   SlapPartiCleheck = false;
 }
 
-engine::Sequence PlayerScript::PointerUpWait(float wait) {
+engine::Sequence PlayerScript::PointerUpWait(float wait) { return hideAfterRelease(wait, *Controls); }
+
+engine::Sequence PlayerScript::hideAfterRelease(float wait, engine::GameObject& shown) {
   // The cursor stays where it was released.
   clipPlayerOf(*Accuracy).setEnabled(false);
   co_await engine::wait(wait);
-  Controls->setActive(false);
+  shown.setActive(false);
   Power->setValue(0.0f);
 }
 
