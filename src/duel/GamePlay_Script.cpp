@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "ads/AdvertManager.h"
+#include "duel/ByNumber.h"
+#include "duel/DuelRules.h"
 #include "duel/FighterActions.h"
 #include "duel/PlayerScript.h"
 #include "duel/RangdollController.h"
@@ -25,21 +27,11 @@
 
 namespace {
 
-constexpr int kOpponentCount = 7;
 constexpr int kUpgradePrice = 100;
 constexpr float kUpgradeStep = 10.0f;
 constexpr float kReviveHealth = 10.0f;
 
-// Numbers count from 1, the scene's lists from 0. A number the list has no entry for is a scene
-// that does not fit the game: say which list and which number.
-template <class T>
-const T& entry(const std::vector<T>& list, int number, const char* listName) {
-  if (number < 1 || number > static_cast<int>(list.size())) {
-    throw std::out_of_range("DUEL: " + std::string(listName) + " has no entry for number " +
-                            std::to_string(number) + " (it has " + std::to_string(list.size()) + ")");
-  }
-  return list[static_cast<std::size_t>(number - 1)];
-}
+using duel::entry;
 
 platform::PrefsStore& store() { return platform::PrefsStore::active(); }
 
@@ -50,7 +42,7 @@ void GamePlay_Script::awake() {
   AdvertManager::HideBanner();
   AdvertManager::Load_RewardedVideo();
   // In the duel the level number is the opponent, whatever the level selection chose.
-  GameConstants::levelNo = engine::Random::range(1, kOpponentCount + 1);
+  GameConstants::levelNo = engine::Random::range(1, duel::kOpponentCount + 1);
 }
 
 void GamePlay_Script::start() {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "duel/ByNumber.h"
 #include "duel/FighterActions.h"
 #include "duel/GamePlay_Script.h"
 #include "duel/PlayerScript.h"
@@ -53,7 +54,7 @@ engine::Animator& animatorOf(engine::GameObject& object) { return *object.getCom
 }  // namespace
 
 void slap::awake() {
-  PlyrScript = GP_Script->Cars.at(GameConstants::carNo - 1)->getComponent<PlayerScript>();
+  PlyrScript = duel::entry(GP_Script->Cars, GameConstants::carNo, "Cars")->getComponent<PlayerScript>();
   oppenetAnimator = gameObject().getComponent<engine::Animator>();
 }
 
@@ -63,10 +64,11 @@ void slap::start() {
   PlayerHealthUI->setValue(CurrentHealth);
   currentHealth->text = duel::healthText(CurrentHealth);
 
-  engine::Animator& self = animatorOf(*GP_Script->LevelsObject.at(GameConstants::levelNo - 1));
+  engine::Animator& self =
+      animatorOf(*duel::entry(GP_Script->LevelsObject, GameConstants::levelNo, "LevelsObject"));
   head = self.getBoneTransform(engine::HumanBone::Head);
   Arm = self.getBoneTransform(engine::HumanBone::RightUpperArm);
-  PlayerAnimator = &animatorOf(*GP_Script->Cars.at(GameConstants::carNo - 1));
+  PlayerAnimator = &animatorOf(*duel::entry(GP_Script->Cars, GameConstants::carNo, "Cars"));
 }
 
 void slap::lateUpdate() {
