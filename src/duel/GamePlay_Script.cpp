@@ -67,9 +67,11 @@ void GamePlay_Script::InitialValue() {
 }
 
 void GamePlay_Script::placeFighters() {
-  entry(LevelsObject, GameConstants::levelNo, "LevelsObject")->setActive(true);
+  // The character goes live first, so in every late-frame step the player fighter lands its damage
+  // (and the knock-out) before the opponent fighter looks at the player's slap.
   engine::GameObject& car = chosenCar();
   car.setActive(true);
+  entry(LevelsObject, GameConstants::levelNo, "LevelsObject")->setActive(true);
   const engine::Transform& spawn =
       entry(LevelSpawnPoints, GameConstants::levelNo, "LevelSpawnPoints")->transform();
   car.transform().setPosition(spawn.position());
