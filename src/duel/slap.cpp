@@ -27,13 +27,14 @@ struct PlayerSlap {
 constexpr PlayerSlap kPlayerSlaps[] = {
     {"Slap", 0.03f, 0.03f}, {"Slap1", 0.5f, 0.51f}, {"Slap2", 0.53f, 0.53f}};
 
-// Which opponent this is, and so how hard it hits. Every matching row counts.
+// Which opponent this is, and so how hard it hits. Every matching row counts. Only the hit that
+// grows with wins shows on the health text at once; the others show in the next late-frame step.
 enum class MatchOn { Tag, Name };
 struct OpponentHit {
   MatchOn on;
   std::string_view value;
   float amount;
-  bool growsWithWins;  // plus the stored "opponentHandPower"
+  bool growsWithWins;  // plus the stored "opponentHandPower", and shown at once
 };
 constexpr OpponentHit kOpponentHits[] = {
     {MatchOn::Tag, "Enemy", 20.0f, true},     {MatchOn::Tag, "Enemy1", 60.0f, false},
@@ -103,12 +104,14 @@ void slap::Damage() {
   const engine::GameObject& opponent = *PlyrScript->Opponent;
   for (const OpponentHit& hit : kOpponentHits) {
     if (!matches(hit, opponent)) continue;
+    if (!hit.growsWithWins) {
+      CurrentHealth -= hit.amount;
+      continue;
+    }
     // Read from the store, not the match controller's copy: wins raise it between matches.
-    const float grown =
-        hit.growsWithWins ? platform::PrefsStore::active().getFloat(keys::opponentHandPower) : 0.0f;
-    CurrentHealth -= hit.amount + grown;
+    CurrentHealth -= hit.amount + platform::PrefsStore::active().getFloat(keys::opponentHandPower);
+    currentHealth->text = duel::healthText(CurrentHealth);
   }
-  currentHealth->text = duel::healthText(CurrentHealth);
 }
 
 void slap::HealthCheck() {
