@@ -12,12 +12,10 @@
 #include "duel/GamePlay_Script.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/Time.h"
 #include "engine/ui/Widget.h"
 #include "outcome/GameOverScript.h"
 #include "scenes/GameTypes.h"
 #include "scenes/SceneList.h"
-#include "state/GameConstants.h"
 
 namespace {
 
