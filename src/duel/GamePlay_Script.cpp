@@ -1,6 +1,8 @@
 #include "duel/GamePlay_Script.h"
 
 #include "ads/AdvertManager.h"
+#include "duel/ByNumber.h"
+#include "duel/DuelRules.h"
 #include "duel/FighterActions.h"
 #include "duel/PlayerScript.h"
 #include "duel/RangdollController.h"
@@ -23,18 +25,11 @@
 
 namespace {
 
-constexpr int kOpponentCount = 7;
 constexpr int kUpgradePrice = 100;
 constexpr float kUpgradeStep = 10.0f;
 constexpr float kReviveHealth = 10.0f;
 
-// Numbers count from 1, the scene's lists from 0. The scene check makes sure every number in play
-// has its entry; one without is nullptr here, and its step is left out.
-template <class T>
-const T* entry(const std::vector<T>& list, int number) {
-  if (number < 1 || number > static_cast<int>(list.size())) return nullptr;
-  return &list[static_cast<std::size_t>(number - 1)];
-}
+using duel::entry;
 
 // The character number is chosen before the duel loads; the opponent number is drawn at wake from
 // all of them. What is missing for either, or empty when the scene fits the game.
@@ -46,16 +41,16 @@ std::string numberedEntryFault(const GamePlay_Script& g) {
     int number;
   } lists[] = {{"Cars", g.Cars.size(), carNo},
                {"PLayerSprites", g.PLayerSprites.size(), carNo},
-               {"LevelsObject", g.LevelsObject.size(), kOpponentCount},
-               {"LevelSpawnPoints", g.LevelSpawnPoints.size(), kOpponentCount},
-               {"EnemySprites", g.EnemySprites.size(), kOpponentCount}};
+               {"LevelsObject", g.LevelsObject.size(), duel::kOpponentCount},
+               {"LevelSpawnPoints", g.LevelSpawnPoints.size(), duel::kOpponentCount},
+               {"EnemySprites", g.EnemySprites.size(), duel::kOpponentCount}};
   for (const auto& l : lists) {
     if (l.number < 1 || l.number > static_cast<int>(l.size)) {
       return std::string(l.list) + " has no entry for number " + std::to_string(l.number) + " (it has " +
              std::to_string(l.size) + ")";
     }
   }
-  const engine::GameObject* car = *entry(g.Cars, carNo);
+  const engine::GameObject* car = entry(g.Cars, carNo);
   if (!car || !car->getComponent<PlayerScript>()) {
     return "Cars entry " + std::to_string(carNo) + " has no PlayerScript";
   }
@@ -71,7 +66,7 @@ void GamePlay_Script::awake() {
   AdvertManager::HideBanner();
   AdvertManager::Load_RewardedVideo();
   // In the duel the level number is the opponent, whatever the level selection chose.
-  GameConstants::levelNo = engine::Random::range(1, kOpponentCount + 1);
+  GameConstants::levelNo = engine::Random::range(1, duel::kOpponentCount + 1);
 }
 
 void GamePlay_Script::start() {
@@ -97,14 +92,16 @@ void GamePlay_Script::InitialValue() {
 }
 
 void GamePlay_Script::placeFighters() {
-  engine::GameObject* const* opponent = entry(LevelsObject, GameConstants::levelNo);
-  engine::GameObject* const* spawn = entry(LevelSpawnPoints, GameConstants::levelNo);
+  engine::GameObject* opponent = entry(LevelsObject, GameConstants::levelNo);
+  engine::GameObject* spawn = entry(LevelSpawnPoints, GameConstants::levelNo);
   engine::GameObject* car = chosenCar();
   if (!opponent || !spawn || !car) return;
-  (*opponent)->setActive(true);
+  // The character goes live first, so in every late-frame step the player fighter lands its damage
+  // (and the knock-out) before the opponent fighter looks at the player's slap.
   car->setActive(true);
-  car->transform().setPosition((*spawn)->transform().position());
-  car->transform().setRotation((*spawn)->transform().rotation());
+  opponent->setActive(true);
+  car->transform().setPosition(spawn->transform().position());
+  car->transform().setRotation(spawn->transform().rotation());
 }
 
 void GamePlay_Script::loadStoredValues() {
@@ -128,57 +125,46 @@ void GamePlay_Script::update() {
   healthButton->interactable = false;
 }
 
-void GamePlay_Script::OnPointerDown() {
-  Plyrscript->Accuracy->gameObject().getComponent<engine::ClipPlayer>()->setEnabled(true);
-  Plyrscript->AccuracyAnim->state("Accuracy")->speed = 1.2f;
-  Plyrscript->OnTrigger = true;
-}
+// The match controller's aim control reaches whichever character was chosen; the fighter does the
+// work. Its release differs only in what hides when: the controls at once, the accuracy display
+// after the wait.
+void GamePlay_Script::OnPointerDown() { Plyrscript->OnPointerDown(); }
 
 void GamePlay_Script::OnPointerUp() {
-  Plyrscript->OnTrigger = false;
-  Plyrscript->Aim = true;
-  Plyrscript->AccuracyChecker();
-  Plyrscript->PowerChecker();
+  Plyrscript->releaseSlap();
   Plyrscript->Controls->setActive(false);
   startSequence(PointerUpWait(3.0f));
 }
 
 engine::Sequence GamePlay_Script::PointerUpWait(float wait) {
-  // The cursor stops where it was released and stays in view a while.
-  Plyrscript->Accuracy->gameObject().getComponent<engine::ClipPlayer>()->setEnabled(false);
-  co_await engine::wait(wait);
-  Plyrscript->AccuracyUI->setActive(false);
-  Plyrscript->Power->setValue(0.0f);
+  return Plyrscript->hideAfterRelease(wait, *Plyrscript->AccuracyUI);
 }
 
-void GamePlay_Script::SliderOnValueChange() {
-  engine::ClipState& cursor = *Plyrscript->Slap->state("Cursor");
-  cursor.setNormalizedTime(Plyrscript->Power->value());
-  Plyrscript->Slap->sample(cursor);
-}
+void GamePlay_Script::SliderOnValueChange() { Plyrscript->SliderOnValueChange(); }
 
 // The frame step's lock comes a frame late: two presses in one frame would both pass it, so a
 // purchase checks the balance itself and never takes the stored cash below 0.
 bool GamePlay_Script::canAffordUpgrade() const { return store().getInt(keys::cash, 0) >= kUpgradePrice; }
 
-void GamePlay_Script::HandPowerButton() {
-  if (!canAffordUpgrade()) return;
+// Both upgrades: the price, the sound, ten more of the bonus, the new cash shown and both stored.
+bool GamePlay_Script::buyUpgrade(float& bonus, std::string_view key) {
+  if (!canAffordUpgrade()) return false;
   soundManager_Script->PlayAudioClip("powerSound");
-  handPower += kUpgradeStep;
+  bonus += kUpgradeStep;
   store().setInt(keys::cash, store().getInt(keys::cash, 0) - kUpgradePrice);
   TotelCoin->text = engine::toText(store().getInt(keys::cash, 0));
-  store().setFloat(keys::handPower, handPower);
+  store().setFloat(key, bonus);
+  return true;
+}
+
+void GamePlay_Script::HandPowerButton() {
+  if (!buyUpgrade(handPower, keys::handPower)) return;
   Plyrscript->accuracyValue->gameObject().getComponent<engine::ClipPlayer>()->playDefault();
   gameObject().scene().instantiate(powerPaticle, &Plyrscript->gameObject().transform());
 }
 
 void GamePlay_Script::HealthButton() {
-  if (!canAffordUpgrade()) return;
-  soundManager_Script->PlayAudioClip("powerSound");
-  healthPower += kUpgradeStep;
-  store().setInt(keys::cash, store().getInt(keys::cash, 0) - kUpgradePrice);
-  TotelCoin->text = engine::toText(store().getInt(keys::cash, 0));
-  store().setFloat(keys::healthPower, healthPower);
+  if (!buyUpgrade(healthPower, keys::healthPower)) return;
   raisePlayerHealth();
   gameObject().scene().instantiate(HealthParicle, &particlePostion->transform());
 }
@@ -209,26 +195,11 @@ void GamePlay_Script::VideoReward() {
   Plyrscript->gameObject().getComponent<RangdollController>()->Stand();
   carAnimator.setEnabled(true);
   carAnimator.play("Idle");
-  playForwards(*gamePlayAnimation, "GPAnimation");
+  gamePlayAnimation->playForwards("GPAnimation");
   rewardedVideoLoaded = false;
 }
 
-engine::GameObject* GamePlay_Script::chosenCar() const {
-  engine::GameObject* const* car = entry(Cars, GameConstants::carNo);
-  return car ? *car : nullptr;
-}
-
-void GamePlay_Script::playForwards(engine::ClipPlayer& player, std::string_view clipName) {
-  player.state(clipName)->speed = 1.0f;
-  player.play(clipName);
-}
-
-void GamePlay_Script::playBackwards(engine::ClipPlayer& player, std::string_view clipName) {
-  engine::ClipState& clip = *player.state(clipName);
-  clip.speed = -1.0f;
-  clip.time = clip.length();
-  player.play(clipName);
-}
+engine::GameObject* GamePlay_Script::chosenCar() const { return entry(Cars, GameConstants::carNo); }
 
 void GamePlay_Script::describe(engine::TypeBuilder<GamePlay_Script>& type) {
   using G = GamePlay_Script;

@@ -118,11 +118,9 @@ class GamePlay_Script : public engine::Behaviour {
   void loadStoredValues();
   void applySoundSetting();
   bool canAffordUpgrade() const;
+  bool buyUpgrade(float& bonus, std::string_view key);
   void raisePlayerHealth();
   void selectCarFromButton(std::string name) { SelectCar(std::move(name)); }
   engine::GameObject* chosenCar() const;  // nullptr when the character number has no entry
   engine::ClipPlayer& pauseAnimation() const;
-  // Forwards brings the duel controls in, backwards from its end takes them out.
-  static void playForwards(engine::ClipPlayer& player, std::string_view clipName);
-  static void playBackwards(engine::ClipPlayer& player, std::string_view clipName);
 };

@@ -31,7 +31,7 @@ engine::ClipPlayer& GamePlay_Script::pauseAnimation() const {
 
 void GamePlay_Script::PauseButton_OnClick() {
   soundManager_Script->PlayAudioClip("buttonClick");
-  playBackwards(*gamePlayAnimation, "GPAnimation");
+  gamePlayAnimation->playBackwards("GPAnimation");
   AdvertManager::Show_interstitial(AdvertManager::interstitial_GO);
   pauseAnimation().state("PauseAnimation")->speed = 1.0f;
   pauseDialog_UI->setActive(true);
@@ -39,10 +39,10 @@ void GamePlay_Script::PauseButton_OnClick() {
 
 void GamePlay_Script::ResumeButton_OnClick() {
   restoreTime();
-  playForwards(*gamePlayAnimation, "GPAnimation");
+  gamePlayAnimation->playForwards("GPAnimation");
   soundManager_Script->PlayAudioClip("buttonClick");
   AdvertManager::Load_Interstitial(AdvertManager::interstitial_GO);
-  playBackwards(pauseAnimation(), "PauseAnimation");
+  pauseAnimation().playBackwards("PauseAnimation");
   startSequence(DailogDelay());
 }
 
@@ -84,7 +84,7 @@ void GamePlay_Script::BackButton_OnClick() {
   restoreTime();
   soundManager_Script->PlayAudioClip("buttonClick");
   platform::PrefsStore::active().save();
-  playBackwards(*gamePlayAnimation, "GPAnimation");
+  gamePlayAnimation->playBackwards("GPAnimation");
   startSequence(DelayToBack(2.0f));
 }
 

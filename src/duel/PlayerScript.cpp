@@ -3,6 +3,8 @@
 #include <limits>
 #include <string_view>
 
+#include "duel/ByNumber.h"
+#include "duel/DuelRules.h"
 #include "duel/FighterActions.h"
 #include "duel/GamePlay_Script.h"
 #include "duel/RangdollController.h"
@@ -56,9 +58,9 @@ engine::ClipPlayer& clipPlayerOf(engine::Widget& widget) {
 
 void PlayerScript::start() {
   playerAnimator = gameObject().getComponent<engine::Animator>();
-  Opponent = Gpscript->LevelsObject.at(GameConstants::levelNo - 1);
+  Opponent = duel::entry(Gpscript->LevelsObject, GameConstants::levelNo);
   opponentScrip = Opponent->getComponent<slap>();
-  engine::Animator& character = animatorOf(*Gpscript->Cars.at(GameConstants::carNo - 1));
+  engine::Animator& character = animatorOf(*duel::entry(Gpscript->Cars, GameConstants::carNo));
   Head = character.getBoneTransform(engine::HumanBone::Head);
   Arm = character.getBoneTransform(engine::HumanBone::RightUpperArm);
 
@@ -123,11 +125,15 @@ void PlayerScript::OnPointerDown() {
 }
 
 void PlayerScript::OnPointerUp() {
+  releaseSlap();
+  startSequence(PointerUpWait(kControlsHideAfter));
+}
+
+void PlayerScript::releaseSlap() {
   OnTrigger = false;
   Aim = true;
   AccuracyChecker();
   PowerChecker();
-  startSequence(PointerUpWait(kControlsHideAfter));
 }
 
 void PlayerScript::SliderOnValueChange() {
@@ -146,9 +152,10 @@ void PlayerScript::AccuracyChecker() {
   static constexpr Band kGood{&PlayerScript::GoodAccuracy, 25, "Good Accuracy"};
   static constexpr Band kMeh{&PlayerScript::MehAccuracy, 15, "Meh Accuracy"};
 
-  // The limits are strict and not centred on 0: they follow the cursor's artwork.
   const float x = Accuracy->gameObject().transform().localPosition().x;
-  const Band& band = (x > 120.0f || x < -136.0f) ? kPoor : (x > -46.0f && x < 32.0f) ? kGood : kMeh;
+  const Band& band = (x > duel::kPoorAbove || x < duel::kPoorBelow)   ? kPoor
+                     : (x > duel::kGoodAbove && x < duel::kGoodBelow) ? kGood
+                                                                      : kMeh;
   this->*band.flag = true;
   score += band.points;
   engine::Debug::log(band.line);
@@ -255,11 +262,13 @@ engine::Sequence PlayerScript::SlapPaticleDelay() {
   SlapPartiCleheck = false;
 }
 
-engine::Sequence PlayerScript::PointerUpWait(float wait) {
+engine::Sequence PlayerScript::PointerUpWait(float wait) { return hideAfterRelease(wait, *Controls); }
+
+engine::Sequence PlayerScript::hideAfterRelease(float wait, engine::GameObject& shown) {
   // The cursor stays where it was released.
   clipPlayerOf(*Accuracy).setEnabled(false);
   co_await engine::wait(wait);
-  Controls->setActive(false);
+  shown.setActive(false);
   Power->setValue(0.0f);
 }
 

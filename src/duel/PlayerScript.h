@@ -112,6 +112,11 @@ class PlayerScript : public engine::Behaviour {
   engine::Sequence SlapPaticleDelay();
   engine::Sequence PointerUpWait(float wait);
 
+  // A release, shared with the match controller's aim control: classify and launch the slap; then
+  // freeze the cursor, and after `wait` hide `shown` and put the power back to 0.
+  void releaseSlap();
+  engine::Sequence hideAfterRelease(float wait, engine::GameObject& shown);
+
   static void describe(engine::TypeBuilder<PlayerScript>& type);
 
  private:

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "duel/ByNumber.h"
 #include "duel/FighterActions.h"
 #include "duel/GamePlay_Script.h"
 #include "duel/PlayerScript.h"
@@ -26,13 +27,14 @@ struct PlayerSlap {
 constexpr PlayerSlap kPlayerSlaps[] = {
     {"Slap", 0.03f, 0.03f}, {"Slap1", 0.5f, 0.51f}, {"Slap2", 0.53f, 0.53f}};
 
-// Which opponent this is, and so how hard it hits. Every matching row counts.
+// Which opponent this is, and so how hard it hits. Every matching row counts. Only the hit that
+// grows with wins shows on the health text at once; the others show in the next late-frame step.
 enum class MatchOn { Tag, Name };
 struct OpponentHit {
   MatchOn on;
   std::string_view value;
   float amount;
-  bool growsWithWins;  // plus the stored "opponentHandPower"
+  bool growsWithWins;  // plus the stored "opponentHandPower", and shown at once
 };
 constexpr OpponentHit kOpponentHits[] = {
     {MatchOn::Tag, "Enemy", 20.0f, true},     {MatchOn::Tag, "Enemy1", 60.0f, false},
@@ -53,7 +55,7 @@ engine::Animator& animatorOf(engine::GameObject& object) { return *object.getCom
 }  // namespace
 
 void slap::awake() {
-  PlyrScript = GP_Script->Cars.at(GameConstants::carNo - 1)->getComponent<PlayerScript>();
+  PlyrScript = duel::entry(GP_Script->Cars, GameConstants::carNo)->getComponent<PlayerScript>();
   oppenetAnimator = gameObject().getComponent<engine::Animator>();
 }
 
@@ -63,10 +65,10 @@ void slap::start() {
   PlayerHealthUI->setValue(CurrentHealth);
   currentHealth->text = duel::healthText(CurrentHealth);
 
-  engine::Animator& self = animatorOf(*GP_Script->LevelsObject.at(GameConstants::levelNo - 1));
+  engine::Animator& self = animatorOf(*duel::entry(GP_Script->LevelsObject, GameConstants::levelNo));
   head = self.getBoneTransform(engine::HumanBone::Head);
   Arm = self.getBoneTransform(engine::HumanBone::RightUpperArm);
-  PlayerAnimator = &animatorOf(*GP_Script->Cars.at(GameConstants::carNo - 1));
+  PlayerAnimator = &animatorOf(*duel::entry(GP_Script->Cars, GameConstants::carNo));
 }
 
 void slap::lateUpdate() {
@@ -101,12 +103,14 @@ void slap::Damage() {
   const engine::GameObject& opponent = *PlyrScript->Opponent;
   for (const OpponentHit& hit : kOpponentHits) {
     if (!matches(hit, opponent)) continue;
+    if (!hit.growsWithWins) {
+      CurrentHealth -= hit.amount;
+      continue;
+    }
     // Read from the store, not the match controller's copy: wins raise it between matches.
-    const float grown =
-        hit.growsWithWins ? platform::PrefsStore::active().getFloat(keys::opponentHandPower) : 0.0f;
-    CurrentHealth -= hit.amount + grown;
+    CurrentHealth -= hit.amount + platform::PrefsStore::active().getFloat(keys::opponentHandPower);
+    currentHealth->text = duel::healthText(CurrentHealth);
   }
-  currentHealth->text = duel::healthText(CurrentHealth);
 }
 
 void slap::HealthCheck() {

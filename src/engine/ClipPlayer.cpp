@@ -208,6 +208,21 @@ bool ClipPlayer::play(std::string_view clipName) {
   return true;
 }
 
+bool ClipPlayer::playBackwards(std::string_view clipName) {
+  ClipState* target = state(clipName);
+  if (!target) return false;
+  target->speed = -1.0f;
+  target->time = target->length();
+  return play(clipName);
+}
+
+bool ClipPlayer::playForwards(std::string_view clipName) {
+  ClipState* target = state(clipName);
+  if (!target) return false;
+  target->speed = 1.0f;
+  return play(clipName);
+}
+
 bool ClipPlayer::playDefault() { return !states_.empty() && play(states_.front().name()); }
 
 void ClipPlayer::stop() {

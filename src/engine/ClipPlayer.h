@@ -81,6 +81,9 @@ class ClipPlayer : public Behaviour {
   // Plays the clip from its current time, stopping any other; a clip that ran out plays again
   // from its beginning (or its end, backwards).
   bool play(std::string_view clipName);
+  // Speed −1 and from the clip's end; speed 1 from where it stands. False without such a clip.
+  bool playBackwards(std::string_view clipName);
+  bool playForwards(std::string_view clipName);
   // The first clip added is the player's default; false when it has none.
   bool playDefault();
   void stop();

@@ -120,12 +120,7 @@ void GameOverScript::bookExperience() {
 
 int GameOverScript::matchScore() const { return gamePlay->Plyrscript->score; }
 
-void GameOverScript::playControlsOffScreen() {
-  engine::ClipState& clip = *gamePlay->gamePlayAnimation->state("GPAnimation");
-  clip.speed = -1.0f;
-  clip.time = clip.length();
-  gamePlay->gamePlayAnimation->play("GPAnimation");
-}
+void GameOverScript::playControlsOffScreen() { gamePlay->gamePlayAnimation->playBackwards("GPAnimation"); }
 
 // The prompt's test reads a missing counter as 1 and the increment as 0: from a fresh store the
 // prompt comes at the third win. A "yes" parks the counter at 3, past the prompt for good.

@@ -123,7 +123,8 @@ void GameOverScript::ChangeTitle() {
 
 void GameOverScript::GetMoreTime() {
   TimeUp1->setActive(true);
-  engine::BoundCall(*timer, "startTimer", kExtraTimeSeconds)();
+  // A duel room has no countdown to restart; the rest of the extra time still applies.
+  if (timer) engine::BoundCall(*timer, "startTimer", kExtraTimeSeconds)();
   rcc_UI->setActive(true);
   GameConstants::isGameStarted = true;
   engine::Time::setTimeScale(1.0f);

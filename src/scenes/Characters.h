@@ -7,13 +7,14 @@
 #include <span>
 #include <string_view>
 
+#include "duel/DuelRules.h"
 #include "engine/Math.h"
 #include "scenes/HumanoidKit.h"
 
 namespace scenes {
 
 inline constexpr int kCharacterCount = 7;
-inline constexpr int kOpponentCount = 7;
+using duel::kOpponentCount;  // one opponent for each number the duel draws
 
 // What sits on the head: hair styles and hats, each a few shapes in the look's hair colour.
 enum class Headwear { Bald, ShortHair, Mohawk, LongHair, Afro, Cap, TopHat, Beanie, Bun, Helmet, Count };

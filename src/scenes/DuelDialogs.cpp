@@ -1,16 +1,34 @@
 #include "scenes/DuelDialogs.h"
 
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "duel/GamePlay_Script.h"
+#include "engine/Behaviour.h"
 #include "engine/GameObject.h"
+#include "engine/Reflection.h"
+#include "engine/ui/Bindings.h"
 #include "engine/ui/Widget.h"
 #include "outcome/GameOverScript.h"
 #include "scenes/WidgetKit.h"
 
 namespace scenes {
 namespace {
+
+// On a game-over dialog: each time the dialog shows, it takes the one game-over title onto its
+// panel, where both dialogs keep it in the same place, and runs its bound operations.
+class GameOverDialogShown : public engine::Behaviour {
+  SLAPDUEL_BEHAVIOUR(GameOverDialogShown)
+ public:
+  engine::Transform* title = nullptr;
+  engine::Transform* panel = nullptr;
+  std::vector<engine::BoundCall> onShown;
+
+  void onEnable() override {
+    title->setParent(panel, false);
+    engine::invokeAll(onShown);
+  }
+};
 
 constexpr Place kPanel{0, 0, 1000, 640};
 constexpr float kButtonRowY = -220;
@@ -23,17 +41,21 @@ struct DialogButton {
   const char* operation;
 };
 
+engine::Text& createTitle(engine::Scene& scene, engine::GameObject& panel, const char* title) {
+  return createText(scene, panel, "Title", {0, 230, 900, 110}, title, 80);
+}
+
 // A hidden dialog: a shade that takes the presses meant for the screen under it, and a panel with
-// a title and a row of buttons. The clip on the dialog plays whenever it is shown.
+// its title, when it has one, and a row of buttons. The clip on the dialog plays whenever it is shown.
 engine::GameObject& buildDialog(engine::Scene& scene, engine::GameObject& canvas, const char* name,
-                                const char* title, std::initializer_list<DialogButton> buttons,
+                                const char* title, const std::vector<DialogButton>& buttons,
                                 std::string_view clipFile) {
   engine::GameObject& dialog = createGroup(scene, canvas, name, {0, 0, 1920, 1080});
   auto& shade = createImage(scene, dialog, "Shade", {0, 0, 1920, 1080}, {0.0f, 0.0f, 0.0f, 0.6f});
   shade.raycastTarget = true;
   engine::GameObject& panel =
       createImage(scene, dialog, "Panel", kPanel, {0.12f, 0.14f, 0.22f, 0.97f}).gameObject();
-  createText(scene, panel, "Title", {0, 230, 900, 110}, title, 80);
+  if (title) createTitle(scene, panel, title);
   const float spacing = kButtonWidth + 40;
   float x = -spacing * (static_cast<float>(buttons.size()) - 1) / 2;
   for (const DialogButton& b : buttons) {
@@ -67,6 +89,21 @@ void addMessage(engine::Scene& scene, engine::GameObject& dialog, const char* te
   createText(scene, panelOf(dialog), "Message", {0, 40, 900, 160}, text, 44);
 }
 
+// The game-over flow writes the title as either dialog shows (ChangeTitle).
+void shareTitle(engine::GameObject& dialog, engine::Text& title, GameOverScript& gameOver) {
+  auto& shown = dialog.addComponent<GameOverDialogShown>();
+  shown.title = &title.gameObject().transform();
+  shown.panel = &panelOf(dialog).transform();
+  shown.onShown.emplace_back(gameOver, "ChangeTitle");
+}
+
+// Both game-over dialogs lead on the same three ways.
+std::vector<DialogButton> leavingButtons(GameOverScript& gameOver) {
+  return {{"NextButton", "NEXT", gameOver, "NextButton_OnClick"},
+          {"RestartButton", "RESTART", gameOver, "RestartButton_OnClick"},
+          {"MainMenuButton", "MENU", gameOver, "MainMenuButton_OnClick"}};
+}
+
 }  // namespace
 
 DuelDialogs buildDuelDialogs(engine::Scene& scene, engine::GameObject& canvas, GamePlay_Script& match,
@@ -83,24 +120,19 @@ DuelDialogs buildDuelDialogs(engine::Scene& scene, engine::GameObject& canvas, G
              "Hold the pad: release on green for accuracy,\nwhile the meter is high for power.");
   d.objective->setActive(true);  // greets the player; the duel runs behind it
 
-  d.win = &buildDialog(scene, canvas, "GameWinDialog", "LEVEL COMPLETE",
-                       {{"NextButton", "NEXT", gameOver, "NextButton_OnClick"},
-                        {"RestartButton", "RESTART", gameOver, "RestartButton_OnClick"},
-                        {"MainMenuButton", "MENU", gameOver, "MainMenuButton_OnClick"}},
-                       "ui_dialog.json");
+  d.win = &buildDialog(scene, canvas, "GameWinDialog", nullptr, leavingButtons(gameOver), "ui_dialog.json");
   const RewardTexts won = buildRewardLines(scene, *d.win);
   d.winReward = won.reward;
   d.winTotal = won.total;
 
-  d.lose = &buildDialog(scene, canvas, "GameOverDialog", "",
-                        {{"RestartButton", "RESTART", gameOver, "RestartButton_OnClick"},
-                         {"MainMenuButton", "MENU", gameOver, "MainMenuButton_OnClick"}},
-                        "ui_dialog.json");
-  d.title = panelOf(*d.lose).transform().find("Title")->gameObject().getComponent<engine::Text>();
-  d.title->text = "KNOCKED OUT";
+  d.lose = &buildDialog(scene, canvas, "GameOverDialog", nullptr, leavingButtons(gameOver), "ui_dialog.json");
   const RewardTexts lost = buildRewardLines(scene, *d.lose);
   d.loseReward = lost.reward;
   d.loseTotal = lost.total;
+
+  d.title = &createTitle(scene, panelOf(*d.lose), "");
+  shareTitle(*d.win, *d.title, gameOver);
+  shareTitle(*d.lose, *d.title, gameOver);
 
   d.revive = &buildDialog(scene, canvas, "ReviveDialog", "REVIVE?",
                           {{"YesButton", "WATCH VIDEO", gameOver, "Revive_Yes"},

@@ -22,7 +22,7 @@ struct DuelDialogs {
   engine::GameObject* lose = nullptr;
   engine::GameObject* revive = nullptr;
   engine::GameObject* rateUs = nullptr;
-  engine::Text* title = nullptr;  // the game-over title on the lose dialog
+  engine::Text* title = nullptr;  // the game-over title, on whichever of win and lose shows
   engine::Text* winReward = nullptr;
   engine::Text* winTotal = nullptr;
   engine::Text* loseReward = nullptr;

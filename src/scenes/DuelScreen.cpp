@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "duel/DuelRules.h"
 #include "duel/GamePlay_Script.h"
 #include "engine/ClipPlayer.h"
 #include "engine/GameObject.h"
@@ -23,11 +24,11 @@ struct Band {
   engine::Color color;
 };
 constexpr std::array kAccuracyBands = {
-    Band{"PoorLeft", -220, -136, {0.8f, 0.2f, 0.2f, 1.0f}},
-    Band{"MehLeft", -136, -46, {0.95f, 0.75f, 0.2f, 1.0f}},
-    Band{"Good", -46, 32, {0.2f, 0.85f, 0.3f, 1.0f}},
-    Band{"MehRight", 32, 120, {0.95f, 0.75f, 0.2f, 1.0f}},
-    Band{"PoorRight", 120, 200, {0.8f, 0.2f, 0.2f, 1.0f}},
+    Band{"PoorLeft", -220, duel::kPoorBelow, {0.8f, 0.2f, 0.2f, 1.0f}},
+    Band{"MehLeft", duel::kPoorBelow, duel::kGoodAbove, {0.95f, 0.75f, 0.2f, 1.0f}},
+    Band{"Good", duel::kGoodAbove, duel::kGoodBelow, {0.2f, 0.85f, 0.3f, 1.0f}},
+    Band{"MehRight", duel::kGoodBelow, duel::kPoorAbove, {0.95f, 0.75f, 0.2f, 1.0f}},
+    Band{"PoorRight", duel::kPoorAbove, 200, {0.8f, 0.2f, 0.2f, 1.0f}},
 };
 
 struct Message {

@@ -33,6 +33,8 @@ struct OpponentCase {
   const char* name;
   float opponentHandPower;
   float damage;
+  const char* textAtOnce;  // the health text right after the hit event
+  const char* textAfterStep;
 };
 
 std::ostream& operator<<(std::ostream& out, const OpponentCase& c) {
@@ -48,17 +50,26 @@ TEST_P(OpponentDamageTest, OneHitTakesTheOpponentsAmount) {
   match_->opponentHandPower = 999.0f;  // the store's value counts, not the controller's copy
   hit();
   EXPECT_FLOAT_EQ(playerHealth(), 100.0f - c.damage);
+  EXPECT_EQ(playerHealthText_->text, c.textAtOnce);
+  step();
+  EXPECT_EQ(playerHealthText_->text, c.textAfterStep);
 }
 
+// Only the "Enemy" row shows its hit at once; the fixed amounts show in the next late-frame step.
 INSTANTIATE_TEST_SUITE_P(
     EveryOpponent, OpponentDamageTest,
-    ::testing::Values(OpponentCase{"Enemy", "Opponent1", 0, 20}, OpponentCase{"Enemy", "Opponent2", 40, 60},
-                      OpponentCase{"Enemy1", "Opponent3", 0, 60}, OpponentCase{"Enemy2", "Opponent4", 0, 80},
-                      OpponentCase{"Enemy3", "Opponent5", 0, 100}, OpponentCase{"Untagged", "Enemy4", 0, 110},
-                      OpponentCase{"Untagged", "Enemy5", 0, 112},
+    ::testing::Values(OpponentCase{"Enemy", "Opponent1", 0, 20, "80", "80"},
+                      OpponentCase{"Enemy", "Opponent2", 40, 60, "40", "40"},
+                      OpponentCase{"Enemy1", "Opponent3", 0, 60, "100", "40"},
+                      OpponentCase{"Enemy2", "Opponent4", 0, 80, "100", "20"},
+                      OpponentCase{"Enemy3", "Opponent5", 0, 100, "100", "0"},
+                      OpponentCase{"Untagged", "Enemy4", 0, 110, "100", "0"},
+                      OpponentCase{"Untagged", "Enemy5", 0, 112, "100", "0"},
                       // Every matching row counts; a tag that names no opponent deals nothing.
-                      OpponentCase{"Enemy1", "Enemy4", 0, 170}, OpponentCase{"Untagged", "Opponent", 0, 0},
-                      OpponentCase{"Enemy4", "Enemy", 0, 0}));
+                      OpponentCase{"Enemy1", "Enemy4", 0, 170, "100", "0"},
+                      OpponentCase{"Enemy", "Enemy5", 0, 132, "80", "0"},
+                      OpponentCase{"Untagged", "Opponent", 0, 0, "100", "100"},
+                      OpponentCase{"Enemy4", "Enemy", 0, 0, "100", "100"}));
 
 // ---- The player's health and the fail check.
 

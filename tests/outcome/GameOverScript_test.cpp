@@ -578,18 +578,28 @@ TEST_F(GameOverScriptTest, RestartStillLeavesWhileTheStuntHasFrozenTheClock) {
 
 // ---- Driving stage ----
 
-TEST_F(GameOverScriptTest, MoreTimeRestartsTheCountdownFromSixtySeconds) {
-  engine::Time::setTimeScale(0.0f);
-  gameOver_->GetMoreTime();
+// A duel room carries no countdown: the extra time does all but restart one.
+TEST_F(GameOverScriptTest, MoreTimeRestartsTheCountdownFromSixtySecondsWhenThereIsOne) {
+  for (const bool countdown : {true, false}) {
+    SCOPED_TRACE(countdown ? "stage" : "duel room");
+    GameConstants::isGameStarted = false;
+    gameOver_->TimeUp1->setActive(false);
+    gameOver_->rcc_UI->setActive(false);
+    timer_->starts.clear();
+    gameOver_->timer = countdown ? timer_ : nullptr;
+    engine::Time::setTimeScale(0.0f);
 
-  EXPECT_TRUE(gameOver_->TimeUp1->activeSelf());
-  EXPECT_TRUE(gameOver_->rcc_UI->activeSelf());
-  EXPECT_EQ(timer_->starts, std::vector<float>{60.0f});
-  EXPECT_TRUE(GameConstants::isGameStarted);
-  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    gameOver_->GetMoreTime();
 
-  gameOver_->ReviveOK();
-  EXPECT_FALSE(gameOver_->TimeUp1->activeSelf());
+    EXPECT_TRUE(gameOver_->TimeUp1->activeSelf());
+    EXPECT_TRUE(gameOver_->rcc_UI->activeSelf());
+    EXPECT_EQ(timer_->starts, countdown ? std::vector<float>{60.0f} : std::vector<float>{});
+    EXPECT_TRUE(GameConstants::isGameStarted);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+
+    gameOver_->ReviveOK();
+    EXPECT_FALSE(gameOver_->TimeUp1->activeSelf());
+  }
 }
 
 TEST_F(GameOverScriptTest, EachStageAwardIsPaidOncePerRun) {
