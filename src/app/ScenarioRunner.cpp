@@ -399,17 +399,11 @@ void parseButton(const ScriptLine& p, Command& c) {
   c.name = p.word(1);
 }
 
-// A command of one word.
-template <const char* Name>
-void parseBare(const ScriptLine& p, Command&) {
-  p.expectCount(1, 1, Name);
-}
-constexpr char kBoot[] = "boot";
-constexpr char kState[] = "state";
-constexpr char kQuit[] = "quit";
+// A command of one word: its usage is itself.
+void parseBare(const ScriptLine& p, Command&) { p.expectCount(1, 1, p.word(0)); }
 
 const CommandSpec kCommands[] = {
-    {"boot", parseBare<kBoot>, runBoot},
+    {"boot", parseBare, runBoot},
     {"load", parseLoad, runLoad},
     {"run", parseRun, runSeconds},
     {"frames", parseFrames, [](ScenarioRunner& r, const Command& c) { return r.advance(c.frames); }},
@@ -422,7 +416,7 @@ const CommandSpec kCommands[] = {
     {"get", parseGet, runGet},
     {"play", parsePlay, runPlay},
     {"pref", parsePref, runPref},
-    {"state", parseBare<kState>, runState},
+    {"state", parseBare, runState},
     {"ads", parseAds, runAds},
     {"contact", parseTouch,
      [](ScenarioRunner& r, const Command& c) { return touch(r, c, &engine::Behaviour::onCollisionEnter); }},
@@ -440,7 +434,7 @@ const CommandSpec kCommands[] = {
        engine::Input::queueButton(c.name);
        return true;
      }},
-    {"quit", parseBare<kQuit>, [](ScenarioRunner&, const Command&) { return false; }},
+    {"quit", parseBare, [](ScenarioRunner&, const Command&) { return false; }},
 };
 
 }  // namespace
