@@ -1,23 +1,25 @@
 #!/usr/bin/env bash
 # Set-up, build and run in one step, on a fresh Debian 12 machine or an existing checkout.
-#   ./dev.sh play [N]   install what is missing, build, run the game (a window, or N autoplayed duels)
-#   ./dev.sh test       install what is missing, build, run the whole test suite
-#   ./dev.sh sanitize   the test suite under AddressSanitizer and UndefinedBehaviorSanitizer
-#   ./dev.sh tsan       the advert thread hand-off tests under ThreadSanitizer
-#   ./dev.sh bench      build and run the benchmarks
+#   ./dev.sh play [N]    install what is missing, build, run the game (a window, or N autoplayed duels)
+#   ./dev.sh test [quick]  install what is missing, build, run the whole test suite (quick: no soak)
+#   ./dev.sh sanitize    the test suite under AddressSanitizer and UndefinedBehaviorSanitizer
+#   ./dev.sh tsan        the advert thread hand-off tests under ThreadSanitizer
+#   ./dev.sh bench       build and run the benchmarks
+#   ./dev.sh format [check]  clang-format every source, test and benchmark (check: change nothing, fail if unformatted)
+#   ./dev.sh tidy [FILE...]  clang-tidy with the repository's .clang-tidy over src/ (or the given files)
 set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(
-  g++ cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libbullet-dev libsqlite3-dev nlohmann-json3-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  g++ cmake ninja-build pkg-config clang-format
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libbullet-dev libsqlite3-dev
+  nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   libgles-dev libegl-dev fonts-dejavu-core xvfb xauth imagemagick
 )
 
 install_missing() {
   local missing=()
-  for p in "${packages[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return
@@ -28,15 +30,24 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
 }
 
+# Configuring again is quick and picks up new files and changed presets.
+configure() {
+  cmake --preset "$1" >/dev/null
+}
+
 build() {
-  local preset=$1
-  [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset"
+  configure "$1"
+  cmake --build --preset "$1"
+}
+
+# Every C++ file the project formats: its sources, tests and benchmarks.
+formatted_files() {
+  git ls-files -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h'
 }
 
 case "${1:-}" in
   play)
-    install_missing
+    install_missing "${packages[@]}"
     build release
     shift
     # The window where there is a display; the headless autoplay (N duels) elsewhere or when asked.
@@ -46,28 +57,58 @@ case "${1:-}" in
     exec build/release/slapduel --autoplay "$@"
     ;;
   test)
-    install_missing
+    install_missing "${packages[@]}"
     build release
-    ctest --preset release
+    if [ "${2:-}" = "quick" ]; then
+      ctest --preset quick
+    else
+      ctest --preset release
+    fi
     ;;
   sanitize)
-    install_missing
+    install_missing "${packages[@]}"
     build sanitize
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset sanitize
     ;;
   tsan)
-    install_missing
-    [ -f build/tsan/build.ninja ] || cmake --preset tsan >/dev/null
+    install_missing "${packages[@]}"
+    configure tsan
     cmake --build --preset tsan --target ads_tests
     TSAN_OPTIONS=halt_on_error=1 ctest --preset tsan -R Advert
     ;;
   bench)
-    install_missing
+    install_missing "${packages[@]}"
     build release
     for b in build/release/bench/bench_*; do "$b"; done
     ;;
+  format)
+    install_missing clang-format
+    if [ "${2:-}" = "check" ]; then
+      formatted_files | xargs clang-format --dry-run -Werror
+      echo "dev.sh: $(formatted_files | wc -l) files formatted"
+    else
+      formatted_files | xargs clang-format -i
+    fi
+    ;;
+  tidy)
+    install_missing "${packages[@]}" clang-tidy
+    configure release  # clang-tidy reads the build's compile_commands.json
+    shift
+    if [ $# -eq 0 ]; then
+      mapfile -t files < <(git ls-files -- 'src/*.cpp')
+      set -- "${files[@]}"
+    fi
+    # clang-tidy's exit status is not its findings; fail on any finding it prints.
+    out=$(run-clang-tidy -quiet -p build/release -j "$(nproc)" "$@" 2>/dev/null |
+      sed 's/\x1b\[[0-9;]*m//g' | grep -E '(warning|error): ' | sort -u || true)
+    if [ -n "$out" ]; then
+      echo "$out"
+      exit 1
+    fi
+    echo "dev.sh: clang-tidy found nothing in $# files"
+    ;;
   *)
-    sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac

@@ -19,7 +19,6 @@ BENCHMARK(IdlePump);
 
 // Each iteration asks for N videos with no delay, so the next pump hands N answers over.
 void PumpWithAnswers(benchmark::State& state) {
-  platform::adFill() = platform::AdFill::Fill;
   platform::SimulatedAdNetwork network({.initSeconds = 0.0f, .loadSeconds = 0.0f});
   long delivered = 0;
   network.events().rewardedVideoLoaded.subscribe(&delivered, [&](const std::string&) { ++delivered; });

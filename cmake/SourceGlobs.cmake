@@ -7,3 +7,21 @@ function(slapduel_sources out)
   endforeach()
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
+
+# The .cpp files directly in the given folders, not in their subfolders (those are backends).
+function(slapduel_sources_flat out)
+  set(files)
+  foreach(dir IN LISTS ARGN)
+    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND files ${found})
+  endforeach()
+  set(${out} ${files} PARENT_SCOPE)
+endfunction()
+
+# A backend: a static library of the folder's sources whose headers live in `<folder>/include`,
+# an include root that only this target and those linking it see.
+function(slapduel_backend target dir)
+  slapduel_sources(sources ${dir})
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/${dir}/include)
+endfunction()

@@ -1,5 +1,6 @@
 #include "app/ScenarioRunner.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/SceneQuery.h"
@@ -11,8 +12,9 @@
 #include "engine/Scene.h"
 #include "engine/Trace.h"
 #include "engine/ui/Widget.h"
-#include "platform/AdFill.h"
 #include "platform/Device.h"
+#include "platform/ads/AdFill.h"
+#include "platform/ads/SimulatedAdNetwork.h"
 #include "state/GameConstants.h"
 
 namespace app {
@@ -73,117 +75,157 @@ engine::GameObject* objectNamed(engine::Scene& scene, const std::string& name) {
   return nullptr;
 }
 
-}  // namespace
+// Scenes and time.
 
-void ScenarioRunner::run(const Script& script) {
-  for (const Command& command : script.commands) {
-    if (!execute(command)) return;
-  }
+void parseLoad(const ScriptLine& p, Command& c) {
+  p.expectCount(2, 2, "load NAME");
+  c.name = p.word(1);
+  const auto& names = p.context.sceneNames;
+  if (std::find(names.begin(), names.end(), c.name) == names.end())
+    p.fail("unknown scene \"" + c.name + "\"");
 }
 
-bool ScenarioRunner::advance(long frames) {
-  for (long i = 0; i < frames; ++i) {
-    session_.frame();
-    if (platform::device().quitRequested()) return false;
+void parseRun(const ScriptLine& p, Command& c) {
+  p.expectCount(2, 2, "run SECONDS");
+  c.seconds = p.seconds(1);
+}
+
+void parseFrames(const ScriptLine& p, Command& c) {
+  p.expectCount(2, 2, "frames N");
+  auto n = ScriptLine::number(p.word(1));
+  if (!n || !std::holds_alternative<int>(*n) || std::get<int>(*n) < 0) {
+    p.fail("\"" + p.word(1) + "\" is not a whole number of frames");
   }
+  c.frames = std::get<int>(*n);
+}
+
+bool runBoot(ScenarioRunner& r, const Command&) {
+  r.session().boot();
   return true;
 }
 
-engine::Behaviour& ScenarioRunner::behaviour(const Command& command) const {
-  engine::Scene* scene = session_.engine().scene();
-  if (!scene) throw ScriptError(command.line, "no scene is loaded (boot or load first)");
-  if (engine::Behaviour* found = findBehaviour(*scene, command.className)) return *found;
-  throw ScriptError(command.line,
-                    "no " + command.className + " on an active object of scene " + scene->name());
-}
-
-bool ScenarioRunner::execute(const Command& c) {
-  switch (c.kind) {
-    case CommandKind::Boot:
-      session_.boot();
-      return true;
-    case CommandKind::Load:
-      session_.engine().scenes().loadScene(c.name);
-      return true;
-    case CommandKind::Run: {
-      // Whole frames until the time has passed; a hair of slack so "run 1" is 60 frames.
-      const auto frames = static_cast<long>(std::ceil(c.seconds / GameSession::kFrameSeconds - 1e-6));
-      return advance(frames);
-    }
-    case CommandKind::Frames:
-      return advance(c.frames);
-    case CommandKind::Call:
-    case CommandKind::Press:
-    case CommandKind::Release:
-      call(c);
-      return true;
-    case CommandKind::Set:
-      set(c);
-      return true;
-    case CommandKind::SetX:
-      setX(c);
-      return true;
-    case CommandKind::Get:
-      get(c);
-      return true;
-    case CommandKind::Play:
-      play(c);
-      return true;
-    case CommandKind::PrefSet:
-    case CommandKind::PrefGet:
-      pref(c);
-      return true;
-    case CommandKind::State:
-      for (const auto& [member, value] : GameConstants::Members()) {
-        engine::trace("state", std::string(member) + " = " + value);
-      }
-      return true;
-    case CommandKind::Ads: {
-      static const std::pair<const char*, platform::AdFill> modes[] = {
-          {"fill", platform::AdFill::Fill},
-          {"nofill", platform::AdFill::NoFill},
-          {"playfail", platform::AdFill::PlayFail},
-          {"silent", platform::AdFill::Silent}};
-      for (const auto& [name, mode] : modes) {
-        if (c.name == name) platform::adFill() = mode;
-      }
-      return true;
-    }
-    case CommandKind::Contact:
-    case CommandKind::TriggerEnter:
-    case CommandKind::TriggerExit:
-      touch(c);
-      return true;
-    case CommandKind::KeyBack:
-      engine::Input::queueBackKey();
-      return true;
-    case CommandKind::Button:
-      engine::Input::queueButton(c.name);
-      return true;
-    case CommandKind::Quit:
-      return false;
-  }
+bool runLoad(ScenarioRunner& r, const Command& c) {
+  r.session().engine().scenes().loadScene(c.name);
   return true;
 }
 
-void ScenarioRunner::call(const Command& c) {
-  engine::Behaviour& target = behaviour(c);
-  const engine::OperationInfo& op = *engine::TypeRegistry::instance().of(target).operation(c.member);
+bool runSeconds(ScenarioRunner& r, const Command& c) {
+  // Whole frames until the time has passed; a hair of slack so "run 1" is 60 frames.
+  return r.advance(static_cast<long>(std::ceil(c.seconds / GameSession::kFrameSeconds - 1e-6)));
+}
+
+// Operations.
+
+void parseCall(const ScriptLine& p, Command& c) {
+  p.expectCount(2, 3, "call CLASS.OPERATION [VALUE]");
+  std::tie(c.className, c.member) = p.classDotMember(p.word(1));
+  const engine::OperationInfo* op = p.type(c.className).operation(c.member);
+  if (!op) p.fail(c.className + " has no operation \"" + c.member + "\"");
+  if (op->arg == engine::ArgKind::None) {
+    if (p.tokens.size() == 3) p.fail(c.className + "." + c.member + " takes no argument");
+    return;
+  }
+  if (p.tokens.size() != 3) p.fail(c.className + "." + c.member + " needs an argument");
+  c.value = p.value(2);
+  // An object argument is named by a text and found when the line runs.
+  if (op->arg == engine::ArgKind::Object) {
+    if (!c.value->isText())
+      p.fail(c.className + "." + c.member + " takes a scene object, given by its name in quotes");
+    return;
+  }
+  if (!engine::coerce(c.value->value, op->arg))
+    p.fail("the argument does not fit " + c.className + "." + c.member);
+}
+
+// press and release call the class's pointer handler.
+void parsePointer(const ScriptLine& p, Command& c, const char* usage, const char* operation) {
+  p.expectCount(2, 2, usage);
+  c.className = p.word(1);
+  c.member = operation;
+  if (!p.type(c.className).operation(operation)) p.fail(c.className + " has no pointer handler " + operation);
+}
+
+bool runCall(ScenarioRunner& r, const Command& c) {
+  engine::Behaviour& target = r.behaviour(c);
   engine::Value argument;
   if (c.value) argument = c.value->value;
-  if (op.arg == engine::ArgKind::Object) {
+  if (engine::TypeRegistry::instance().of(target).operation(c.member)->arg == engine::ArgKind::Object) {
     const auto& name = std::get<std::string>(argument);
-    engine::GameObject* object = objectNamed(*session_.engine().scene(), name);
+    engine::GameObject* object = objectNamed(*r.session().engine().scene(), name);
     if (!object) throw ScriptError(c.line, "no object named \"" + name + "\" in the scene");
     argument = object;
   }
   engine::BoundCall(target, c.member, argument)();
+  return true;
 }
 
-void ScenarioRunner::set(const Command& c) {
-  engine::Behaviour& target = behaviour(c);
+// Fields.
+
+void checkSettable(const ScriptLine& p, const Command& c, engine::FieldKind kind) {
   const engine::Value& v = c.value->value;
+  const bool isNumber = std::holds_alternative<int>(v) || std::holds_alternative<float>(v);
+  const bool isBool = std::holds_alternative<bool>(v);
+  bool fits = false;
+  switch (kind) {
+    case engine::FieldKind::Int:
+      fits = std::holds_alternative<int>(v);
+      break;
+    case engine::FieldKind::Float:
+      fits = isNumber;
+      break;
+    case engine::FieldKind::Bool:
+      fits = isBool;
+      break;
+    case engine::FieldKind::Text:
+      fits = c.value->isText();
+      break;
+    case engine::FieldKind::Object:
+      fits = isBool;
+      break;
+    case engine::FieldKind::Component:
+      fits = isNumber || isBool;
+      break;  // a slider's value; a widget's object
+    case engine::FieldKind::Vector:
+      fits = false;
+      break;
+  }
+  if (!fits) p.fail("the value does not fit field " + c.className + "." + c.member);
+}
+
+void parseSet(const ScriptLine& p, Command& c) {
+  p.expectCount(3, 3, "set CLASS.FIELD VALUE or set CLASS.FIELD.x VALUE");
+  std::tie(c.className, c.member) = p.classDotMember(p.word(1), &c.onX);
+  const engine::FieldInfo* field = p.type(c.className).field(c.member);
+  if (!field) p.fail(c.className + " has no field \"" + c.member + "\"");
+  c.value = p.value(2);
+  if (c.onX) {
+    if (field->kind != engine::FieldKind::Object && field->kind != engine::FieldKind::Component) {
+      p.fail(c.className + "." + c.member + " holds no scene object to move");
+    }
+    if (c.value->isText() || std::holds_alternative<bool>(c.value->value)) p.fail("a position is a number");
+    return;
+  }
+  checkSettable(p, c, field->kind);
+}
+
+void setX(engine::FieldAccess field, const Command& c) {
+  engine::GameObject* object = nullptr;
+  if (auto* o = std::get_if<engine::GameObject**>(&field)) object = **o;
+  if (auto* comp = std::get_if<engine::Component*>(&field); comp && *comp) object = &(*comp)->gameObject();
+  if (!object) throw ScriptError(c.line, c.className + "." + c.member + " holds no object");
+  engine::Vec3 p = object->transform().localPosition();
+  p.x = asFloat(c.value->value);
+  object->transform().setLocalPosition(p);
+}
+
+bool runSet(ScenarioRunner& r, const Command& c) {
+  engine::Behaviour& target = r.behaviour(c);
   engine::FieldAccess field = engine::TypeRegistry::instance().of(target).field(c.member)->access(target);
+  if (c.onX) {
+    setX(field, c);
+    return true;
+  }
+  const engine::Value& v = c.value->value;
   std::visit(Overloaded{
                  [&](int* f) { *f = std::get<int>(v); },
                  [&](float* f) { *f = asFloat(v); },
@@ -206,28 +248,33 @@ void ScenarioRunner::set(const Command& c) {
                  },
              },
              field);
+  return true;
 }
 
-void ScenarioRunner::setX(const Command& c) {
-  engine::Behaviour& target = behaviour(c);
-  engine::FieldAccess field = engine::TypeRegistry::instance().of(target).field(c.member)->access(target);
-  engine::GameObject* object = nullptr;
-  if (auto* o = std::get_if<engine::GameObject**>(&field)) object = **o;
-  if (auto* comp = std::get_if<engine::Component*>(&field); comp && *comp) object = &(*comp)->gameObject();
-  if (!object) throw ScriptError(c.line, c.className + "." + c.member + " holds no object");
-  engine::Vec3 p = object->transform().localPosition();
-  p.x = asFloat(c.value->value);
-  object->transform().setLocalPosition(p);
+void parseGet(const ScriptLine& p, Command& c) {
+  p.expectCount(2, 2, "get CLASS.FIELD");
+  std::tie(c.className, c.member) = p.classDotMember(p.word(1));
+  if (!p.type(c.className).field(c.member)) p.fail(c.className + " has no field \"" + c.member + "\"");
 }
 
-void ScenarioRunner::get(const Command& c) {
-  engine::Behaviour& target = behaviour(c);
+bool runGet(ScenarioRunner& r, const Command& c) {
+  engine::Behaviour& target = r.behaviour(c);
   engine::FieldAccess field = engine::TypeRegistry::instance().of(target).field(c.member)->access(target);
   engine::trace("get", c.className + "." + c.member + " = " + print(field));
+  return true;
 }
 
-void ScenarioRunner::play(const Command& c) {
-  engine::Behaviour& target = behaviour(c);
+// Animation.
+
+void parsePlay(const ScriptLine& p, Command& c) {
+  p.expectCount(3, 3, "play CLASS STATE");
+  c.className = p.word(1);
+  p.type(c.className);
+  c.name = p.word(2);
+}
+
+bool runPlay(ScenarioRunner& r, const Command& c) {
+  engine::Behaviour& target = r.behaviour(c);
   auto* animator = target.gameObject().getComponent<engine::Animator>();
   if (!animator || !animator->controller()) {
     throw ScriptError(c.line, "the object of " + c.className + " has no animation controller");
@@ -237,15 +284,45 @@ void ScenarioRunner::play(const Command& c) {
                       "controller " + animator->controller()->name + " has no state \"" + c.name + "\"");
   }
   animator->play(c.name, 0.0f);
+  return true;
 }
 
-void ScenarioRunner::pref(const Command& c) {
-  platform::PrefsStore& store = session_.store();
-  if (c.kind == CommandKind::PrefGet) {
+// The progress store: `pref set` carries a value, `pref get` none.
+
+void parsePref(const ScriptLine& p, Command& c) {
+  if (p.tokens.size() < 2) p.fail("usage: pref set KEY int|float|text VALUE, or pref get KEY int|float");
+  const bool isSet = p.word(1) == "set";
+  if (!isSet && p.word(1) != "get") p.fail("pref takes set or get, not \"" + p.word(1) + "\"");
+  if (isSet) {
+    p.expectCount(5, 5, "pref set KEY int|float|text VALUE");
+  } else {
+    p.expectCount(4, 4, "pref get KEY int|float");
+  }
+  c.name = p.word(2);
+  static constexpr std::pair<std::string_view, PrefType> kTypes[] = {
+      {"int", PrefType::Int}, {"float", PrefType::Float}, {"text", PrefType::Text}};
+  const auto* t =
+      std::find_if(std::begin(kTypes), std::end(kTypes), [&](const auto& e) { return e.first == p.word(3); });
+  if (t == std::end(kTypes) || (!isSet && t->second == PrefType::Text))
+    p.fail("unknown store type \"" + p.word(3) + "\"");
+  c.prefType = t->second;
+  if (!isSet) return;
+  c.value = p.value(4);
+  const engine::Value& v = c.value->value;
+  const bool fits = (c.prefType == PrefType::Int && std::holds_alternative<int>(v)) ||
+                    (c.prefType == PrefType::Float &&
+                     (std::holds_alternative<int>(v) || std::holds_alternative<float>(v))) ||
+                    (c.prefType == PrefType::Text && c.value->isText());
+  if (!fits) p.fail("the value does not fit the store type " + p.word(3));
+}
+
+bool runPref(ScenarioRunner& r, const Command& c) {
+  platform::PrefsStore& store = r.session().store();
+  if (!c.value) {
     const std::string value = c.prefType == PrefType::Int ? engine::toText(store.getInt(c.name))
                                                           : engine::toText(store.getFloat(c.name));
     engine::trace("get", c.name + " = " + value);
-    return;
+    return true;
   }
   const engine::Value& v = c.value->value;
   switch (c.prefType) {
@@ -259,32 +336,131 @@ void ScenarioRunner::pref(const Command& c) {
       store.setText(c.name, std::get<std::string>(v));
       break;
   }
+  return true;
 }
 
-void ScenarioRunner::touch(const Command& c) {
-  engine::Behaviour& target = behaviour(c);
-  engine::Scene& scene = *session_.engine().scene();
-  // A stand-in for the other party; it leaves with the next frame's end.
+bool runState(ScenarioRunner&, const Command&) {
+  for (const auto& [member, value] : GameConstants::Members()) {
+    engine::trace("state", std::string(member) + " = " + value);
+  }
+  return true;
+}
+
+// The simulated advert network.
+
+void parseAds(const ScriptLine& p, Command& c) {
+  p.expectCount(2, 2, "ads " + platform::adFillChoices());
+  c.name = p.word(1);
+  if (!platform::adFillNamed(c.name)) p.fail("unknown ads mode \"" + c.name + "\"");
+}
+
+bool runAds(ScenarioRunner& r, const Command& c) {
+  r.ads().setFill(*platform::adFillNamed(c.name));
+  return true;
+}
+
+// Contacts and triggers, with a stand-in for the other party.
+
+void parseTouch(const ScriptLine& p, Command& c) {
+  p.expectCount(3, 4, "contact|trigger-enter|trigger-exit CLASS TAG [NAME]");
+  c.className = p.word(1);
+  p.type(c.className);
+  c.name = p.word(2);
+  c.extra = p.tokens.size() == 4 ? p.word(3) : p.word(2);
+}
+
+using TouchHandler = void (engine::Behaviour::*)(const engine::Collision&);
+
+bool touch(ScenarioRunner& r, const Command& c, TouchHandler handler) {
+  engine::Behaviour& target = r.behaviour(c);
+  engine::Scene& scene = *r.session().engine().scene();
+  // The stand-in leaves with the next frame's end.
   engine::GameObject& standIn = scene.createObject(c.extra);
   standIn.setTag(c.name);
   const engine::Collision collision{&standIn};
   engine::GameObject& object = target.gameObject();
   for (std::size_t i = 0; i < object.components().size(); ++i) {
     auto* b = dynamic_cast<engine::Behaviour*>(object.components()[i].get());
-    if (!b || !b->isActiveAndEnabled()) continue;
-    switch (c.kind) {
-      case CommandKind::Contact:
-        b->onCollisionEnter(collision);
-        break;
-      case CommandKind::TriggerEnter:
-        b->onTriggerEnter(collision);
-        break;
-      default:
-        b->onTriggerExit(collision);
-        break;
-    }
+    if (b && b->isActiveAndEnabled()) (b->*handler)(collision);
   }
   scene.destroy(standIn);
+  return true;
+}
+
+// Input.
+
+void parseKey(const ScriptLine& p, Command&) {
+  p.expectCount(2, 2, "key back");
+  if (p.word(1) != "back") p.fail("unknown key \"" + p.word(1) + "\" (only back)");
+}
+
+void parseButton(const ScriptLine& p, Command& c) {
+  p.expectCount(2, 2, "button NAME");
+  c.name = p.word(1);
+}
+
+// A command of one word: its usage is itself.
+void parseBare(const ScriptLine& p, Command&) { p.expectCount(1, 1, p.word(0)); }
+
+const CommandSpec kCommands[] = {
+    {"boot", parseBare, runBoot},
+    {"load", parseLoad, runLoad},
+    {"run", parseRun, runSeconds},
+    {"frames", parseFrames, [](ScenarioRunner& r, const Command& c) { return r.advance(c.frames); }},
+    {"call", parseCall, runCall},
+    {"press", [](const ScriptLine& p, Command& c) { parsePointer(p, c, "press CLASS", "OnPointerDown"); },
+     runCall},
+    {"release", [](const ScriptLine& p, Command& c) { parsePointer(p, c, "release CLASS", "OnPointerUp"); },
+     runCall},
+    {"set", parseSet, runSet},
+    {"get", parseGet, runGet},
+    {"play", parsePlay, runPlay},
+    {"pref", parsePref, runPref},
+    {"state", parseBare, runState},
+    {"ads", parseAds, runAds},
+    {"contact", parseTouch,
+     [](ScenarioRunner& r, const Command& c) { return touch(r, c, &engine::Behaviour::onCollisionEnter); }},
+    {"trigger-enter", parseTouch,
+     [](ScenarioRunner& r, const Command& c) { return touch(r, c, &engine::Behaviour::onTriggerEnter); }},
+    {"trigger-exit", parseTouch,
+     [](ScenarioRunner& r, const Command& c) { return touch(r, c, &engine::Behaviour::onTriggerExit); }},
+    {"key", parseKey,
+     [](ScenarioRunner&, const Command&) {
+       engine::Input::queueBackKey();
+       return true;
+     }},
+    {"button", parseButton,
+     [](ScenarioRunner&, const Command& c) {
+       engine::Input::queueButton(c.name);
+       return true;
+     }},
+    {"quit", parseBare, [](ScenarioRunner&, const Command&) { return false; }},
+};
+
+}  // namespace
+
+std::span<const CommandSpec> scriptCommands() { return kCommands; }
+
+void ScenarioRunner::run(const Script& script) {
+  for (const Command& command : script.commands) {
+    if (!command.spec->run(*this, command)) return;
+  }
+}
+
+bool ScenarioRunner::advance(long frames) {
+  for (long i = 0; i < frames; ++i) {
+    session_.frame();
+    if (platform::device().quitRequested()) return false;
+  }
+  return true;
+}
+
+engine::Behaviour& ScenarioRunner::behaviour(const Command& command) const {
+  engine::Scene* scene = session_.engine().scene();
+  if (!scene) throw ScriptError(command.line, "no scene is loaded (boot or load first)");
+  if (engine::Behaviour* found = findBehaviour(*scene, command.className)) return *found;
+  throw ScriptError(command.line,
+                    "no " + command.className + " on an active object of scene " + scene->name());
 }
 
 }  // namespace app

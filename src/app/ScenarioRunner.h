@@ -1,6 +1,7 @@
 #pragma once
 // Runs a checked script against a game session: each command acts through reflection on the
-// current scene, frames advance at 1/60 s, and the trace goes to the writer.
+// current scene, frames advance at 1/60 s, and the trace goes to the writer. The commands are
+// one table in ScenarioRunner.cpp: a new command is one entry there, with its parse and its run.
 
 #include "app/GameSession.h"
 #include "app/Script.h"
@@ -8,30 +9,33 @@
 namespace engine {
 class Behaviour;
 }
+namespace platform {
+class SimulatedAdNetwork;
+}
 
 namespace app {
 
 class ScenarioRunner {
  public:
-  explicit ScenarioRunner(GameSession& session) : session_(session) {}
+  // `ads` is the network the game's adverts are installed on; the `ads` command sets its mode.
+  ScenarioRunner(GameSession& session, platform::SimulatedAdNetwork& ads) : session_(session), ads_(ads) {}
 
   // Returns at the script's end, at `quit`, or when the game quits. Throws ScriptError for a
   // line whose names do not resolve in the running game; that line has changed nothing.
   void run(const Script& script);
 
- private:
-  bool execute(const Command& command);  // false ends the script
-  bool advance(long frames);
+  // What the commands act on.
+  GameSession& session() { return session_; }
+  platform::SimulatedAdNetwork& ads() { return ads_; }
+  // The first behaviour of the line's class on an active object of the current scene; throws
+  // ScriptError when there is none.
   engine::Behaviour& behaviour(const Command& command) const;
-  void call(const Command& command);
-  void set(const Command& command);
-  void setX(const Command& command);
-  void get(const Command& command);
-  void play(const Command& command);
-  void pref(const Command& command);
-  void touch(const Command& command);
+  // Whole frames of 1/60 s; false once the game has quit.
+  bool advance(long frames);
 
+ private:
   GameSession& session_;
+  platform::SimulatedAdNetwork& ads_;
 };
 
 }  // namespace app

@@ -1,55 +1,55 @@
 #pragma once
-// A scenario script, parsed and checked whole before any line runs.
+// A scenario script, parsed and checked whole before any line runs. The commands themselves, how
+// a line of each is read and what it does, are one table with the runner (ScenarioRunner.cpp).
 
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
+#include "app/ScriptTokens.h"
 #include "engine/Reflection.h"
 
 namespace app {
 
-enum class CommandKind {
-  Boot,
-  Load,
-  Run,
-  Frames,
-  Call,
-  Press,
-  Release,
-  Set,
-  SetX,
-  Get,
-  Play,
-  PrefSet,
-  PrefGet,
-  State,
-  Ads,
-  Contact,
-  TriggerEnter,
-  TriggerExit,
-  KeyBack,
-  Button,
-  Quit
+class ScenarioRunner;
+struct Command;
+struct ScriptLine;
+
+// One command of the runner. `parse` reads a line's words into the command and checks all that
+// can be checked before the script runs (it throws ScriptError); `run` does the line in its turn
+// and returns false to end the script.
+struct CommandSpec {
+  std::string_view name;
+  void (*parse)(const ScriptLine& line, Command& command);
+  bool (*run)(ScenarioRunner& runner, const Command& command);
 };
+
+// Every command the runner knows, one entry each.
+std::span<const CommandSpec> scriptCommands();
 
 enum class PrefType { Int, Float, Text };
 
-// A VALUE of a script line, with its source text for error messages.
+// A VALUE of a script line.
 struct ScriptValue {
   engine::Value value;
   bool isText() const { return std::holds_alternative<std::string>(value); }
 };
 
+// A checked line: its command and what that command's parse read from it.
 struct Command {
-  CommandKind kind = CommandKind::Boot;
+  const CommandSpec* spec = nullptr;
   int line = 0;
   std::string className;  // CLASS
   std::string member;     // OPERATION or FIELD
-  std::string name;       // scene, state, key, tag, button, ads mode
+  std::string name;       // scene, state, store key, tag, button, ads mode
   std::string extra;      // the stand-in's name of a contact or trigger
   std::optional<ScriptValue> value;
+  bool onX = false;  // set CLASS.FIELD.x
   PrefType prefType = PrefType::Int;
   double seconds = 0.0;
   long frames = 0;
@@ -73,6 +73,25 @@ class ScriptError : public std::runtime_error {
 // What the parser checks names against: the registered behaviour classes and the scene list.
 struct ScriptContext {
   std::vector<std::string> sceneNames;
+};
+
+// The words of one line, with the checks the commands' parsers share; failures name the line.
+struct ScriptLine {
+  int line;
+  const std::vector<Token>& tokens;
+  const ScriptContext& context;
+
+  [[noreturn]] void fail(const std::string& message) const { throw ScriptError(line, message); }
+  void expectCount(std::size_t min, std::size_t max, std::string_view usage) const;
+  const std::string& word(std::size_t i) const { return tokens[i].text; }
+
+  // An int where the text is one, else a finite float; nothing for anything else.
+  static std::optional<engine::Value> number(const std::string& s);
+  ScriptValue value(std::size_t i) const;
+  double seconds(std::size_t i) const;
+  const engine::TypeInfo& type(const std::string& className) const;
+  // CLASS.MEMBER; with `wantsX`, a trailing ".x" is taken off and reported there.
+  std::pair<std::string, std::string> classDotMember(const std::string& text, bool* wantsX = nullptr) const;
 };
 
 Script parseScript(const std::string& text, const ScriptContext& context);

@@ -14,6 +14,7 @@
 #include "app/TraceWriter.h"
 #include "app/WindowGame.h"
 #include "platform/DataFolder.h"
+#include "platform/ads/SimulatedAdNetwork.h"
 #include "scenes/SceneList.h"
 
 namespace {
@@ -33,6 +34,9 @@ int runHeadless(const app::CommandLine& line, const std::optional<std::string>& 
   const std::filesystem::path storeFile =
       line.store ? std::filesystem::path(*line.store) : temp.emplace().file();
   const std::uint64_t seed = line.seed.value_or(std::random_device{}());
+  // The game's adverts go to the simulated network until the session is gone.
+  platform::SimulatedAdNetwork ads;
+  const platform::AdSdkInstall adsInstalled(ads);
   app::GameSession session({storeFile, scenes::gameScenes(), seed});
   std::optional<app::Script> script;
   if (scriptText) {
@@ -43,7 +47,7 @@ int runHeadless(const app::CommandLine& line, const std::optional<std::string>& 
   {
     app::TraceWriter trace(std::cout);
     if (script) {
-      app::ScenarioRunner(session).run(*script);
+      app::ScenarioRunner(session, ads).run(*script);
     } else {
       app::AutoPlayer player(session, *line.autoplayDuels, seed);
       player.run();

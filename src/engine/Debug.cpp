@@ -40,7 +40,8 @@ std::string toText(float value) {
     std::snprintf(exp, sizeof exp, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
     return out + exp;
   }
-  if (exponent < 0) return out.append("0.").append(static_cast<std::size_t>(-exponent - 1), '0').append(digits);
+  if (exponent < 0)
+    return out.append("0.").append(static_cast<std::size_t>(-exponent - 1), '0').append(digits);
   const auto intDigits = static_cast<std::size_t>(exponent + 1);
   if (digits.size() <= intDigits) return out + digits + std::string(intDigits - digits.size(), '0');
   return out + digits.substr(0, intDigits) + "." + digits.substr(intDigits);

@@ -253,7 +253,7 @@ float PrefsStore::getFloat(std::string_view key, float defaultValue) const {
   return value ? *value : defaultValue;
 }
 
-std::string PrefsStore::getText(std::string_view key, std::string defaultValue) const {
+std::string PrefsStore::getText(std::string_view key, const std::string& defaultValue) const {
   const std::string* value = find<std::string>(key);
   return value ? *value : defaultValue;
 }

@@ -36,7 +36,7 @@ class PrefsStore {
   // A missing key, or one that holds another type, gives the default.
   int getInt(std::string_view key, int defaultValue = 0) const;
   float getFloat(std::string_view key, float defaultValue = 0.0f) const;
-  std::string getText(std::string_view key, std::string defaultValue = {}) const;
+  std::string getText(std::string_view key, const std::string& defaultValue = {}) const;
 
   void setInt(std::string_view key, int value);
   void setFloat(std::string_view key, float value);

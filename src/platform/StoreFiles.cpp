@@ -72,7 +72,7 @@ path withSuffix(const path& file, const char* suffix) {
 path moveAside(const path& file) {
   const std::string base = file.string() + ".corrupt-" + timestamp();
   for (int n = 1; n <= kMaxAsideNames; ++n) {
-    const path aside = n == 1 ? path(base) : path(base + "-" + std::to_string(n));
+    path aside = n == 1 ? path(base) : path(base + "-" + std::to_string(n));
     if (!linkSet(file, aside)) continue;
     for (const char* suffix : kFileSet) {
       const path original = withSuffix(file, suffix);

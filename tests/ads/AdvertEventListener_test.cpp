@@ -79,7 +79,6 @@ class AdvertEventListenerTest : public ::testing::Test {
   void SetUp() override {
     registerGameTypes();
     engine::TypeRegistry::instance().add<AdvertEventListener>();
-    platform::adFill() = platform::AdFill::Fill;
     platform::setAdSdk(&network_);
     engine::setTraceSink([this](std::string_view kind, std::string_view text) {
       if (kind == "ad" || kind == "log") traced_.push_back(std::string(kind) + " " + std::string(text));
@@ -95,7 +94,6 @@ class AdvertEventListenerTest : public ::testing::Test {
     engine::Time::setTimeScale(1.0f);
     engine::setTraceSink({});
     platform::setAdSdk(nullptr);
-    platform::adFill() = platform::AdFill::Fill;
   }
 
   // A scene with `count` listeners; the first is wired to the duel when `wired`.
@@ -159,7 +157,7 @@ TEST_F(AdvertEventListenerTest, TheVideosReadinessReachesTheMatchController) {
   AdvertManager::Load_RewardedVideo();
   run(0.5f);
   EXPECT_TRUE(duel_.controller->rewardedVideoLoaded);
-  platform::adFill() = platform::AdFill::NoFill;
+  network_.setFill(platform::AdFill::NoFill);
   AdvertManager::Load_RewardedVideo();
   run(0.5f);
   EXPECT_FALSE(duel_.controller->rewardedVideoLoaded);
@@ -184,7 +182,7 @@ TEST_F(AdvertEventListenerTest, AShownVideoRevivesOnlyOnceAFrameHasDeliveredIt) 
 
 TEST_F(AdvertEventListenerTest, AFailedPlayRevivesAndAsksForAnotherVideoTwoSecondsLater) {
   load(1, true);
-  platform::adFill() = platform::AdFill::PlayFail;
+  network_.setFill(platform::AdFill::PlayFail);
   AdvertManager::Load_RewardedVideo();
   run(0.5f);
   forget();
@@ -204,7 +202,7 @@ TEST_F(AdvertEventListenerTest, AFailedPlayRevivesAndAsksForAnotherVideoTwoSecon
 TEST_F(AdvertEventListenerTest, TheReloadWaitsInGameTime) {
   load();
   run(0.5f);  // past the SDK's own first loads
-  platform::adFill() = platform::AdFill::PlayFail;
+  network_.setFill(platform::AdFill::PlayFail);
   AdvertManager::Show_RewardedVideo();
   engine::Time::setTimeScale(0.0f);
   forget();
@@ -217,7 +215,7 @@ TEST_F(AdvertEventListenerTest, TheReloadWaitsInGameTime) {
 
 TEST_F(AdvertEventListenerTest, LoadFailuresOfEachKindAreLoggedWithTheSdksText) {
   load();
-  platform::adFill() = platform::AdFill::NoFill;
+  network_.setFill(platform::AdFill::NoFill);
   run(1.0f);
   EXPECT_EQ(count("log Error: Failed to load banner ad unit " + AdvertManager::bannerAd_Id + ": no fill"), 1);
   EXPECT_EQ(

@@ -21,7 +21,6 @@ using ::testing::IsEmpty;
 class AdvertManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::adFill() = platform::AdFill::Fill;
     platform::setAdSdk(&network_);
     engine::setTraceSink([this](std::string_view kind, std::string_view text) {
       if (kind == "ad" || kind == "log") traced_.push_back(std::string(kind) + " " + std::string(text));

@@ -59,7 +59,6 @@ TEST(MainThreadQueue, ATaskPostedWhileDrainingWaitsForTheNextDrain) {
 // pumping thread, in the order they were asked.
 TEST(SimulatedAdNetworkThreads, DeliversEveryAnswerOfAFrameOnThePumpingThread) {
   constexpr int kRequests = 2000;
-  platform::adFill() = platform::AdFill::Fill;
   platform::SimulatedAdNetwork network;
   const std::thread::id mainThread = std::this_thread::get_id();
   std::vector<std::string> loaded;  // main thread only

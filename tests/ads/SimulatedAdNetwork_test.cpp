@@ -15,7 +15,9 @@ namespace {
 using platform::AdFill;
 using platform::AdView;
 using platform::SimulatedAdNetwork;
+using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 constexpr const char* kUnit = "unit-1";
@@ -25,10 +27,8 @@ constexpr int kWatchFrames = 60;  // 1 s
 class SimulatedAdNetworkTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::adFill() = AdFill::Fill;
     recorder_.pump(network_);  // starts the SDK's initialisation
   }
-  void TearDown() override { platform::adFill() = AdFill::Fill; }
 
   // Lines recorded from now on, without the SDK's initialisation.
   std::vector<std::string> linesAfter(std::size_t from) const {
@@ -66,7 +66,7 @@ class LoadAnswer : public SimulatedAdNetworkTest, public ::testing::WithParamInt
 
 TEST_P(LoadAnswer, ComesOnTheFrameItIsDue) {
   const LoadCase& c = GetParam();
-  platform::adFill() = c.mode;
+  network_.setFill(c.mode);
   const std::size_t before = recorder_.lines().size();
   const int asked = recorder_.frame();
   c.request(network_);
@@ -106,9 +106,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SimulatedAdNetworkTest, AnswersByTheFillModeInForceWhenAsked) {
   network_.requestRewardedVideo({.adUnit = kUnit});
-  platform::adFill() = AdFill::NoFill;
+  network_.setFill(AdFill::NoFill);
   recorder_.pump(network_, kLoadFrames);
   EXPECT_EQ(recorder_.lines().back(), "31 rewardedVideoLoaded unit-1");
+}
+
+// Each network keeps its own mode: a window's network and a test's do not share one.
+TEST_F(SimulatedAdNetworkTest, TheFillModeIsEachNetworksOwn) {
+  SimulatedAdNetwork other;
+  test::AdRecorder otherRecorder(other.events());
+  other.setFill(AdFill::NoFill);
+  EXPECT_EQ(network_.fill(), AdFill::Fill);
+  network_.requestRewardedVideo({.adUnit = kUnit});
+  other.requestRewardedVideo({.adUnit = kUnit});
+  recorder_.pump(network_, kLoadFrames);
+  otherRecorder.pump(other, kLoadFrames + 1);
+  EXPECT_THAT(recorder_.lines(), Contains(HasSubstr("rewardedVideoLoaded unit-1")));
+  EXPECT_THAT(otherRecorder.lines(), Contains(HasSubstr("rewardedVideoFailed unit-1: no fill")));
 }
 
 TEST_F(SimulatedAdNetworkTest, ARewardedVideoStartsOnTheNextPumpAndClosesAfterItsWatchTime) {
@@ -152,13 +166,13 @@ INSTANTIATE_TEST_SUITE_P(Causes, RewardedShowFailure,
                                                        "no video is loaded"},
                                            PlayFailure{"LoadFailed",
                                                        [](SimulatedAdNetwork& n) {
-                                                         platform::adFill() = AdFill::NoFill;
+                                                         n.setFill(AdFill::NoFill);
                                                          n.requestRewardedVideo({.adUnit = kUnit});
                                                        },
                                                        "no video is loaded"},
                                            PlayFailure{"PlayFailMode",
                                                        [](SimulatedAdNetwork& n) {
-                                                         platform::adFill() = AdFill::PlayFail;
+                                                         n.setFill(AdFill::PlayFail);
                                                          n.requestRewardedVideo({.adUnit = kUnit});
                                                        },
                                                        "the video could not be played"},
@@ -223,7 +237,7 @@ TEST_P(InterstitialShowing, OpensOnlyALoadedOneThatPlays) {
   if (c.loaded) network_.requestInterstitial({kUnit, "", ""});
   recorder_.pump(network_, kLoadFrames);
   const std::size_t before = recorder_.lines().size();
-  platform::adFill() = c.modeAtShow;
+  network_.setFill(c.modeAtShow);
   network_.showInterstitial(kUnit);
   EXPECT_EQ(network_.view().has_value(), c.opens);
   recorder_.pump(network_, kWatchFrames);

@@ -14,6 +14,7 @@
 #include "engine/Input.h"
 #include "engine/Scene.h"
 #include "engine/ui/Widget.h"
+#include "platform/ads/SimulatedAdNetwork.h"
 
 namespace {
 
@@ -88,11 +89,12 @@ class ScenarioRunnerTest : public ::testing::Test {
     const app::Script script = app::parseScript(text, context);
     std::ostringstream out;
     app::TraceWriter trace(out);
-    app::ScenarioRunner(session).run(script);
+    app::ScenarioRunner(session, ads).run(script);
     return out.str();
   }
 
   app::TempStore store;
+  platform::SimulatedAdNetwork ads;
 };
 
 TEST_F(ScenarioRunnerTest, TraceLinesCarryTimeKindAndText) {
@@ -152,6 +154,19 @@ TEST_F(ScenarioRunnerTest, StoreCommandsWriteAndPrintValues) {
             "0.000 get cash = 250\n"
             "0.000 get handPower = 10\n"
             "0.000 get missing = 0\n");
+}
+
+TEST_F(ScenarioRunnerTest, AdsSetsTheNetworksFillModeByName) {
+  using platform::AdFill;
+  struct Case {
+    const char* script;
+    AdFill fill;
+  };
+  for (const Case& c : {Case{"ads nofill\n", AdFill::NoFill}, Case{"ads playfail\n", AdFill::PlayFail},
+                        Case{"ads silent\n", AdFill::Silent}, Case{"ads silent\nads fill\n", AdFill::Fill}}) {
+    run(c.script);
+    EXPECT_EQ(ads.fill(), c.fill) << c.script;
+  }
 }
 
 TEST_F(ScenarioRunnerTest, QuitEndsTheScript) {

@@ -95,7 +95,7 @@ TEST_F(LoadingProgressTest, WritesTheLoadsProgressEveryFrameUntilTheNewSceneRepl
 
   // Each frame polls before the engine takes the load's next step; a built scene shows 100% for a
   // whole frame before it replaces the overlay.
-  const std::vector<Shown> expected = {{0.0f, "0%"}, {0.0f, "0%"},   {1.0f / 3.0f, "33%"},
+  const std::vector<Shown> expected = {{0.0f, "0%"},  {0.0f, "0%"},  {1.0f / 3.0f, "33%"},
                                        {0.5f, "50%"}, {0.5f, "50%"}, {1.0f, "100%"}};
   ASSERT_EQ(history.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {

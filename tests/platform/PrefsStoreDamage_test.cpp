@@ -27,7 +27,8 @@ std::string garbage(std::size_t size) {
 std::string truncatedDatabase(const std::filesystem::path& file) {
   {
     auto store = PrefsStore::open(file);
-    for (int i = 0; i < 300; ++i) store->setText(std::string("k").append(std::to_string(i)), std::string(200, 'v'));
+    for (int i = 0; i < 300; ++i)
+      store->setText(std::string("k").append(std::to_string(i)), std::string(200, 'v'));
     store->save();
   }
   return test::readBytes(file).substr(0, 2 * 4096);

@@ -1,10 +1,12 @@
 // The window's plain parts: screenshot files, generated sounds, the frame clock and its
 // command line.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 
 #include "app/CommandLine.h"
 #include "platform/sdl/FrameClock.h"
@@ -15,22 +17,47 @@
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-using test::decodeStored;
+using test::readPng;
 
-TEST(PngWriter, EncodesPicturesThatReadBackPixelForPixel) {
-  // 200 x 120 needs more than one stored block.
+// A temporary file of this test run, removed when the test is done.
+class TempFile {
+ public:
+  explicit TempFile(const std::string& name)
+      : path_(std::filesystem::temp_directory_path() /
+              ("slapduel-" + std::to_string(getpid()) + "-" + name)) {}
+  ~TempFile() { std::filesystem::remove(path_); }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+TEST(PngWriter, WritesPicturesThatReadBackPixelForPixel) {
   platform::sdl::RgbImage image{200, 120, Bytes(200 * 120 * 3)};
   for (std::size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = static_cast<std::uint8_t>(i * 7);
-  const Bytes png = platform::sdl::encodePng(image);
-  ASSERT_EQ(Bytes(png.begin(), png.begin() + 8), (Bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'}));
-  const platform::sdl::RgbImage back = decodeStored(png);
+  const TempFile file("pattern.png");
+  platform::sdl::writePng(file.path(), image);
+  std::ifstream in(file.path(), std::ios::binary);
+  const Bytes head(std::istreambuf_iterator<char>(in), {});
+  ASSERT_GE(head.size(), 8u);
+  EXPECT_EQ(Bytes(head.begin(), head.begin() + 8), (Bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'}));
+  const platform::sdl::RgbImage back = readPng(file.path());
   EXPECT_EQ(back.width, 200);
   EXPECT_EQ(back.height, 120);
   EXPECT_EQ(back.pixels, image.pixels);
 }
 
+// A screenshot is mostly flat colour: it must not be stored uncompressed.
+TEST(PngWriter, CompressesAFlatPicture) {
+  const platform::sdl::RgbImage image{640, 360, Bytes(640 * 360 * 3, 0x80)};
+  const TempFile file("flat.png");
+  platform::sdl::writePng(file.path(), image);
+  EXPECT_LT(std::filesystem::file_size(file.path()), image.pixels.size() / 20);
+  EXPECT_EQ(readPng(file.path()).pixels, image.pixels);
+}
+
 TEST(PngWriter, RefusesMismatchedPicturesAndNamesAFileItCannotWrite) {
-  EXPECT_THROW(platform::sdl::encodePng({2, 2, Bytes(5)}), std::invalid_argument);
+  EXPECT_THROW(platform::sdl::writePng("unused.png", {2, 2, Bytes(5)}), std::invalid_argument);
   try {
     platform::sdl::writePng("/nonexistent-folder/shot.png", {1, 1, Bytes(3)});
     FAIL() << "wrote into a missing folder";

@@ -5,8 +5,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
@@ -107,10 +105,8 @@ TEST_F(WindowDrawing, TheGameWritesAScreenshotOfItsSplashScreen) {
   const fs::path shot = fs::temp_directory_path() / ("slapduel-shot-" + std::to_string(getpid()) + ".png");
   const auto result = test::runBinary({"--screenshot", shot.string(), "--after", "0.5", "--seed", "1"});
   ASSERT_EQ(result.status, 0) << result.err;
-  std::ifstream in(shot, std::ios::binary);
-  const test::Bytes png{std::istreambuf_iterator<char>(in), {}};
+  const platform::sdl::RgbImage image = test::readPng(shot);
   fs::remove(shot);
-  const platform::sdl::RgbImage image = test::decodeStored(png);
   ASSERT_GT(image.width, 0);
   // Low on the left the splash's background shows, whatever the window's size.
   const std::size_t at =

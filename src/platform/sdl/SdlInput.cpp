@@ -22,6 +22,14 @@ Viewport pictureIn(const Window& window, float& x, float& y) {
   return letterbox(dw, dh);
 }
 
+// A finger's place comes as a fraction of the window.
+void fingerToWindow(const Window& window, const SDL_TouchFingerEvent& finger, float& x, float& y) {
+  int w = 0, h = 0;
+  window.windowSize(w, h);
+  x = finger.x * static_cast<float>(w);
+  y = finger.y * static_cast<float>(h);
+}
+
 }  // namespace
 
 SdlInput::SdlInput(const Window& window, engine::SceneManager& scenes, AdOverlay* overlay)
@@ -76,30 +84,23 @@ void SdlInput::handle(const SDL_Event& event, InputOutcome& outcome) {
       if (fingerDown_) break;
       fingerDown_ = true;
       finger_ = event.tfinger.fingerId;
-      fingerToWindow(event.tfinger, x, y);
+      fingerToWindow(window_, event.tfinger, x, y);
       pointerDown(x, y);
       break;
     case SDL_FINGERMOTION:
       if (!fingerDown_ || event.tfinger.fingerId != finger_) break;
-      fingerToWindow(event.tfinger, x, y);
+      fingerToWindow(window_, event.tfinger, x, y);
       pointerMove(x, y);
       break;
     case SDL_FINGERUP:
       if (!fingerDown_ || event.tfinger.fingerId != finger_) break;
       fingerDown_ = false;
-      fingerToWindow(event.tfinger, x, y);
+      fingerToWindow(window_, event.tfinger, x, y);
       pointerUp(x, y);
       break;
     default:
       break;
   }
-}
-
-void SdlInput::fingerToWindow(const SDL_TouchFingerEvent& finger, float& x, float& y) const {
-  int w = 0, h = 0;
-  window_.windowSize(w, h);
-  x = finger.x * static_cast<float>(w);
-  y = finger.y * static_cast<float>(h);
 }
 
 void SdlInput::pointerDown(float windowX, float windowY) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string_view>
 
 #include "engine/Debug.h"
 
@@ -18,6 +19,10 @@ constexpr float kPi = 3.14159265358979f;
 
 void putLittle(std::vector<unsigned char>& out, std::uint32_t v, int bytes) {
   for (int i = 0; i < bytes; ++i) out.push_back(static_cast<unsigned char>(v >> (8 * i)));
+}
+
+void putTag(std::vector<unsigned char>& out, std::string_view tag) {
+  out.insert(out.end(), tag.begin(), tag.end());
 }
 
 // A note of the pentatonic scale picked by the clip's name, so each sound keeps its own pitch.
@@ -36,10 +41,12 @@ std::vector<unsigned char> clipTone(const engine::AudioClip& clip, int sampleRat
   const float noteSeconds = music ? 0.5f : seconds;
   const float loudness = music ? 0.12f : 0.35f;
   const auto count = static_cast<std::uint32_t>(seconds * static_cast<float>(sampleRate));
+  // Sized up front: the header and every sample go in without the vector growing.
   std::vector<unsigned char> wav;
-  wav.insert(wav.end(), {'R', 'I', 'F', 'F'});
+  wav.reserve(44 + std::size_t{count} * 2);
+  putTag(wav, "RIFF");
   putLittle(wav, 36 + count * 2, 4);
-  wav.insert(wav.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+  putTag(wav, "WAVEfmt ");
   putLittle(wav, 16, 4);
   putLittle(wav, 1, 2);  // PCM
   putLittle(wav, 1, 2);  // mono
@@ -47,7 +54,7 @@ std::vector<unsigned char> clipTone(const engine::AudioClip& clip, int sampleRat
   putLittle(wav, static_cast<std::uint32_t>(sampleRate) * 2, 4);
   putLittle(wav, 2, 2);
   putLittle(wav, 16, 2);
-  wav.insert(wav.end(), {'d', 'a', 't', 'a'});
+  putTag(wav, "data");
   putLittle(wav, count * 2, 4);
   for (std::uint32_t i = 0; i < count; ++i) {
     const float t = static_cast<float>(i) / static_cast<float>(sampleRate);

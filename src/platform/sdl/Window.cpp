@@ -71,7 +71,7 @@ RgbImage Window::readBackBuffer() const {
   for (int row = 0; row < h; ++row) {
     const std::uint8_t* from = rgba.data() + static_cast<std::size_t>(h - 1 - row) * w * 4;
     std::uint8_t* to = image.pixels.data() + static_cast<std::size_t>(row) * w * 3;
-    for (int x = 0; x < w; ++x) std::memcpy(to + x * 3, from + x * 4, 3);
+    for (std::size_t x = 0; x < static_cast<std::size_t>(w); ++x) std::memcpy(to + x * 3, from + x * 4, 3);
   }
   return image;
 }

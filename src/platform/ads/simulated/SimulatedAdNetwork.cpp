@@ -34,7 +34,7 @@ void SimulatedAdNetwork::createBanner(const BannerRequest& request) {
   const std::string unit = request.adUnit;
   const float height = static_cast<float>(request.maxHeight);
   answerLoad(
-      adFill(),
+      fill_,
       [this, unit] {
         if (auto it = banners_.find(unit); it != banners_.end()) it->second.loaded = true;
       },
@@ -60,7 +60,7 @@ bool SimulatedAdNetwork::bannerShown(std::string_view adUnit) const {
 void SimulatedAdNetwork::requestInterstitial(const InterstitialRequest& request) {
   const std::string unit = request.adUnit;
   answerLoad(
-      adFill(), [this, unit] { interstitials_.insert(unit); },
+      fill_, [this, unit] { interstitials_.insert(unit); },
       [unit](AdEvents& e) { e.interstitialLoaded.raise(unit); },
       [unit](AdEvents& e) { e.interstitialFailed.raise(unit, kNoFill); });
 }
@@ -70,7 +70,7 @@ void SimulatedAdNetwork::showInterstitial(std::string_view adUnit) {
   auto it = interstitials_.find(adUnit);
   if (it == interstitials_.end() || view_) return;
   interstitials_.erase(it);
-  if (adFill() == AdFill::PlayFail) return;
+  if (fill_ == AdFill::PlayFail) return;
   open(AdView::Kind::Interstitial, std::string(adUnit));
 }
 
@@ -85,7 +85,7 @@ void SimulatedAdNetwork::requestRewardedVideo(const RewardedVideoRequest& reques
   lastRewarded_ = request;
   const std::string unit = request.adUnit;
   answerLoad(
-      adFill(), [this, unit] { videos_.insert(unit); },
+      fill_, [this, unit] { videos_.insert(unit); },
       [unit](AdEvents& e) { e.rewardedVideoLoaded.raise(unit); },
       [unit](AdEvents& e) { e.rewardedVideoFailed.raise(unit, kNoFill); });
 }
@@ -106,7 +106,7 @@ const std::string* SimulatedAdNetwork::rewardedShowFailure(std::string_view adUn
   if (it == videos_.end()) return &kNothingLoaded;
   if (view_) return &kViewOpen;
   videos_.erase(it);
-  return adFill() == AdFill::PlayFail ? &kPlayFailure : nullptr;
+  return fill_ == AdFill::PlayFail ? &kPlayFailure : nullptr;
 }
 
 // The full-screen view.

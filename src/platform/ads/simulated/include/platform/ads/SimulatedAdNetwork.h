@@ -1,6 +1,6 @@
 #pragma once
 // An advertising network that lives in the process, since no real one can be reached. It answers
-// per platform::adFill(), read at each request and show: loads fill after a delay, or fail, or
+// by its fill mode (setFill), read at each request and show: loads fill after a delay, or fail, or
 // never answer; shows open a full-screen view that a tap closes (close()), or that closes by
 // itself after a watch time.
 //
@@ -20,7 +20,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/AdFill.h"
+#include "platform/ads/AdFill.h"
 #include "platform/ads/AdSdk.h"
 #include "platform/ads/MainThreadQueue.h"
 
@@ -63,6 +63,10 @@ class SimulatedAdNetwork final : public AdSdk {
   AdEvents& events() override { return events_; }
   void pump(float unscaledSeconds) override;
 
+  // From the next request or show on (the runner's `ads` command, tests). Main thread.
+  void setFill(AdFill mode) { fill_ = mode; }
+  AdFill fill() const { return fill_; }
+
   // What a window draws: the open view, and whether a loaded banner is on screen.
   const std::optional<AdView>& view() const { return view_; }
   bool bannerShown(std::string_view adUnit) const;
@@ -97,6 +101,7 @@ class SimulatedAdNetwork final : public AdSdk {
   MainThreadQueue mainThread_;
 
   // Main thread only.
+  AdFill fill_ = AdFill::Fill;
   double clock_ = 0.0;
   bool initialising_ = false;
   std::multimap<double, Answer> due_;  // equal times keep the order they were asked in

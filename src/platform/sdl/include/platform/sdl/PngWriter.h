@@ -1,6 +1,5 @@
 #pragma once
-// Writes 8-bit RGB pictures as PNG files (the window's screenshots). The pixel data goes in
-// stored, uncompressed deflate blocks: large files, but no image library needed.
+// Writes 8-bit RGB pictures as PNG files (the window's screenshots), compressed by SDL_image.
 
 #include <cstdint>
 #include <filesystem>
@@ -14,8 +13,8 @@ struct RgbImage {
   std::vector<std::uint8_t> pixels;  // rows top to bottom, 3 bytes a pixel
 };
 
-std::vector<std::uint8_t> encodePng(const RgbImage& image);
-// Throws std::runtime_error "PNG: ..." naming the file when it cannot be written in full.
+// Throws std::invalid_argument when the size does not match the pixels, and std::runtime_error
+// "PNG: ..." naming the file when it cannot be written.
 void writePng(const std::filesystem::path& file, const RgbImage& image);
 
 }  // namespace platform::sdl

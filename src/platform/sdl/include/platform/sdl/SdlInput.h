@@ -3,9 +3,12 @@
 // advert), Escape and Android's back key as the game's back key, and the quit and app-lifecycle
 // events the frame loop acts on.
 
-#include <SDL_events.h>
+#include <cstdint>
 
 #include "platform/sdl/PointerRouter.h"
+
+// SDL's own types stay out of this header: only the backend sees SDL's headers.
+union SDL_Event;
 
 namespace engine {
 class SceneManager;
@@ -35,7 +38,6 @@ class SdlInput {
   void pointerDown(float windowX, float windowY);
   void pointerMove(float windowX, float windowY);
   void pointerUp(float windowX, float windowY);
-  void fingerToWindow(const SDL_TouchFingerEvent& finger, float& x, float& y) const;
 
   const Window& window_;
   engine::SceneManager& scenes_;
@@ -44,7 +46,7 @@ class SdlInput {
   bool down_ = false;
   bool onOverlay_ = false;  // the press began over an open advert
   bool fingerDown_ = false;
-  SDL_FingerID finger_ = 0;
+  std::int64_t finger_ = 0;  // SDL_FingerID
 };
 
 }  // namespace platform::sdl
