@@ -78,6 +78,7 @@ engine::GameObject* objectNamed(engine::Scene& scene, const std::string& name) {
 void ScenarioRunner::run(const Script& script) {
   for (const Command& command : script.commands) {
     if (!execute(command)) return;
+    session_.engine().settle();  // a scene a command loaded is current for the next command
   }
 }
 

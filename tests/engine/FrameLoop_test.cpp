@@ -243,6 +243,7 @@ TEST_F(FrameLoopTest, SceneChangeDestroysTheOldBehavioursBeforeTheNewWake) {
   engine.step(1.0f / 60.0f);
   calls.clear();
   engine.scenes().loadScene("Two");
+  engine.settle();
   EXPECT_EQ(calls, (std::vector<std::string>{"one:disable", "one:destroy", "two:awake", "two:enable"}));
 }
 
