@@ -57,7 +57,6 @@ class Behaviour : public Component {
   // class overrides, so the many that take none cost nothing per frame.
   enum WalkedStep : unsigned { kFixedUpdate, kUpdate, kAnimate, kLateUpdate, kWalkedStepCount };
   using StepSet = std::uint8_t;
-  bool takesStep(WalkedStep step) const { return (steps_ >> step) & 1u; }
 
   // Which walked steps a class overrides, from the types of its members (SLAPDUEL_BEHAVIOUR asks,
   // inside the class, so overrides of any access count).
@@ -76,6 +75,8 @@ class Behaviour : public Component {
   static constexpr unsigned overrides() {
     return std::is_same_v<Member, Base> ? 0u : 1u;
   }
+
+  bool takesStep(WalkedStep step) const { return (steps_ >> step) & 1u; }
 
   friend class GameObject;
   friend class Scene;
