@@ -21,6 +21,7 @@ void BM_LoadScene(benchmark::State& state) {
   const std::string name = scenes.sceneList()[static_cast<std::size_t>(state.range(0))].name;
   for (auto _ : state) {
     scenes.loadScene(name);
+    session.engine().settle();
     benchmark::DoNotOptimize(session.engine().scene());
   }
   state.SetLabel(name);

@@ -444,6 +444,7 @@ std::span<const CommandSpec> scriptCommands() { return kCommands; }
 void ScenarioRunner::run(const Script& script) {
   for (const Command& command : script.commands) {
     if (!command.spec->run(*this, command)) return;
+    session_.engine().settle();  // a scene a command loaded is current for the next command
   }
 }
 

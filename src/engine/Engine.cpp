@@ -29,9 +29,10 @@ Engine& Engine::current() {
 
 // The frame. Everything the game does happens in one of these steps, in this order.
 void Engine::step(float unscaledDelta) {
+  // 0. A scene loaded between frames (by a button handler, say) becomes current before time moves.
+  settle();
   Time::advance(unscaledDelta);
   Input::beginFrame();
-  scenes_.beginFrame();
 
   if (Scene* scene = scenes_.current()) {
     // 1. Behaviours that went live since the last frame take their start step, once.
@@ -62,7 +63,8 @@ void Engine::step(float unscaledDelta) {
     scene->flushDestroyed(Time::time());
   }
 
-  // 8. Background loads take a step; a finished or immediate load becomes the current scene.
+  // 8. Background loads take a step; a finished load, or one asked for during the frame, becomes
+  //    the current scene.
   scenes_.advanceLoads();
   scenes_.endFrame();
 }

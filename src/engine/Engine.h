@@ -21,6 +21,9 @@ class Engine {
 
   // One frame of `unscaledDelta` seconds; see Engine.cpp for the order of its steps.
   void step(float unscaledDelta);
+  // A scene loaded since the last frame becomes current now rather than when the next frame
+  // starts. For the app between its own commands or events: never from behaviour code.
+  void settle() { scenes_.swapPendingScene(); }
 
  private:
   SceneManager scenes_;

@@ -34,17 +34,11 @@ void GameObject::onHierarchyActivation(bool active) {
     // By index: a handler may add components to this object.
     for (std::size_t i = 0; i < components_.size(); ++i) {
       auto* b = dynamic_cast<Behaviour*>(components_[i].get());
-      if (!b || !b->enabled_) continue;
+      if (!b) continue;
       if (active) {
-        scene_->wake(*b);
-        // Waking may have switched this object off again.
-        if (activeInHierarchy() && b->enabled_ && !b->live_) {
-          b->onEnable();
-          scene_->behaviourLive(*b);
-        }
-      } else if (b->live_) {
-        scene_->behaviourLeft(*b);
-        b->onDisable();
+        scene_->bringLive(*b);
+      } else {
+        scene_->takeOffline(*b);
       }
     }
   }
@@ -57,30 +51,18 @@ void GameObject::onHierarchyActivation(bool active) {
 Component& GameObject::attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
   Component& added = *components_.emplace_back(std::move(component));
-  if (auto* b = dynamic_cast<Behaviour*>(&added); b && scene_->running() && activeInHierarchy()) {
-    scene_->wake(*b);
-    if (b->enabled_ && activeInHierarchy() && !b->live_) {
-      b->onEnable();
-      scene_->behaviourLive(*b);
-    }
-  }
+  if (auto* b = dynamic_cast<Behaviour*>(&added)) scene_->bringLive(*b);
   return added;
 }
 
 void Behaviour::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  GameObject& object = gameObject();
-  if (!object.scene().running() || !object.activeInHierarchy()) return;
+  Scene& scene = gameObject().scene();
   if (enabled) {
-    object.scene().wake(*this);
-    if (enabled_ && !live_) {
-      onEnable();
-      object.scene().behaviourLive(*this);
-    }
-  } else if (live_) {
-    object.scene().behaviourLeft(*this);
-    onDisable();
+    scene.bringLive(*this);
+  } else {
+    scene.takeOffline(*this);
   }
 }
 

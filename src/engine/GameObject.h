@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -64,7 +65,14 @@ class GameObject {
 
 template <class T, class... Args>
 T& GameObject::addComponent(Args&&... args) {
-  return static_cast<T&>(attach(std::make_unique<T>(std::forward<Args>(args)...)));
+  auto component = std::make_unique<T>(std::forward<Args>(args)...);
+  if constexpr (std::is_base_of_v<Behaviour, T>) {
+    static_assert(NamedBehaviour<T>,
+                  "name every behaviour class with SLAPDUEL_BEHAVIOUR(ClassName): the scene learns "
+                  "its steps from there, and a class without it would silently miss its own");
+    static_cast<Behaviour&>(*component).steps_ = T::slapduelSteps();
+  }
+  return static_cast<T&>(attach(std::move(component)));
 }
 
 template <class T>

@@ -15,12 +15,9 @@ Scene::~Scene() {
   running_ = false;
   std::vector<Behaviour*> leaving;
   leaving.swap(live_);
-  for (Behaviour* b : leaving) {
-    if (b) {
-      b->live_ = false;
-      b->onDisable();
-    }
-  }
+  for (auto& list : stepLists_) list.clear();
+  pendingStart_.clear();
+  for (Behaviour* b : leaving) takeOffline(*b);
   for (std::size_t i = 0, count = objects_.size(); i < count; ++i) {
     for (auto& c : objects_[i]->components()) {
       if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_) b->onDestroy();
@@ -88,16 +85,26 @@ void Scene::activate() {
   running_ = true;
   for (GameObject* object : allObjects()) {
     if (!object->activeInHierarchy()) continue;
+    // By index: a handler may add components to this object.
     for (std::size_t i = 0; i < object->components().size(); ++i) {
-      auto* b = dynamic_cast<Behaviour*>(object->components()[i].get());
-      if (!b || !b->enabled_) continue;
-      wake(*b);
-      if (b->enabled_ && object->activeInHierarchy() && !b->live_) {
-        b->onEnable();
-        behaviourLive(*b);
-      }
+      if (auto* b = dynamic_cast<Behaviour*>(object->components()[i].get())) bringLive(*b);
     }
   }
+}
+
+void Scene::bringLive(Behaviour& b) {
+  if (!running_ || !b.enabled_ || b.live_ || !b.gameObject().activeInHierarchy()) return;
+  wake(b);
+  // Waking may have disabled it or switched its object off again.
+  if (!b.enabled_ || b.live_ || !b.gameObject().activeInHierarchy()) return;
+  b.onEnable();
+  join(b);
+}
+
+void Scene::takeOffline(Behaviour& b) {
+  if (!b.live_) return;
+  leave(b);
+  b.onDisable();
 }
 
 void Scene::wake(Behaviour& b) {
@@ -106,61 +113,80 @@ void Scene::wake(Behaviour& b) {
   b.awake();
 }
 
-void Scene::behaviourLive(Behaviour& b) {
+void Scene::join(Behaviour& b) {
   b.live_ = true;
   live_.push_back(&b);
+  for (unsigned step = 0; step < Behaviour::kWalkedStepCount; ++step) {
+    if (b.takesStep(static_cast<Behaviour::WalkedStep>(step))) stepLists_[step].push_back(&b);
+  }
   if (!b.started_) pendingStart_.push_back(&b);
 }
 
-void Scene::behaviourLeft(Behaviour& b) {
+void Scene::leave(Behaviour& b) {
   b.live_ = false;
-  auto it = std::find(live_.begin(), live_.end(), &b);
-  if (it != live_.end()) {
-    *it = nullptr;  // compacted after the walk in progress
-    liveHasGaps_ = true;
+  unlist(live_, b);
+  for (unsigned step = 0; step < Behaviour::kWalkedStepCount; ++step) {
+    if (b.takesStep(static_cast<Behaviour::WalkedStep>(step))) unlist(stepLists_[step], b);
   }
-  std::replace(pendingStart_.begin(), pendingStart_.end(), &b, static_cast<Behaviour*>(nullptr));
+  if (!b.started_) unlist(pendingStart_, b);
+}
+
+void Scene::unlist(std::vector<Behaviour*>& list, Behaviour& b) {
+  auto it = std::find(list.begin(), list.end(), &b);
+  if (it == list.end()) return;
+  if (&list == walked_) {
+    *it = nullptr;
+    walkedHasGaps_ = true;
+  } else {
+    list.erase(it);
+  }
 }
 
 void Scene::runPendingStarts() {
   // Starts may activate more objects; theirs run in this same pass, before any frame step.
+  walked_ = &pendingStart_;
   for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
     Behaviour* b = pendingStart_[i];
     if (!b || b->started_ || !b->live_) continue;
     b->started_ = true;
     b->start();
   }
+  walked_ = nullptr;
+  walkedHasGaps_ = false;
   pendingStart_.clear();
 }
 
 template <class Step>
-void Scene::walkLive(Step step) {
+void Scene::walk(Behaviour::WalkedStep which, Step step) {
   // Behaviours that go live during the walk act from the next walk; those that leave are skipped.
-  const std::size_t count = live_.size();
+  std::vector<Behaviour*>& list = stepLists_[which];
+  walked_ = &list;
+  const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Behaviour* b = live_[i];
+    Behaviour* b = list[i];
     if (b && b->started_) step(*b);
   }
-  if (liveHasGaps_) {
-    live_.erase(std::remove(live_.begin(), live_.end(), nullptr), live_.end());
-    liveHasGaps_ = false;
+  walked_ = nullptr;
+  if (walkedHasGaps_) {
+    list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+    walkedHasGaps_ = false;
   }
 }
 
 void Scene::fixedUpdate() {
-  walkLive([](Behaviour& b) { b.fixedUpdate(); });
+  walk(Behaviour::kFixedUpdate, [](Behaviour& b) { b.fixedUpdate(); });
 }
 
 void Scene::update() {
-  walkLive([](Behaviour& b) { b.update(); });
+  walk(Behaviour::kUpdate, [](Behaviour& b) { b.update(); });
 }
 
 void Scene::animate(float deltaTime) {
-  walkLive([deltaTime](Behaviour& b) { b.animate(deltaTime); });
+  walk(Behaviour::kAnimate, [deltaTime](Behaviour& b) { b.animate(deltaTime); });
 }
 
 void Scene::lateUpdate() {
-  walkLive([](Behaviour& b) { b.lateUpdate(); });
+  walk(Behaviour::kLateUpdate, [](Behaviour& b) { b.lateUpdate(); });
 }
 
 void Scene::flushDestroyed(double gameTime) {
@@ -192,10 +218,7 @@ void Scene::removeNow(GameObject& object) {
     for (auto& c : o->components()) {
       auto* b = dynamic_cast<Behaviour*>(c.get());
       if (!b) continue;
-      if (b->live_) {
-        behaviourLeft(*b);
-        b->onDisable();
-      }
+      takeOffline(*b);
       if (b->awoken_) b->onDestroy();
       scheduler_.cancelOwnedBy(*b);
     }
@@ -205,8 +228,6 @@ void Scene::removeNow(GameObject& object) {
     siblings.erase(std::find(siblings.begin(), siblings.end(), &object.transform()));
     object.transform().parent_ = nullptr;
   }
-  live_.erase(std::remove(live_.begin(), live_.end(), nullptr), live_.end());
-  liveHasGaps_ = false;
   for (GameObject* o : doomed) forget(*o);
 }
 

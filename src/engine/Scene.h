@@ -2,6 +2,7 @@
 // One loaded scene: its objects, the behaviours that take frame steps, their timed sequences,
 // and its physics world.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,15 +51,23 @@ class Scene {
   void lateUpdate();
   void flushDestroyed(double gameTime);
   std::size_t liveBehaviourCount() const { return live_.size(); }
+  // How many live behaviours the scene walks for `step` (those whose class overrides it).
+  std::size_t walkedCount(Behaviour::WalkedStep step) const { return stepLists_[step].size(); }
 
  private:
   friend class GameObject;
   friend class Behaviour;
-  void behaviourLive(Behaviour& b);
-  void behaviourLeft(Behaviour& b);
+  // The one road in: wakes the behaviour once, then, if it is still enabled on an active object,
+  // enables it and puts it in the step lists. Does nothing while the scene is not running.
+  void bringLive(Behaviour& b);
+  // The one road out of the step lists: the behaviour leaves them, then hears onDisable.
+  void takeOffline(Behaviour& b);
+  void join(Behaviour& b);
+  void leave(Behaviour& b);
+  void unlist(std::vector<Behaviour*>& list, Behaviour& b);
   void wake(Behaviour& b);
   template <class Step>
-  void walkLive(Step step);
+  void walk(Behaviour::WalkedStep which, Step step);
   void removeNow(GameObject& object);
   void forget(GameObject& object);
 
@@ -66,15 +75,19 @@ class Scene {
   std::unique_ptr<PhysicsWorld> physics_;
   Scheduler scheduler_;
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
+  // Every live behaviour, and per walked step those that override it, in the order they went live.
   std::vector<Behaviour*> live_;
+  std::array<std::vector<Behaviour*>, Behaviour::kWalkedStepCount> stepLists_;
   std::vector<Behaviour*> pendingStart_;
+  // The list being walked keeps its length: one that leaves it meanwhile leaves a gap, closed after.
+  std::vector<Behaviour*>* walked_ = nullptr;
+  bool walkedHasGaps_ = false;
   struct PendingRemoval {
     GameObject* object;
     double at;
   };
   std::vector<PendingRemoval> removals_;
   bool running_ = false;
-  bool liveHasGaps_ = false;
 };
 
 }  // namespace engine

@@ -48,11 +48,8 @@ void SceneManager::loadScene(std::string_view name) {
   }
   // A scene loaded at once replaces any background load still under way.
   loads_.clear();
-  if (inFrame_) {
-    ready_ = std::move(loading->scene);
-  } else {
-    swapIn(std::move(loading->scene));
-  }
+  ready_ = std::move(loading->scene);
+  if (!current_ && !swapping_) swapPendingScene();
 }
 
 std::shared_ptr<const AsyncLoad> SceneManager::loadSceneAsync(std::string_view name) {
@@ -81,9 +78,12 @@ void SceneManager::advanceLoads() {
   }
 }
 
-void SceneManager::endFrame() {
-  inFrame_ = false;
+void SceneManager::swapPendingScene() {
   if (ready_) swapIn(std::move(ready_));
+}
+
+void SceneManager::endFrame() {
+  swapPendingScene();
   // A built scene stays behind the old one for one whole frame, so a loader's 100% is drawn, then
   // becomes current; the first such load wins, later ones wait for their own frame.
   constexpr int kFramesShownBuilt = 2;
@@ -100,7 +100,9 @@ void SceneManager::endFrame() {
 }
 
 void SceneManager::swapIn(std::unique_ptr<Scene> scene) {
+  swapping_ = true;
   current_.reset();  // the old scene's behaviours are gone before the new ones wake
+  swapping_ = false;
   current_ = std::move(scene);
   ++serial_;
   current_->activate();
@@ -110,7 +112,9 @@ void SceneManager::swapIn(std::unique_ptr<Scene> scene) {
 void SceneManager::clear() {
   loads_.clear();
   ready_.reset();
+  swapping_ = true;
   current_.reset();
+  swapping_ = false;
 }
 
 }  // namespace engine

@@ -84,7 +84,10 @@ class SceneManager {
   const std::vector<SceneEntry>& sceneList() const { return scenes_; }
   int indexOf(std::string_view name) const;  // -1 when the list has no such scene
 
-  // Builds the scene now; it becomes current at the end of the frame (at once between frames).
+  // Builds the scene now and parks it: the caller (a button handler, a sequence, a frame step)
+  // belongs to the current scene and goes on running after this returns, so the scene is only
+  // swapped where none of its code runs: at the start or end of a frame, or at swapPendingScene.
+  // With no scene current there is nothing to run under it, and it becomes current at once.
   void loadScene(std::string_view name);
   std::shared_ptr<const AsyncLoad> loadSceneAsync(std::string_view name);
   std::shared_ptr<const AsyncLoad> loadSceneAsync(int buildIndex);
@@ -95,10 +98,11 @@ class SceneManager {
   void setSceneChangedListener(std::function<void(const Scene&)> listener) { changed_ = std::move(listener); }
 
   // Engine side.
-  void beginFrame() { inFrame_ = true; }
   void advanceLoads();  // one build step for each background load
-  void endFrame();      // swaps in a finished scene
-  void clear();         // unloads the current scene
+  // A scene parked by loadScene becomes current. Only where no behaviour code is running.
+  void swapPendingScene();
+  void endFrame();  // swaps in a parked or finished scene
+  void clear();     // unloads the current scene
 
  private:
   struct Loading {
@@ -115,10 +119,10 @@ class SceneManager {
   PhysicsWorldFactory physics_;
   std::vector<SceneEntry> scenes_;
   std::unique_ptr<Scene> current_;
-  std::unique_ptr<Scene> ready_;  // built by an immediate load, waiting for the frame to end
+  std::unique_ptr<Scene> ready_;  // built by an immediate load, waiting for a swap point
   std::vector<std::unique_ptr<Loading>> loads_;
   std::function<void(const Scene&)> changed_;
-  bool inFrame_ = false;
+  bool swapping_ = false;  // the old scene's last handlers may ask for a load: it waits too
   std::uint64_t serial_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/Sequence.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -43,11 +44,15 @@ Sequence::~Sequence() {
 
 void WaitSeconds::await_suspend(Sequence::Handle h) const {
   auto& p = h.promise();
+  if (root(h).promise().stopped) return;  // not queued: Scheduler::run frees it when it returns
   const double base = p.resumedAt >= 0.0 ? p.resumedAt : p.scheduler->now_;
   p.scheduler->addTimed(h, base + static_cast<double>(seconds));
 }
 
-void NextFrame::await_suspend(Sequence::Handle h) const { h.promise().scheduler->addNextFrame(h); }
+void NextFrame::await_suspend(Sequence::Handle h) const {
+  if (root(h).promise().stopped) return;
+  h.promise().scheduler->addNextFrame(h);
+}
 
 Scheduler::~Scheduler() { clear(); }
 
@@ -90,9 +95,12 @@ void Scheduler::run(Sequence::Handle h, double resumedAt) {
     if (!outer.promise().continuation) break;
     outer = Sequence::Handle::from_address(outer.promise().continuation.address());
   }
+  running_.push_back(outer);
   h.resume();
-  // A finished outermost sequence frees its frame (and its children's); a suspended one is queued.
-  if (outer.done()) outer.destroy();
+  running_.pop_back();
+  // A finished or stopped outermost sequence frees its frame (and its children's); a suspended
+  // one has queued itself.
+  if (outer.done() || outer.promise().stopped) outer.destroy();
 }
 
 void Scheduler::resume(double now) {
@@ -116,7 +124,10 @@ void Scheduler::resume(double now) {
   }
   deferred_.clear();
 
-  for (auto h : resuming_) run(h, -1.0);
+  // By index: a sequence may stop others of this pass, which leaves a null in their place.
+  for (std::size_t i = 0; i < resuming_.size(); ++i) {
+    if (Sequence::Handle h = std::exchange(resuming_[i], {})) run(h, -1.0);
+  }
   resuming_.clear();
 }
 
@@ -139,6 +150,17 @@ void Scheduler::cancelOwnedBy(const Behaviour& owner) {
     return true;
   });
   nextFrame_.erase(it, nextFrame_.end());
+  // The pass under way walks these; it skips the emptied places.
+  for (Sequence::Handle& h : resuming_) {
+    if (h && owned(h)) {
+      root(h).destroy();
+      h = {};
+    }
+  }
+  // Running ones cannot be freed under their own feet.
+  for (Sequence::Handle h : running_) {
+    if (owned(h)) h.promise().stopped = true;
+  }
 }
 
 }  // namespace engine

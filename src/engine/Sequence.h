@@ -28,6 +28,7 @@ class Sequence {
     Behaviour* owner = nullptr;
     double resumedAt = -1.0;  // the wake time that resumed it, so chained waits carry the remainder
     std::coroutine_handle<> continuation;  // a parent awaiting this sequence
+    bool stopped = false;  // on an outermost sequence stopped while it runs: it ends at its next wait
 
     Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -88,6 +89,8 @@ class Scheduler {
   void start(Behaviour& owner, Sequence sequence, double now);
   // Resumes the sequences due at game time `now`, then those that asked for the next frame.
   void resume(double now);
+  // Destroys the owner's suspended sequences, those due later in a resume pass under way included;
+  // one that is running now ends when it next waits.
   void cancelOwnedBy(const Behaviour& owner);
   void clear();  // destroys every suspended sequence
   std::size_t size() const { return timed_.size() + nextFrame_.size(); }
@@ -108,7 +111,8 @@ class Scheduler {
 
   std::vector<Timed> timed_;  // a min-heap on (wakeAt, order)
   std::vector<Sequence::Handle> nextFrame_;
-  std::vector<Sequence::Handle> resuming_;
+  std::vector<Sequence::Handle> resuming_;  // the next-frame ones of the pass under way
+  std::vector<Sequence::Handle> running_;   // outermost sequences being run, innermost call last
   std::uint64_t nextOrder_ = 0;
   double now_ = 0.0;
   bool resumingTimed_ = false;

@@ -28,17 +28,47 @@ class Recorder : public Behaviour {
     if (onStart) onStart();
   }
   void fixedUpdate() override { note("fixed"); }
-  void update() override { note("update"); }
+  void update() override {
+    note("update");
+    if (onUpdate) onUpdate();
+  }
   void animate(float) override { note("animate"); }
   void lateUpdate() override { note("late"); }
   void onDisable() override { note("disable"); }
   void onDestroy() override { note("destroy"); }
   std::function<void()> onStart;
+  std::function<void()> onUpdate;
 
  private:
   void note(const char* step) { calls.push_back(id_ + ":" + step); }
   std::string id_;
 };
+
+// Overrides one step; a class derived from it inherits that override and must be walked for it.
+class OnlyLate : public Behaviour {
+  SLAPDUEL_BEHAVIOUR(OnlyLate)
+ public:
+  void lateUpdate() override { calls.push_back(std::string(typeName()) + ":late"); }
+};
+
+class LateByInheritance : public OnlyLate {
+  SLAPDUEL_BEHAVIOUR(LateByInheritance)
+};
+
+class NoSteps : public Behaviour {
+  SLAPDUEL_BEHAVIOUR(NoSteps)
+ public:
+  void onEnable() override { calls.push_back("nosteps:enable"); }
+};
+
+// Derived from a named class without naming itself: it would report its base's steps, so adding
+// one must not compile.
+class Unnamed : public NoSteps {
+ public:
+  void update() override {}
+};
+static_assert(engine::NamedBehaviour<LateByInheritance>);
+static_assert(!engine::NamedBehaviour<Unnamed>);
 
 class FrameLoopTest : public ::testing::Test {
  protected:
@@ -52,6 +82,25 @@ TEST_F(FrameLoopTest, StepsRunInTheDocumentedOrder) {
   calls.clear();
   engine.step(0.02f);  // exactly one physics step
   EXPECT_EQ(calls, (std::vector<std::string>{"a:start", "a:fixed", "a:update", "a:animate", "a:late"}));
+}
+
+TEST_F(FrameLoopTest, EachStepWalksExactlyTheClassesThatOverrideItThemselvesOrThroughABase) {
+  test::loadScene(engine, [](engine::Scene& s) {
+    s.createObject("all").addComponent<Recorder>("all");
+    s.createObject("late").addComponent<OnlyLate>();
+    s.createObject("inherited").addComponent<LateByInheritance>();
+    s.createObject("none").addComponent<NoSteps>();
+  });
+  calls.clear();
+  engine.step(0.02f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"all:start", "all:fixed", "all:update", "all:animate",
+                                             "all:late", "OnlyLate:late", "LateByInheritance:late"}));
+  const engine::Scene& scene = *engine.scene();
+  EXPECT_EQ(scene.liveBehaviourCount(), 4u);
+  EXPECT_EQ(scene.walkedCount(Behaviour::kFixedUpdate), 1u);
+  EXPECT_EQ(scene.walkedCount(Behaviour::kUpdate), 1u);
+  EXPECT_EQ(scene.walkedCount(Behaviour::kAnimate), 1u);
+  EXPECT_EQ(scene.walkedCount(Behaviour::kLateUpdate), 3u);
 }
 
 TEST_F(FrameLoopTest, PhysicsStepsFollowGameTimeAtTheFixedRate) {
@@ -83,18 +132,56 @@ TEST_F(FrameLoopTest, ObjectsActivatedDuringStartStartInTheSameFrameAfterIt) {
 }
 
 TEST_F(FrameLoopTest, ActivationDuringTheFrameStepActsFromTheNextFrame) {
-  GameObject* late = nullptr;
-  test::loadScene(engine, [&late](engine::Scene& s) {
-    late = &s.createObject("late");
-    late->addComponent<Recorder>("late");
-    late->setActive(false);
+  GameObject* returning = nullptr;
+  GameObject* fresh = nullptr;
+  Recorder* switcher = nullptr;
+  test::loadScene(engine, [&](engine::Scene& s) {
+    switcher = &s.createObject("switcher").addComponent<Recorder>("switcher");
+    returning = &s.createObject("returning");
+    returning->addComponent<Recorder>("returning");
+    fresh = &s.createObject("fresh");
+    fresh->addComponent<Recorder>("fresh");
+    fresh->setActive(false);
   });
-  engine.step(1.0f / 60.0f);
-  late->setActive(true);
-  EXPECT_EQ(calls.back(), "late:enable");
+  engine.step(0.02f);
+  returning->setActive(false);  // started already, now away
+  switcher->onUpdate = [&] {
+    returning->setActive(true);
+    fresh->setActive(true);
+    switcher->onUpdate = nullptr;
+  };
   calls.clear();
-  engine.step(1.0f / 60.0f);
-  EXPECT_EQ(calls.front(), "late:start");
+  engine.step(0.02f);
+  // Back during the frame walk: no frame step this frame, the later steps of this frame it takes.
+  // New during it: woken and enabled now, started at the next frame.
+  EXPECT_EQ(calls, (std::vector<std::string>{"switcher:fixed", "switcher:update", "returning:enable",
+                                             "fresh:awake", "fresh:enable", "switcher:animate",
+                                             "returning:animate", "switcher:late", "returning:late"}));
+  calls.clear();
+  engine.step(0.02f);
+  EXPECT_EQ(calls, (std::vector<std::string>{
+                       "fresh:start", "switcher:fixed", "returning:fixed", "fresh:fixed", "switcher:update",
+                       "returning:update", "fresh:update", "switcher:animate", "returning:animate",
+                       "fresh:animate", "switcher:late", "returning:late", "fresh:late"}));
+}
+
+TEST_F(FrameLoopTest, DeactivationDuringTheFrameStepSkipsOnlyTheOneThatLeft) {
+  GameObject* leaver = nullptr;
+  Recorder* switcher = nullptr;
+  test::loadScene(engine, [&](engine::Scene& s) {
+    switcher = &s.createObject("switcher").addComponent<Recorder>("switcher");
+    leaver = &s.createObject("leaver");
+    leaver->addComponent<Recorder>("leaver");
+    s.createObject("bystander").addComponent<Recorder>("bystander");
+  });
+  engine.step(0.02f);
+  switcher->onUpdate = [&] { leaver->setActive(false); };
+  calls.clear();
+  engine.step(0.02f);
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"switcher:fixed", "leaver:fixed", "bystander:fixed", "switcher:update",
+                                      "leaver:disable", "bystander:update", "switcher:animate",
+                                      "bystander:animate", "switcher:late", "bystander:late"}));
 }
 
 TEST_F(FrameLoopTest, DeactivationDisablesDescendantsButKeepsTheirOwnFlags) {
@@ -156,6 +243,7 @@ TEST_F(FrameLoopTest, SceneChangeDestroysTheOldBehavioursBeforeTheNewWake) {
   engine.step(1.0f / 60.0f);
   calls.clear();
   engine.scenes().loadScene("Two");
+  engine.settle();
   EXPECT_EQ(calls, (std::vector<std::string>{"one:disable", "one:destroy", "two:awake", "two:enable"}));
 }
 

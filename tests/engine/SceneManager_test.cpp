@@ -1,10 +1,14 @@
 // Scene lists, immediate and background loads.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/Sequence.h"
 
 namespace {
 
@@ -65,13 +69,105 @@ TEST_F(SceneManagerTest, ABuiltSceneIsSeenAtNinetyPercentForAWholeFrameBeforeItS
   EXPECT_NE(engine.scene()->find("last"), nullptr);
 }
 
-TEST_F(SceneManagerTest, LoadFromInsideAFrameSwapsWhenTheFrameEnds) {
+TEST_F(SceneManagerTest, WithNoSceneCurrentALoadIsCurrentAtOnce) {
+  engine.scenes().loadScene("Big");
+  EXPECT_EQ(engine.scene()->name(), "Big");
+  EXPECT_EQ(changes, std::vector<std::string>{"Big"});
+}
+
+// Whoever asks for the load belongs to the current scene and goes on running after the call.
+TEST_F(SceneManagerTest, ALoadWhileASceneIsCurrentWaitsForASwapPoint) {
   engine.scenes().loadScene("Menu");
-  engine.scenes().beginFrame();
   engine.scenes().loadScene("Big");
   EXPECT_EQ(engine.scene()->name(), "Menu");
   engine.scenes().endFrame();
   EXPECT_EQ(engine.scene()->name(), "Big");
+  engine.scenes().loadScene("Menu");
+  EXPECT_EQ(engine.scene()->name(), "Big");
+  engine.settle();
+  EXPECT_EQ(engine.scene()->name(), "Menu");
+  EXPECT_EQ(changes, (std::vector<std::string>{"Menu", "Big", "Menu"}));
+}
+
+std::vector<std::string> heard;
+
+// Loads another scene from its own code and then goes on using its own state, as a button
+// handler or a sequence does.
+class Leaver : public engine::Behaviour {
+  SLAPDUEL_BEHAVIOUR(Leaver)
+ public:
+  void Leave() {
+    engine::Engine::current().scenes().loadScene("Menu");
+    ++presses;
+    heard.push_back(std::string(gameObject().name()) + " still here, pressed " + std::to_string(presses));
+  }
+  engine::Sequence LeaveThenWait() {
+    Leave();
+    co_await engine::wait(0.5f);
+    heard.push_back("waited on in a scene that is gone");
+  }
+  void update() override {
+    heard.push_back("update");
+    if (leaveInUpdate) Leave();
+  }
+  void onDestroy() override { heard.push_back("destroyed"); }
+  int presses = 0;
+  bool leaveInUpdate = false;
+};
+
+struct LeaveCase {
+  const char* name;
+  void (*leave)(Leaver&);
+};
+
+void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
+
+class SceneLoadFromBehaviour : public SceneManagerTest, public ::testing::WithParamInterface<LeaveCase> {
+ protected:
+  void SetUp() override {
+    SceneManagerTest::SetUp();
+    heard.clear();
+    engine.scenes().setSceneList({{"Menu", empty}, {"Duel", [this](engine::Scene& s) -> engine::SceneBuild {
+                                                      leaver =
+                                                          &s.createObject("leaver").addComponent<Leaver>();
+                                                      co_return;
+                                                    }}});
+    engine.scenes().loadScene("Duel");
+    engine.step(1.0f / 60.0f);
+    heard.clear();
+  }
+  Leaver* leaver = nullptr;
+};
+
+TEST_P(SceneLoadFromBehaviour, TheCallerFinishesBeforeItsSceneGoes) {
+  GetParam().leave(*leaver);
+  EXPECT_EQ(engine.scene()->name(), "Duel");
+  EXPECT_EQ(heard, std::vector<std::string>{"leaver still here, pressed 1"});
+  engine.settle();
+  EXPECT_EQ(engine.scene()->name(), "Menu");
+  EXPECT_EQ(heard, (std::vector<std::string>{"leaver still here, pressed 1", "destroyed"}));
+  for (int i = 0; i < 60; ++i) engine.step(1.0f / 60.0f);
+  EXPECT_EQ(heard.size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Callers, SceneLoadFromBehaviour,
+                         ::testing::Values(LeaveCase{"Operation", [](Leaver& l) { l.Leave(); }},
+                                           LeaveCase{"SequenceStartedBetweenFrames",
+                                                     [](Leaver& l) { l.startSequence(l.LeaveThenWait()); }}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST_F(SceneLoadFromBehaviour, ALoadBetweenFramesIsCurrentBeforeTheNextFrameRuns) {
+  leaver->Leave();
+  engine.step(1.0f / 60.0f);
+  EXPECT_EQ(heard, (std::vector<std::string>{"leaver still here, pressed 1", "destroyed"}));
+  EXPECT_EQ(engine.scene()->name(), "Menu");
+}
+
+TEST_F(SceneLoadFromBehaviour, ALoadDuringTheFrameSwapsWhenTheFrameEnds) {
+  leaver->leaveInUpdate = true;
+  engine.step(1.0f / 60.0f);
+  EXPECT_EQ(heard, (std::vector<std::string>{"update", "leaver still here, pressed 1", "destroyed"}));
+  EXPECT_EQ(engine.scene()->name(), "Menu");
 }
 
 TEST_F(SceneManagerTest, UnknownScenesAreNamedInTheError) {
