@@ -33,9 +33,14 @@ enum class FieldKind { Int, Float, Bool, Text, Vector, Object, Component };
 
 struct FieldInfo {
   std::string name;
-  FieldKind kind;
-  std::function<FieldAccess(Behaviour&)> access;
-  bool optional = false;  // a reference some scene leaves empty on purpose
+  FieldKind kind = FieldKind::Int;
+  std::function<FieldAccess(Behaviour&)> access;  // unset for a list
+  bool optional = false;                          // a reference some scene leaves empty on purpose
+  // A list field (a std::vector of one of the kinds): each entry as `access` would give it, in
+  // order; `kind` is the entries' kind.
+  std::function<std::vector<FieldAccess>(Behaviour&)> entries;
+
+  bool isList() const { return static_cast<bool>(entries); }
 };
 
 // Object and component fields are references: the scene check wants them set.
@@ -72,6 +77,11 @@ class ReflectionError : public std::runtime_error {
 // Converts a value to an operation's argument kind; nullopt when it cannot.
 std::optional<Value> coerce(const Value& value, ArgKind kind);
 
+template <class M>
+inline constexpr bool isVector = false;
+template <class E>
+inline constexpr bool isVector<std::vector<E>> = true;
+
 template <class T>
 class TypeBuilder {
  public:
@@ -79,15 +89,20 @@ class TypeBuilder {
 
   template <class M>
   TypeBuilder& field(std::string name, M T::*member) {
-    info_.fields.push_back({std::move(name), fieldKind<M>(), [member](Behaviour& b) -> FieldAccess {
-                              auto& value = static_cast<T&>(b).*member;
-                              if constexpr (std::is_pointer_v<M> &&
-                                            std::is_base_of_v<Component, std::remove_pointer_t<M>>) {
-                                return static_cast<Component*>(value);
-                              } else {
-                                return &value;
-                              }
-                            }});
+    FieldInfo& info = info_.fields.emplace_back();
+    info.name = std::move(name);
+    if constexpr (isVector<M>) {
+      using Entry = typename M::value_type;
+      info.kind = fieldKind<Entry>();
+      info.entries = [member](Behaviour& b) {
+        std::vector<FieldAccess> out;
+        for (Entry& entry : static_cast<T&>(b).*member) out.push_back(accessOf(entry));
+        return out;
+      };
+    } else {
+      info.kind = fieldKind<M>();
+      info.access = [member](Behaviour& b) { return accessOf(static_cast<T&>(b).*member); };
+    }
     return *this;
   }
 
@@ -124,6 +139,15 @@ class TypeBuilder {
   }
 
  private:
+  template <class M>
+  static FieldAccess accessOf(M& value) {
+    if constexpr (std::is_pointer_v<M> && std::is_base_of_v<Component, std::remove_pointer_t<M>>) {
+      return static_cast<Component*>(value);
+    } else {
+      return &value;
+    }
+  }
+
   template <class M>
   static constexpr FieldKind fieldKind() {
     if constexpr (std::is_same_v<M, int>)

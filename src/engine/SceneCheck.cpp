@@ -21,8 +21,14 @@ bool isEmpty(const FieldAccess& access) {
 // What is wrong with one behaviour, without the scene's name; empty when nothing is.
 std::string faultOf(Behaviour& behaviour, const TypeInfo& type) {
   for (const FieldInfo& field : type.fields) {
-    if (isReference(field.kind) && !field.optional && isEmpty(field.access(behaviour))) {
-      return type.name + "." + field.name + " is not set";
+    if (!isReference(field.kind) || field.optional) continue;
+    if (!field.isList()) {
+      if (isEmpty(field.access(behaviour))) return type.name + "." + field.name + " is not set";
+      continue;
+    }
+    const std::vector<FieldAccess> entries = field.entries(behaviour);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      if (isEmpty(entries[i])) return type.name + "." + field.name + "[" + std::to_string(i) + "] is not set";
     }
   }
   for (const SceneFaultCheck& check : type.checks) {

@@ -23,10 +23,11 @@ class Lamp : public engine::Behaviour {
   engine::GameObject* bulb = nullptr;
   engine::ClipPlayer* flicker = nullptr;
   engine::GameObject* spare = nullptr;  // may stay empty
+  std::vector<engine::GameObject*> shades;
   int brightness = 1;
   static void describe(engine::TypeBuilder<Lamp>& t) {
     t.field("bulb", &Lamp::bulb).field("flicker", &Lamp::flicker).field("spare", &Lamp::spare).optional();
-    t.field("brightness", &Lamp::brightness);
+    t.field("brightness", &Lamp::brightness).field("shades", &Lamp::shades);
     t.check([](const Lamp& l) {
       return l.brightness > 0 ? std::string()
                               : "brightness must be above 0, is " + std::to_string(l.brightness);
@@ -50,6 +51,7 @@ class SceneCheck : public ::testing::TestWithParam<Case> {
                                       Lamp& lamp = wired.addComponent<Lamp>();
                                       lamp.bulb = &s.createObject("Bulb");
                                       lamp.flicker = &lamp.bulb->addComponent<engine::ClipPlayer>();
+                                      lamp.shades = {lamp.bulb, lamp.bulb};
                                       co_yield 0.5f;
                                       GetParam().spoil(lamp);
                                       wired.setActive(!GetParam().inactive);
@@ -76,6 +78,10 @@ INSTANTIATE_TEST_SUITE_P(Faults, SceneCheck,
                                                 "SCENE Hall: Lamp.bulb is not set"},
                                            Case{"componentEmpty", [](Lamp& l) { l.flicker = nullptr; }, false,
                                                 "SCENE Hall: Lamp.flicker is not set"},
+                                           Case{"listEntryEmpty", [](Lamp& l) { l.shades[1] = nullptr; },
+                                                false, "SCENE Hall: Lamp.shades[1] is not set"},
+                                           Case{"emptyListIsNoFault", [](Lamp& l) { l.shades.clear(); },
+                                                false, nullptr},
                                            Case{"emptyOnAnInactiveObject", [](Lamp& l) { l.bulb = nullptr; },
                                                 true, "SCENE Hall: Lamp.bulb is not set"},
                                            Case{"referencesBeforeTheTypesOwnCheck",
