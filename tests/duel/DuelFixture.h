@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/TempStore.h"
 #include "duel/GamePlay_Script.h"
 #include "duel/PlayerScript.h"
 #include "duel/RangdollController.h"
@@ -36,6 +35,7 @@
 #include "state/PrefsKeys.h"
 #include "state/SoundManagerScript.h"
 #include "support/TestScene.h"
+#include "support/TestServices.h"
 
 namespace test {
 
@@ -73,27 +73,13 @@ class DuelFixture : public ::testing::Test {
   static constexpr float kFrame = 1.0f / 60.0f;
 
   void SetUp() override {
-    store_ = platform::PrefsStore::open(tempStore_.file());
-    platform::PrefsStore::setActive(store_.get());
-    platform::setDevice(&device_);
-    engine::AudioMixer::setCurrent(&mixer_);
-    engine::setTraceSink([this](std::string_view kind, std::string_view text) {
-      if (kind == "log") logLines_.emplace_back(text);
-    });
     engine::Random::seed(7);
     GameConstants::ResetToLaunchValues();
     GameConstants::levelNo = 1;
     GameConstants::carNo = 1;
   }
 
-  void TearDown() override {
-    engine::setTraceSink({});
-    engine::AudioMixer::setCurrent(nullptr);
-    platform::setDevice(nullptr);
-    platform::PrefsStore::setActive(nullptr);
-  }
-
-  platform::PrefsStore& store() { return *store_; }
+  platform::PrefsStore& store() { return services_.store(); }
 
   // Builds the table and runs the first frame, in which both fighters wake and start. Set the
   // store and the opponent's identity first: the start steps read them.
@@ -119,12 +105,11 @@ class DuelFixture : public ::testing::Test {
     step();
   }
 
-  int logCount(std::string_view line) const {
-    return static_cast<int>(std::count(logLines_.begin(), logLines_.end(), line));
-  }
-  int hornsPlayed() const {
-    return static_cast<int>(std::count_if(mixer_.log().begin(), mixer_.log().end(),
-                                          [](const auto& played) { return played.clip == "horn"; }));
+  int logCount(std::string_view line) const { return services_.trace().count("log: " + std::string(line)); }
+  int hornsPlayed() {
+    const auto& played = services_.mixer().log();
+    return static_cast<int>(
+        std::count_if(played.begin(), played.end(), [](const auto& p) { return p.clip == "horn"; }));
   }
   int effectsAlive() const {
     int alive = 0;
@@ -159,9 +144,7 @@ class DuelFixture : public ::testing::Test {
   engine::GameObject* spawnPoint_ = nullptr;
   engine::GameObject* handTarget_ = nullptr;
   std::vector<engine::GameObject*> powerMessages_;  // Low, Med, High, Ultra
-  engine::SilentMixer mixer_;
-  platform::HeadlessDevice device_;
-  std::vector<std::string> logLines_;
+  test::TestServices services_;                     // ahead of the engine, which it outlives
 
  private:
   void build(engine::Scene& s) {
@@ -297,8 +280,6 @@ class DuelFixture : public ::testing::Test {
   }
 
   engine::UncheckedScenes partialScene_;  // the table holds only what the fighters touch
-  app::TempStore tempStore_;
-  std::unique_ptr<platform::PrefsStore> store_;
   engine::AudioClip horn_{"horn"};
   std::string opponentTag_;
   std::string opponentName_;

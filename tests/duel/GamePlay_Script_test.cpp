@@ -4,7 +4,6 @@
 #include "duel/GamePlay_Script.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -32,7 +31,6 @@
 #include "engine/SceneCheck.h"
 #include "engine/SilentMixer.h"
 #include "engine/Time.h"
-#include "engine/Trace.h"
 #include "engine/ui/Widget.h"
 #include "menus/LoadingScript.h"
 #include "outcome/GameOverScript.h"
@@ -40,6 +38,7 @@
 #include "state/GameConstants.h"
 #include "state/PrefsKeys.h"
 #include "state/SoundManagerScript.h"
+#include "support/TestServices.h"
 
 namespace {
 
@@ -85,18 +84,6 @@ class DuelTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::TypeRegistry::instance().add<G>();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-    std::replace(name.begin(), name.end(), '/', '-');
-    storeFile_ = std::filesystem::temp_directory_path() /
-                 ("slapduel-match-" + name + "-" + std::to_string(::getpid()) + ".db");
-    std::filesystem::remove(storeFile_);
-    store_ = platform::PrefsStore::open(storeFile_);
-    platform::PrefsStore::setActive(store_.get());
-    engine::AudioMixer::setCurrent(&mixer_);
-    engine::setTraceSink([this](std::string_view kind, std::string_view text) {
-      trace_.push_back(std::string(kind) + ": " + std::string(text));
-    });
     GameConstants::ResetToLaunchValues();
     engine::Random::seed(11);
     engine_.scenes().setSceneList({{"Duel",
@@ -108,14 +95,7 @@ class DuelTest : public ::testing::Test {
                                    {"MainMenu", emptyScene}});
   }
 
-  void TearDown() override {
-    engine_.scenes().clear();
-    engine::setTraceSink({});
-    engine::AudioMixer::setCurrent(nullptr);
-    platform::PrefsStore::setActive(nullptr);
-    store_.reset();
-    std::filesystem::remove(storeFile_);
-  }
+  void TearDown() override { engine_.scenes().clear(); }
 
   static engine::SceneBuild emptyScene(engine::Scene& s) {
     s.createObject("Empty");
@@ -128,7 +108,7 @@ class DuelTest : public ::testing::Test {
     engine_.step(kFrame);
     Plyr().Opponent = opponents_[GameConstants::levelNo - 1];
     Plyr().opponentScrip = opponents_[GameConstants::levelNo - 1]->getComponent<slap>();
-    trace_.clear();
+    trace().clear();
   }
 
   void run(float seconds) {
@@ -138,18 +118,12 @@ class DuelTest : public ::testing::Test {
   PlayerScript& Plyr() const { return *controller_->Plyrscript; }
   slap& opponent() const { return *Plyr().opponentScrip; }
 
-  std::vector<std::string> traced(std::string_view kind) const {
-    std::vector<std::string> found;
-    const std::string prefix = std::string(kind) + ": ";
-    for (const std::string& line : trace_) {
-      if (line.rfind(prefix, 0) == 0) found.push_back(line.substr(prefix.size()));
-    }
-    return found;
-  }
+  test::TraceRecorder& trace() { return services_.trace(); }
+  std::vector<std::string> traced(std::string_view kind) { return trace().textsOf(kind); }
   // Everything but the store writes, in order.
-  std::vector<std::string> events() const {
+  std::vector<std::string> events() {
     std::vector<std::string> found;
-    for (const std::string& line : trace_) {
+    for (const std::string& line : trace().lines()) {
       if (line.rfind("pref: ", 0) != 0) found.push_back(line);
     }
     return found;
@@ -305,11 +279,9 @@ class DuelTest : public ::testing::Test {
 
   // The fighters and the game-over flow are switched-off stand-ins: their references stay empty.
   std::optional<engine::UncheckedScenes> partialScene_{std::in_place};
-  std::filesystem::path storeFile_;
-  std::unique_ptr<platform::PrefsStore> store_;
-  engine::SilentMixer mixer_;
+  test::TestServices services_;
+  platform::PrefsStore* store_ = &services_.store();
   engine::Engine engine_;
-  std::vector<std::string> trace_;
   bool mutedInScene_ = false;
   std::function<void(engine::Scene&, G&)> spoil_;  // a builder's mistake, made last
 
@@ -626,7 +598,7 @@ TEST_F(DuelTest, NoPurchaseBelowOneHundred) {
     std::invoke(u.buy, *controller_);
     EXPECT_EQ(store_->getInt(keys::cash), 99);
     EXPECT_EQ(std::invoke(u.bonus, *controller_), 0.0f);
-    EXPECT_TRUE(trace_.empty()) << trace_.front();
+    EXPECT_TRUE(trace().lines().empty()) << trace().lines().front();
   }
 }
 
@@ -651,7 +623,7 @@ TEST_F(DuelTest, PauseTakesTheControlsOutAndShowsTheDialog) {
 TEST_F(DuelTest, ResumeBringsTheControlsBackAndHidesTheDialogHalfASecondLater) {
   startDuel();
   controller_->PauseButton_OnClick();
-  trace_.clear();
+  trace().clear();
   engine::Time::setTimeScale(0.0f);
   controller_->ResumeButton_OnClick();
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
@@ -725,7 +697,7 @@ TEST_P(LeaveTest, LoadsItsSceneBehindTheOverlayAfterItsWait) {
   store_->setInt(keys::cash, 250);
   startDuel();
   controller_->PauseButton_OnClick();
-  trace_.clear();
+  trace().clear();
   engine::Time::setTimeScale(timeScale);
   const auto flowState = GameConstants::Members();
 

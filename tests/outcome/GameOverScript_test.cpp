@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "app/TempStore.h"
 #include "duel/GamePlay_Script.h"
 #include "duel/PlayerScript.h"
 #include "engine/ClipPlayer.h"
@@ -21,16 +20,18 @@
 #include "engine/Scene.h"
 #include "engine/SceneCheck.h"
 #include "engine/Time.h"
-#include "engine/Trace.h"
 #include "engine/ui/Widget.h"
 #include "menus/LoadingScript.h"
 #include "platform/BuildSettings.h"
 #include "platform/Device.h"
 #include "platform/PrefsStore.h"
+#include "platform/Services.h"
+#include "platform/TempStore.h"
 #include "state/GameConstants.h"
 #include "state/LevelConstants.h"
 #include "state/PrefsKeys.h"
 #include "state/SoundManagerScript.h"
+#include "support/TestServices.h"
 
 namespace {
 
@@ -69,13 +70,7 @@ class GameOverScriptTest : public ::testing::Test {
     types.add<FakeCountdown>();
 
     GameConstants::ResetToLaunchValues();
-    store_ = platform::PrefsStore::open(temp_.file());
-    platform::PrefsStore::setActive(store_.get());
-    platform::setDevice(&device_);
     engine::Random::seed(7);
-    engine::setTraceSink([this](std::string_view kind, std::string_view text) {
-      traced_.push_back(std::string(kind) + ": " + std::string(text));
-    });
 
     engine_.scenes().setSceneList({{"Duel",
                                     [this](engine::Scene& s) -> engine::SceneBuild {
@@ -88,12 +83,7 @@ class GameOverScriptTest : public ::testing::Test {
     step();
   }
 
-  void TearDown() override {
-    engine::setTraceSink({});
-    platform::setDevice(nullptr);
-    platform::PrefsStore::setActive(nullptr);
-    engine::Time::setTimeScale(1.0f);
-  }
+  void TearDown() override { engine::Time::setTimeScale(1.0f); }
 
   void build(engine::Scene& s) {
     sound_ = &s.createObject("SoundManager").addComponent<SoundManagerScript>();
@@ -165,10 +155,8 @@ class GameOverScriptTest : public ::testing::Test {
   }
 
   std::string currentScene() const { return engine_.scene()->name(); }
-  bool traced(const std::string& line) const {
-    return std::find(traced_.begin(), traced_.end(), line) != traced_.end();
-  }
-  void clearTrace() { traced_.clear(); }
+  bool traced(const std::string& line) const { return services_.trace().has(line); }
+  void clearTrace() { services_.trace().clear(); }
 
   int stored(std::string_view key, int missing = -1) const { return store_->getInt(key, missing); }
   float storedFloat(std::string_view key) const { return store_->getFloat(key, -1.0f); }
@@ -180,11 +168,10 @@ class GameOverScriptTest : public ::testing::Test {
   }
 
   engine::UncheckedScenes partialScene_;  // the duel holds only what the game-over flow touches
-  app::TempStore temp_;
-  std::unique_ptr<platform::PrefsStore> store_;
-  platform::HeadlessDevice device_;
+  test::TestServices services_;
+  platform::PrefsStore* store_ = &services_.store();
+  platform::HeadlessDevice& device_ = services_.device();
   engine::Engine engine_;
-  std::vector<std::string> traced_;
   std::vector<LoadStep> loadSteps_;
 
   SoundManagerScript* sound_ = nullptr;
@@ -246,9 +233,11 @@ TEST_F(GameOverScriptTest, WinRaisesTheLevelAndUnlocksItButNeverLowersTheUnlock)
   const Case cases[] = {{1, -1, 2}, {4, 4, 5}, {7, 3, 8}, {2, 5, 5}, {3, 4, 4}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "levelNo " << c.levelNo << ", unlock " << c.storedUnlock);
-    app::TempStore folder;
+    platform::TempStore folder;
     auto fresh = platform::PrefsStore::open(folder.file());
-    platform::PrefsStore::setActive(fresh.get());
+    platform::Services withFresh = platform::services();
+    withFresh.store = fresh.get();
+    const platform::ServicesScope freshStore(withFresh);
     if (c.storedUnlock >= 0) fresh->setInt(keys::unlocklevel, c.storedUnlock);
     GameConstants::levelNo = c.levelNo;
 
@@ -256,7 +245,6 @@ TEST_F(GameOverScriptTest, WinRaisesTheLevelAndUnlocksItButNeverLowersTheUnlock)
 
     EXPECT_EQ(GameConstants::levelNo, c.levelNo + 1);
     EXPECT_EQ(fresh->getInt(keys::unlocklevel), c.expectedUnlock);
-    platform::PrefsStore::setActive(store_.get());
   }
 }
 
