@@ -228,7 +228,7 @@ TEST_F(AdvertEventListenerTest, FailureLinesEndAtTheAdUnitWhenTheErrorIsEmpty) {
   load();
   AdvertEventListener& l = *listeners_.front();
   const struct {
-    void (AdvertEventListener::*handler)(std::string, std::string);
+    void (AdvertEventListener::*handler)(const std::string&, const std::string&);
     const char* action;
   } handlers[] = {{&AdvertEventListener::OnAdFailedEvent, "load banner"},
                   {&AdvertEventListener::OnInterstitialFailedEvent, "load interstitial"},
