@@ -6,26 +6,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "ads/AdvertManager.h"
 #include "duel/GamePlay_Script.h"
 #include "duel/PlayerScript.h"
-#include "duel/RangdollController.h"
 #include "duel/TestAnimator.h"
 #include "duel/slap.h"
-#include "engine/ClipPlayer.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/SceneCheck.h"
 #include "engine/Time.h"
 #include "platform/Services.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "scenes/GameTypes.h"
 #include "state/GameConstants.h"
+#include "support/DuelTable.h"
 #include "support/TestScene.h"
 #include "support/TestServices.h"
 
@@ -37,41 +34,30 @@ using ::testing::IsEmpty;
 constexpr float kFrame = 1.0f / 60.0f;
 const std::string kVideoUnit = "video-unit";
 
-// Just enough of a duel for a revive to act on. It sits on inactive objects, so only the revive
-// runs: the match controller never wakes to set up a duel.
+// The shared duel table with the controller and both fighters asleep, so only the revive runs:
+// the match controller never wakes to set up a duel.
 struct ReviveFixture {
-  engine::UncheckedScenes partialScene;  // only what the revive touches
   GamePlay_Script* controller = nullptr;
   slap* opponent = nullptr;
 
   void build(engine::Scene& s) {
-    engine::GameObject& holder = s.createObject("Duel");
-    holder.setActive(false);
+    test::DuelTable table(s);
+    controller = table.match;
+    controller->gameObject().setActive(false);
     engine::GameObject& car = s.createObject("Car");
-    car.transform().setParent(&holder.transform());
+    car.setActive(false);
     test::addTestAnimator(car);
-    car.addComponent<RangdollController>();
-    auto& player = car.addComponent<PlayerScript>();
+    auto& player = table.addCharacter(car);
 
     engine::GameObject& enemy = s.createObject("Opponent");
-    enemy.transform().setParent(&holder.transform());
+    enemy.setActive(false);
     test::addTestAnimator(enemy);
-    opponent = &enemy.addComponent<slap>();
+    opponent = &table.addOpponent(enemy);
     opponent->CurrentHealth = 0.0f;
+    table.finish();
     player.Opponent = &enemy;
     player.opponentScrip = opponent;
-
-    engine::GameObject& ui = s.createObject("GamePlayUI");
-    ui.transform().setParent(&holder.transform());
-    auto& clips = ui.addComponent<engine::ClipPlayer>();
-    auto clip = std::make_shared<engine::PropertyClip>();
-    clip->name = "GPAnimation";
-    clips.addClip(clip);
-
-    controller = &holder.addComponent<GamePlay_Script>();
-    controller->Cars = {&car};
     controller->Plyrscript = &player;
-    controller->gamePlayAnimation = &clips;
   }
 };
 

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -28,8 +27,6 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
-#include "engine/SceneCheck.h"
-#include "engine/SilentMixer.h"
 #include "engine/Time.h"
 #include "engine/ui/Widget.h"
 #include "menus/LoadingScript.h"
@@ -38,6 +35,7 @@
 #include "state/GameConstants.h"
 #include "state/PrefsKeys.h"
 #include "state/SoundManagerScript.h"
+#include "support/DuelTable.h"
 #include "support/TestServices.h"
 
 namespace {
@@ -51,21 +49,6 @@ constexpr float kFrame = 1.0f / 60.0f;
 const engine::AudioClip kMusic{"duelMusic", 60.0f};
 const engine::AudioClip kClick{"click"};
 const engine::AudioClip kPower{"power"};
-
-std::shared_ptr<engine::PropertyClip> slide(std::string name, float length) {
-  auto clip = std::make_shared<engine::PropertyClip>();
-  clip->name = std::move(name);
-  clip->length = length;
-  clip->curves = {{"", engine::ClipProperty::PositionX, {{0.0f, 0.0f}, {length, 1.0f}}}};
-  return clip;
-}
-
-engine::ClipPlayer& addClip(GameObject& object, std::string name, float length = 1.0f) {
-  auto* player = object.getComponent<engine::ClipPlayer>();
-  if (!player) player = &object.addComponent<engine::ClipPlayer>();
-  player->addClip(slide(std::move(name), length));
-  return *player;
-}
 
 // States by name only; `defaultState` first.
 std::shared_ptr<engine::AnimatorController> controller(std::vector<std::string> states) {
@@ -129,144 +112,53 @@ class DuelTest : public ::testing::Test {
     return found;
   }
 
-  GameObject& object(engine::Scene& s, std::string name, bool active = true, GameObject* parent = nullptr) {
-    GameObject& made = s.createObject(std::move(name), parent);
-    made.setActive(active);
-    return made;
-  }
-
-  template <class W>
-  W& widget(engine::Scene& s, std::string name, bool active = true) {
-    return object(s, std::move(name), active).addComponent<W>();
-  }
-
+  // The shared table with seven characters and seven opponents, all asleep with their fighters
+  // switched off, so only the controller acts on their fields; the game-over flow is off too.
   void build(engine::Scene& s) {
     opponents_.clear();
-    G& g = buildController(s);
-    buildSounds(s, g);
-    buildOverlay(s, g);
-    buildScreen(s, g);
-    buildPlayerUi(s);
-    buildFighters(s, g);
-    for (char c = 'A'; c <= 'V'; ++c) g.carSpecification.push_back(&object(s, std::string("Car_") + c));
+    test::DuelTable table(s);
+    G& g = *table.match;
+    controller_ = &g;
+    overlay_ = table.loading;
+    mainSource_ = table.music;
+    mainSource_->clip = &kMusic;
+    table.sounds->buttonClick_Clip = &kClick;
+    table.sounds->powerSound = &kPower;
+    g.audioSource.push_back(&s.createObject("Crowd").addComponent<engine::AudioSource>());
+    g.audioSource.push_back(&s.createObject("Wind").addComponent<engine::AudioSource>());
+    for (engine::AudioSource* source : g.audioSource) source->setMute(mutedInScene_);
+    table.gameOver->setEnabled(false);
+    buildFighters(s, table);
+    table.finish();
+    for (char c = 'A'; c <= 'V'; ++c) g.carSpecification.push_back(&s.createObject(std::string("Car_") + c));
+    accuracy_ = table.accuracy;
+    accuracyAnim_ = table.accuracySweep;
+    accuracyUi_ = table.accuracyUi;
+    controls_ = table.controls;
+    power_ = table.power;
+    slapClip_ = table.powerCursor;
+    accuracyValue_ = table.accuracyValue;
+    healthBar_ = table.playerHealth;
+    healthText_ = table.playerHealthText;
     if (spoil_) spoil_(s, g);
   }
 
-  G& buildController(engine::Scene& s) {
-    controller_ = &object(s, "GamePlayScript").addComponent<G>();
-    return *controller_;
-  }
-
-  void buildSounds(engine::Scene& s, G& g) {
-    GameObject& manager = object(s, "SoundManager");
-    mainSource_ = &manager.addComponent<engine::AudioSource>();
-    mainSource_->clip = &kMusic;
-    auto& sounds = manager.addComponent<SoundManagerScript>();
-    sounds.buttonClick_Clip = &kClick;
-    sounds.powerSound = &kPower;
-    g.soundManager_Script = &sounds;
-    g.audioSource = {mainSource_, &object(s, "Crowd").addComponent<engine::AudioSource>(),
-                     &object(s, "Wind").addComponent<engine::AudioSource>()};
-    for (engine::AudioSource* source : g.audioSource) source->setMute(mutedInScene_);
-  }
-
-  void buildOverlay(engine::Scene& s, G& g) {
-    GameObject& root = object(s, "Loading");
-    overlay_ = &root.addComponent<LoadingScript>();
-    overlay_->loadingBg = &object(s, "LoadingBg", false, &root);
-    overlay_->loadingfillbar = &object(s, "Bar", true, &root).addComponent<engine::Image>();
-    overlay_->progress = &object(s, "Percent", true, &root).addComponent<engine::Text>();
-    g.loadingScript = overlay_;
-
-    GameObject& gameOver = object(s, "GameOver");
-    auto& script = gameOver.addComponent<GameOverScript>();
-    script.setEnabled(false);
-    script.gameOver_Dialog = &object(s, "GameOverDialog", true, &gameOver);
-    g.GameoverScript = &script;
-  }
-
-  void buildScreen(engine::Scene& s, G& g) {
-    GameObject& screen = object(s, "DuelScreen");
-    g.gamePlayAnimation = &addClip(screen, "GPAnimation");
-    GameObject& pause = object(s, "PauseDialog", false);
-    addClip(pause, "PauseAnimation", 0.5f);
-    g.pauseDialog_UI = &pause;
-    g.PlayerIcon = &object(s, "PlayerIcon");
-    g.PlayerIcon->addComponent<engine::Image>();
-    g.EnemyIcon = &object(s, "EnemyIcon");
-    g.EnemyIcon->addComponent<engine::Image>();
-    g.dollar_text = &widget<engine::Text>(s, "Dollars");
-    g.TotelCoin = &widget<engine::Text>(s, "TotalCoins");
-    g.healthButton = &widget<engine::Button>(s, "HealthButton");
-    g.handPowerButton = &widget<engine::Button>(s, "HandPowerButton");
-    g.objectiveDialog = &object(s, "Objective");
-    g.particlePostion = &object(s, "HealthEffects");
-    g.HealthParicle = {"HealthEffect", [](GameObject&) {}};
-    g.powerPaticle = {"PowerEffect", [](GameObject&) {}};
-    g.buy_Button = &object(s, "Buy", false);
-    g.CarControls = &object(s, "CarControls", false);
-    g.Joystick = &object(s, "Joystick");
-    g.ExitCar_Button = &object(s, "ExitCar", false);
-    g.RepairDialouge = &object(s, "Repair", false);
-  }
-
-  void buildPlayerUi(engine::Scene& s) {
-    accuracy_ = &widget<engine::Image>(s, "AccuracyCursor");
-    engine::ClipPlayer& sweep = addClip(accuracy_->gameObject(), "Sweep");
-    sweep.setEnabled(false);
-    accuracyAnim_ = &addClip(object(s, "AccuracyMeter"), "Accuracy");
-    accuracyUi_ = &object(s, "AccuracyUI");
-    controls_ = &object(s, "Controls");
-    power_ = &widget<engine::Slider>(s, "Power");
-    slapClip_ = &addClip(object(s, "PowerCursor"), "Cursor", 2.0f);
-    accuracyValue_ = &widget<engine::Text>(s, "AccuracyValue");
-    addClip(accuracyValue_->gameObject(), "Pop");
-    healthBar_ = &widget<engine::Slider>(s, "PlayerHealth");
-    healthBar_->setMaxValue(100.0f);
-    healthText_ = &widget<engine::Text>(s, "PlayerHealthText");
-    addClip(healthText_->gameObject(), "Pulse");
-  }
-
-  void buildFighters(engine::Scene& s, G& g) {
+  void buildFighters(engine::Scene& s, test::DuelTable& table) {
     for (int i = 0; i < kFighters; ++i) {
       const std::string n = std::to_string(i + 1);
-      GameObject& car = object(s, "Character" + n, false);
+      GameObject& car = s.createObject("Character" + n);
+      car.setActive(false);
       car.addComponent<engine::Animator>().setController(controller({"Entry", "Idle"}));
       car.getComponent<engine::Animator>()->setBone(engine::HumanBone::RightUpperArm,
-                                                    &object(s, "RightArm" + n, true, &car).transform());
-      car.addComponent<RangdollController>();
-      auto& fighter = car.addComponent<PlayerScript>();
-      fighter.setEnabled(false);
-      wirePlayerUi(fighter);
-      g.Cars.push_back(&car);
-      g.PLayerSprites.push_back("player" + n);
+                                                    &s.createObject("RightArm" + n, &car).transform());
+      table.addCharacter(car).setEnabled(false);
 
-      GameObject& enemy = object(s, "Opponent" + n, false);
+      GameObject& enemy = s.createObject("Opponent" + n);
+      enemy.setActive(false);
       enemy.addComponent<engine::Animator>().setController(controller({"Idle", "Victory"}));
-      auto& opponentFighter = enemy.addComponent<slap>();
-      opponentFighter.setEnabled(false);
-      opponentFighter.PlayerHealthUI = healthBar_;
-      opponentFighter.currentHealth = healthText_;
+      table.addOpponent(enemy).setEnabled(false);
       opponents_.push_back(&enemy);
-      g.LevelsObject.push_back(&enemy);
-      g.EnemySprites.push_back("enemy" + n);
-
-      GameObject& spawn = object(s, "Spawn" + n);
-      const auto f = static_cast<float>(i);
-      spawn.transform().setPosition({f, 0.0f, 5.0f + f});
-      spawn.transform().setRotation(engine::Quat::euler({0.0f, 30.0f * f, 0.0f}));
-      g.LevelSpawnPoints.push_back(&spawn);
     }
-  }
-
-  void wirePlayerUi(PlayerScript& fighter) const {
-    fighter.Accuracy = accuracy_;
-    fighter.AccuracyAnim = accuracyAnim_;
-    fighter.AccuracyUI = accuracyUi_;
-    fighter.Controls = controls_;
-    fighter.Power = power_;
-    fighter.Slap = slapClip_;
-    fighter.accuracyValue = accuracyValue_;
   }
 
   engine::ClipPlayer& sweep() const { return *accuracy_->gameObject().getComponent<engine::ClipPlayer>(); }
@@ -277,8 +169,6 @@ class DuelTest : public ::testing::Test {
     return *widget.gameObject().getComponent<engine::ClipPlayer>();
   }
 
-  // The fighters and the game-over flow are switched-off stand-ins: their references stay empty.
-  std::optional<engine::UncheckedScenes> partialScene_{std::in_place};
   test::TestServices services_;
   platform::PrefsStore* store_ = &services_.store();
   engine::Engine engine_;
@@ -416,9 +306,7 @@ TEST_F(DuelTest, ANumberWithoutItsEntryFailsTheBuildNamingTheList) {
        [](engine::Scene& s, G& g) { g.Cars[1] = &s.createObject("Mannequin"); },
        "SCENE Duel: GamePlay_Script.Cars entry 2 has no PlayerScript"},
   };
-  // The controller comes first in the scene with every reference set, so its own check is the
-  // first fault even with the stand-ins' references left empty.
-  partialScene_.reset();
+  // Every other reference is set, so the numbered look-ups are the one fault.
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     GameConstants::carNo = c.carNo;

@@ -18,7 +18,6 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
-#include "engine/SceneCheck.h"
 #include "engine/Time.h"
 #include "engine/ui/Widget.h"
 #include "menus/LoadingScript.h"
@@ -31,6 +30,7 @@
 #include "state/LevelConstants.h"
 #include "state/PrefsKeys.h"
 #include "state/SoundManagerScript.h"
+#include "support/DuelTable.h"
 #include "support/TestServices.h"
 
 namespace {
@@ -61,13 +61,7 @@ struct LoadStep {
 class GameOverScriptTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto& types = engine::TypeRegistry::instance();
-    types.add<GameOverScript>();
-    types.add<GamePlay_Script>();
-    types.add<PlayerScript>();
-    types.add<SoundManagerScript>();
-    types.add<LoadingScript>();
-    types.add<FakeCountdown>();
+    engine::TypeRegistry::instance().add<FakeCountdown>();
 
     GameConstants::ResetToLaunchValues();
     engine::Random::seed(7);
@@ -85,50 +79,20 @@ class GameOverScriptTest : public ::testing::Test {
 
   void TearDown() override { engine::Time::setTimeScale(1.0f); }
 
+  // The shared table with the controller and one character asleep: their own steps belong to
+  // other tests.
   void build(engine::Scene& s) {
-    sound_ = &s.createObject("SoundManager").addComponent<SoundManagerScript>();
-
-    engine::GameObject& overlay = s.createObject("Loading");
-    loading_ = &overlay.addComponent<LoadingScript>();
-    loading_->loadingBg = &s.createObject("LoadingBg", &overlay);
-    loading_->loadingBg->setActive(false);
-    loading_->loadingfillbar = &s.createObject("Bar", &overlay).addComponent<engine::Image>();
-    loading_->progress = &s.createObject("Percent", &overlay).addComponent<engine::Text>();
+    test::DuelTable table(s);
+    sound_ = table.sounds;
+    loading_ = table.loading;
     loading_->progress->text = "--";
-
-    // Controller and fighter stay inactive: their own steps belong to other tests.
-    engine::GameObject& controller = s.createObject("GamePlayScript");
-    controller.setActive(false);
-    gamePlay_ = &controller.addComponent<GamePlay_Script>();
-    engine::GameObject& controls = s.createObject("Controls");
-    gamePlay_->gamePlayAnimation = &controls.addComponent<engine::ClipPlayer>();
-    auto clip = std::make_shared<engine::PropertyClip>();
-    clip->name = "GPAnimation";
-    clip->length = 0.5f;
-    clip->curves.push_back({"", engine::ClipProperty::PositionY, {{0.0f, -200.0f}, {0.5f, 0.0f}}});
-    gamePlay_->gamePlayAnimation->addClip(clip);
+    gamePlay_ = table.match;
+    gamePlay_->gameObject().setActive(false);
     engine::GameObject& fighter = s.createObject("Player");
     fighter.setActive(false);
-    gamePlay_->Plyrscript = &fighter.addComponent<PlayerScript>();
-
-    gameOver_ = &s.createObject("GameOver").addComponent<GameOverScript>();
-    gameOver_->soundManager_Script = sound_;
-    gameOver_->loadingScript = loading_;
-    gameOver_->gamePlay = gamePlay_;
-    gameOver_->gamePlay_UI = &s.createObject("GamePlayUI");
-    for (auto field : {&GameOverScript::TimeUp1, &GameOverScript::rcc_UI, &GameOverScript::gameOver_Dialog,
-                       &GameOverScript::gameWin_Dialog, &GameOverScript::StoryEndDialog,
-                       &GameOverScript::revive_Dialog, &GameOverScript::rateUs_Dialog}) {
-      gameOver_->*field = &s.createObject("Dialog");
-      (gameOver_->*field)->setActive(false);
-    }
-    for (auto field : {&GameOverScript::gameOverText, &GameOverScript::missionReward_TextLose,
-                       &GameOverScript::TotalMissionReward_TextLose, &GameOverScript::missionReward_TextWin,
-                       &GameOverScript::TotalMissionReward_TextWin}) {
-      gameOver_->*field = &s.createObject("Text").addComponent<engine::Text>();
-    }
-    gameOver_->winPaticle = {"WinParticle", [](engine::GameObject&) {}};
-    gameOver_->gameCompletePartcle = {"CompleteParticle", [](engine::GameObject&) {}};
+    gamePlay_->Plyrscript = &table.addCharacter(fighter);
+    table.finish();
+    gameOver_ = table.gameOver;
     timer_ = &s.createObject("Timer").addComponent<FakeCountdown>();
     gameOver_->timer = timer_;
   }
@@ -167,7 +131,6 @@ class GameOverScriptTest : public ::testing::Test {
     return clip.speed == -1.0f && gamePlay_->gamePlayAnimation->isPlaying("GPAnimation");
   }
 
-  engine::UncheckedScenes partialScene_;  // the duel holds only what the game-over flow touches
   test::TestServices services_;
   platform::PrefsStore* store_ = &services_.store();
   platform::HeadlessDevice& device_ = services_.device();
