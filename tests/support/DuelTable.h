@@ -50,7 +50,9 @@ inline engine::ClipPlayer& addSlide(engine::GameObject& object, std::string name
   return *player;
 }
 
-inline engine::Prefab plainPrefab(std::string name) { return {std::move(name), [](engine::GameObject&) {}}; }
+inline engine::Prefab plainPrefab(std::string name) {
+  return {std::move(name), [](engine::GameObject&) {}};
+}
 
 class DuelTable {
  public:
