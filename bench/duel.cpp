@@ -7,15 +7,15 @@
 #include "app/Autoplay.h"
 #include "app/GameSession.h"
 #include "app/SceneQuery.h"
-#include "app/TempStore.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
+#include "platform/TempStore.h"
 #include "scenes/SceneList.h"
 
 namespace {
 
 void BM_GameplayFrameDuringExchange(benchmark::State& state) {
-  app::TempStore store;
+  platform::TempStore store;
   app::GameSession session({store.file(), scenes::gameScenes(), 1});
   app::AutoPlayer player(session, 1000, 1);
   session.boot();
@@ -31,7 +31,7 @@ void BM_WholeDuelsByAutoplay(benchmark::State& state) {
   double gameSeconds = 0.0;
   double wallSeconds = 0.0;
   for (auto _ : state) {
-    app::TempStore store;
+    platform::TempStore store;
     app::GameSession session({store.file(), scenes::gameScenes(), 7});
     app::AutoPlayer player(session, 1, 7);
     const auto begin = std::chrono::steady_clock::now();

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "app/TempStore.h"
 #include "platform/PrefsStore.h"
+#include "platform/TempStore.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ constexpr int kSavedKeys = 20;
 
 std::string key(int i) { return "key" + std::to_string(i); }
 
-std::unique_ptr<platform::PrefsStore> filledStore(const app::TempStore& temp) {
+std::unique_ptr<platform::PrefsStore> filledStore(const platform::TempStore& temp) {
   auto store = platform::PrefsStore::open(temp.file());
   for (int i = 0; i < kStoreKeys; ++i) store->setInt(key(i), i);
   store->setInt("cash", 100);
@@ -25,14 +25,14 @@ std::unique_ptr<platform::PrefsStore> filledStore(const app::TempStore& temp) {
 }
 
 void BM_GetInt(benchmark::State& state) {
-  app::TempStore temp;
+  platform::TempStore temp;
   auto store = filledStore(temp);
   for (auto _ : state) benchmark::DoNotOptimize(store->getInt("cash"));
 }
 BENCHMARK(BM_GetInt);
 
 void BM_SaveChangedKeys(benchmark::State& state) {
-  app::TempStore temp;
+  platform::TempStore temp;
   auto store = filledStore(temp);
   int generation = 0;
   for (auto _ : state) {
@@ -45,7 +45,7 @@ BENCHMARK(BM_SaveChangedKeys)->Unit(benchmark::kMicrosecond);
 
 // One INSERT OR REPLACE in a transaction of its own, with the store's pragmas, beside the store.
 void BM_DurableOneRowWrite(benchmark::State& state) {
-  app::TempStore temp;
+  platform::TempStore temp;
   const std::string file = temp.file().string() + ".one-row";
   sqlite3* db = nullptr;
   sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/GameSession.h"
-#include "app/TempStore.h"
 #include "engine/Engine.h"
+#include "platform/TempStore.h"
 #include "scenes/GameTypes.h"
 #include "scenes/SceneList.h"
 
@@ -15,7 +15,7 @@ namespace {
 // Builds the scene at list position `range(0)` and swaps it in, replacing the one before.
 void BM_LoadScene(benchmark::State& state) {
   registerGameTypes();
-  app::TempStore store;
+  platform::TempStore store;
   app::GameSession session({store.file(), scenes::gameScenes(), 1});
   auto& scenes = session.engine().scenes();
   const std::string name = scenes.sceneList()[static_cast<std::size_t>(state.range(0))].name;
@@ -31,7 +31,7 @@ BENCHMARK(BM_LoadScene)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 // A frame of a duel in its first second: the start steps are behind it, nothing is pressed.
 void BM_IdleDuelFrame(benchmark::State& state) {
   registerGameTypes();
-  app::TempStore store;
+  platform::TempStore store;
   app::GameSession session({store.file(), scenes::gameScenes(), 1});
   session.engine().scenes().loadScene("GamePlay");
   for (int i = 0; i < 30; ++i) session.frame();

@@ -9,13 +9,14 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SilentMixer.h"
+#include "platform/Services.h"
 #include "state/SoundManagerScript.h"
 
 namespace {
 
 void BM_PlayAudioClip(benchmark::State& state, const std::string& name) {
   engine::SilentMixer mixer;
-  engine::AudioMixer::setCurrent(&mixer);
+  const platform::ServicesScope services({.mixer = &mixer});
   const engine::AudioClip horn{"horn"};
   const engine::AudioClip music{"menu_music"};
   {
@@ -37,7 +38,6 @@ void BM_PlayAudioClip(benchmark::State& state, const std::string& name) {
       benchmark::ClobberMemory();
     }
   }
-  engine::AudioMixer::setCurrent(nullptr);
 }
 
 BENCHMARK_CAPTURE(BM_PlayAudioClip, firstName, std::string("mainmenu"));

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/GameSession.h"
-#include "app/TempStore.h"
+#include "platform/TempStore.h"
 #include "platform/sdl/DrawList.h"
 #include "platform/sdl/WidgetList.h"
 #include "scenes/SceneList.h"
@@ -12,7 +12,7 @@ namespace {
 
 // A duel a few seconds in: fighters posed, duel screen up.
 struct Duel {
-  app::TempStore store;
+  platform::TempStore store;
   app::GameSession session{{store.file(), scenes::gameScenes(), 1}};
   Duel() {
     session.engine().scenes().loadScene("GamePlay");

@@ -79,49 +79,51 @@ void AdvertEventListener::OnSdkInitializedEvent(bool /*isinitial*/) {
   AdvertManager::Load_RewardedVideo();
 }
 
-void AdvertEventListener::OnAdLoadedEvent(std::string adUnitId, float /*height*/) {
+void AdvertEventListener::OnAdLoadedEvent(const std::string& adUnitId, float /*height*/) {
   engine::Debug::log("Banner is Created with adUnit: " + adUnitId);
 }
 
-void AdvertEventListener::OnAdFailedEvent(std::string adUnitId, std::string error) {
-  AdFailed(std::move(adUnitId), "load banner", std::move(error));
+void AdvertEventListener::OnAdFailedEvent(const std::string& adUnitId, const std::string& error) {
+  AdFailed(adUnitId, "load banner", error);
 }
 
-void AdvertEventListener::OnInterstitialLoadedEvent(std::string /*adUnitId*/) {}
+void AdvertEventListener::OnInterstitialLoadedEvent(const std::string& /*adUnitId*/) {}
 
-void AdvertEventListener::OnInterstitialFailedEvent(std::string adUnitId, std::string error) {
-  AdFailed(std::move(adUnitId), "load interstitial", std::move(error));
+void AdvertEventListener::OnInterstitialFailedEvent(const std::string& adUnitId, const std::string& error) {
+  AdFailed(adUnitId, "load interstitial", error);
 }
 
-void AdvertEventListener::OnInterstitialDismissedEvent(std::string /*adUnitId*/) {}
+void AdvertEventListener::OnInterstitialDismissedEvent(const std::string& /*adUnitId*/) {}
 
-void AdvertEventListener::OnRewardedVideoLoadedEvent(std::string adUnitId) {
+void AdvertEventListener::OnRewardedVideoLoadedEvent(const std::string& adUnitId) {
   engine::Debug::log("Rewarded Video is Loaded with ad Unit: " + adUnitId);
   if (_GameController) _GameController->rewardedVideoLoaded = true;
   if (carSelectionScript) showVideoButton(*carSelectionScript);
 }
 
-void AdvertEventListener::OnRewardedVideoFailedEvent(std::string adUnitId, std::string error) {
-  AdFailed(std::move(adUnitId), "load rewarded video", std::move(error));
+void AdvertEventListener::OnRewardedVideoFailedEvent(const std::string& adUnitId, const std::string& error) {
+  AdFailed(adUnitId, "load rewarded video", error);
   if (_GameController) _GameController->rewardedVideoLoaded = false;
 }
 
-void AdvertEventListener::OnRewardedVideoFailedToPlayEvent(std::string adUnitId, std::string error) {
-  AdFailed(std::move(adUnitId), "play rewarded video", std::move(error));
+void AdvertEventListener::OnRewardedVideoFailedToPlayEvent(const std::string& adUnitId,
+                                                           const std::string& error) {
+  AdFailed(adUnitId, "play rewarded video", error);
   // The player was promised a revive: it is not the player's fault the video did not play.
   if (_GameController) _GameController->VideoReward();
   startSequence(LoadVideo_Delay());
 }
 
-void AdvertEventListener::OnRewardedVideoClosedEvent(std::string /*adUnitId*/) {}
+void AdvertEventListener::OnRewardedVideoClosedEvent(const std::string& /*adUnitId*/) {}
 
 // The reward comes when the video starts: closing it at once still pays.
-void AdvertEventListener::OnRewardedVideoShownEvent(std::string /*adUnitId*/) {
+void AdvertEventListener::OnRewardedVideoShownEvent(const std::string& /*adUnitId*/) {
   if (_GameController) _GameController->VideoReward();
   if (carSelectionScript) payCoins(*carSelectionScript);
 }
 
-void AdvertEventListener::AdFailed(std::string adUnitId, std::string action, std::string error) {
+void AdvertEventListener::AdFailed(const std::string& adUnitId, const std::string& action,
+                                   const std::string& error) {
   std::string text = "Failed to " + action + " ad unit " + adUnitId;
   if (!error.empty()) text += ": " + error;
   engine::Debug::log("Error: " + text);

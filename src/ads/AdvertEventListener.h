@@ -23,18 +23,18 @@ class AdvertEventListener : public engine::Behaviour {
   void update() override;
 
   void OnSdkInitializedEvent(bool isinitial);
-  void OnAdLoadedEvent(std::string adUnitId, float height);
-  void OnAdFailedEvent(std::string adUnitId, std::string error);
-  void OnInterstitialLoadedEvent(std::string adUnitId);
-  void OnInterstitialFailedEvent(std::string adUnitId, std::string error);
-  void OnInterstitialDismissedEvent(std::string adUnitId);
-  void OnRewardedVideoLoadedEvent(std::string adUnitId);
-  void OnRewardedVideoFailedEvent(std::string adUnitId, std::string error);
-  void OnRewardedVideoFailedToPlayEvent(std::string adUnitId, std::string error);
-  void OnRewardedVideoClosedEvent(std::string adUnitId);
-  void OnRewardedVideoShownEvent(std::string adUnitId);
+  void OnAdLoadedEvent(const std::string& adUnitId, float height);
+  void OnAdFailedEvent(const std::string& adUnitId, const std::string& error);
+  void OnInterstitialLoadedEvent(const std::string& adUnitId);
+  void OnInterstitialFailedEvent(const std::string& adUnitId, const std::string& error);
+  void OnInterstitialDismissedEvent(const std::string& adUnitId);
+  void OnRewardedVideoLoadedEvent(const std::string& adUnitId);
+  void OnRewardedVideoFailedEvent(const std::string& adUnitId, const std::string& error);
+  void OnRewardedVideoFailedToPlayEvent(const std::string& adUnitId, const std::string& error);
+  void OnRewardedVideoClosedEvent(const std::string& adUnitId);
+  void OnRewardedVideoShownEvent(const std::string& adUnitId);
 
-  void AdFailed(std::string adUnitId, std::string action, std::string error);
+  void AdFailed(const std::string& adUnitId, const std::string& action, const std::string& error);
   engine::Sequence LoadVideo_Delay();
 
   static void describe(engine::TypeBuilder<AdvertEventListener>& type);

@@ -10,10 +10,13 @@
 
 namespace app {
 
-GameSession::GameSession(SessionOptions options) : store_(platform::PrefsStore::open(options.storeFile)) {
-  platform::PrefsStore::setActive(store_.get());
-  platform::setDevice(&device_);
-  engine_ = std::make_unique<engine::Engine>(platform::makeBulletWorld);
+GameSession::GameSession(SessionOptions options)
+    : store_(platform::PrefsStore::open(options.storeFile)),
+      services_({.store = store_.get(),
+                 .device = options.device ? options.device : &headless_,
+                 .ads = options.ads,
+                 .mixer = options.mixer}),
+      engine_(std::make_unique<engine::Engine>(platform::makeBulletWorld)) {
   registerGameTypes();
   GameConstants::ResetToLaunchValues();
   engine::Random::seed(options.seed.value_or(std::random_device{}()));
@@ -22,11 +25,8 @@ GameSession::GameSession(SessionOptions options) : store_(platform::PrefsStore::
       [](const engine::Scene& scene) { engine::trace("scene", scene.name()); });
 }
 
-GameSession::~GameSession() {
-  engine_.reset();
-  platform::setDevice(nullptr);
-  platform::PrefsStore::setActive(nullptr);
-}
+// The members' order has the engine go first: its scenes still save and stop sounds as they go.
+GameSession::~GameSession() = default;
 
 void GameSession::boot() {
   const auto& list = engine_->scenes().sceneList();

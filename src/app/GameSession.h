@@ -1,7 +1,8 @@
 #pragma once
 // Everything one run of the game needs, set up in the right order: the progress store, the
-// engine with its physics backend, the game's types and state, and the scene list. The window
-// game and the scenario runner both stand on it.
+// services context (store, device, adverts, mixer), the engine with its physics backend, the
+// game's types and state, and the scene list. The window game and the scenario runner both stand
+// on it.
 
 #include <cstdint>
 #include <filesystem>
@@ -13,6 +14,14 @@
 #include "engine/SceneManager.h"
 #include "platform/Device.h"
 #include "platform/PrefsStore.h"
+#include "platform/Services.h"
+
+namespace engine {
+class AudioMixer;
+}
+namespace platform {
+class AdSdk;
+}
 
 namespace app {
 
@@ -20,6 +29,12 @@ struct SessionOptions {
   std::filesystem::path storeFile;
   std::vector<engine::SceneEntry> scenes;
   std::optional<std::uint64_t> seed;
+  // The outside world of the front door, which keeps it alive for longer than the session: the
+  // scenes still call it while they are torn down. Unset: a headless device of the session's own,
+  // adverts that never fill, silence.
+  platform::DeviceServices* device = nullptr;
+  platform::AdSdk* ads = nullptr;
+  engine::AudioMixer* mixer = nullptr;
 };
 
 class GameSession {
@@ -39,8 +54,10 @@ class GameSession {
   static constexpr float kFrameSeconds = 1.0f / 60.0f;
 
  private:
-  platform::HeadlessDevice device_;  // each run starts with a device that has not quit
+  // In this order: the engine goes first, then the context, then what the context points at.
+  platform::HeadlessDevice headless_;  // each run starts with a device that has not quit
   std::unique_ptr<platform::PrefsStore> store_;
+  platform::ServicesScope services_;
   std::unique_ptr<engine::Engine> engine_;
 };
 

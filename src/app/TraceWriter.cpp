@@ -1,17 +1,18 @@
 #include "app/TraceWriter.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "engine/Time.h"
-#include "engine/Trace.h"
 
 namespace app {
 
-TraceWriter::TraceWriter(std::ostream& out) : out_(out) {
-  engine::setTraceSink([this](std::string_view kind, std::string_view text) { write(kind, text); });
-}
+TraceWriter::TraceWriter(std::ostream& out)
+    : out_(out), previous_(engine::setTraceSink([this](std::string_view kind, std::string_view text) {
+        write(kind, text);
+      })) {}
 
-TraceWriter::~TraceWriter() { engine::setTraceSink({}); }
+TraceWriter::~TraceWriter() { engine::setTraceSink(std::move(previous_)); }
 
 void TraceWriter::write(std::string_view kind, std::string_view text) {
   char stamp[32];

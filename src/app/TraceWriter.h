@@ -5,12 +5,14 @@
 #include <ostream>
 #include <string_view>
 
+#include "engine/Trace.h"
+
 namespace app {
 
 class TraceWriter {
  public:
   explicit TraceWriter(std::ostream& out);
-  ~TraceWriter();  // stops listening
+  ~TraceWriter();  // stops listening; whoever listened before listens again
   TraceWriter(const TraceWriter&) = delete;
   TraceWriter& operator=(const TraceWriter&) = delete;
 
@@ -18,6 +20,7 @@ class TraceWriter {
 
  private:
   std::ostream& out_;
+  engine::TraceSink previous_;
 };
 
 }  // namespace app

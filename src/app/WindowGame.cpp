@@ -23,24 +23,29 @@ platform::sdl::WindowOptions windowOptions(const WindowRun& run) {
   return options;
 }
 
+// Without an audio device the game stays silent.
+engine::AudioMixer* opened(platform::sdl::SdlMixer& mixer) { return mixer.open() ? &mixer : nullptr; }
+
 }  // namespace
 
 WindowGame::WindowGame(const WindowRun& run)
     : options_(run),
       window_(windowOptions(run)),
       network_(adTimings(run)),
-      adInstall_(network_),
-      session_({run.storeFile, scenes::gameScenes(), run.seed}),
+      session_({.storeFile = run.storeFile,
+                .scenes = scenes::gameScenes(),
+                .seed = run.seed,
+                .device = &device_,
+                .ads = &network_,
+                .mixer = opened(mixer_)}),
       overlay_(network_),
       painter_(window_, &overlay_),
       input_(window_, session_.engine().scenes(), &overlay_) {
-  platform::setDevice(&device_);
-  if (mixer_.open()) engine::AudioMixer::setCurrent(&mixer_);
   if (run.autoplayDuels)
     autoplayer_.emplace(session_, *run.autoplayDuels, run.seed.value_or(std::random_device{}()));
 }
 
-WindowGame::~WindowGame() { engine::AudioMixer::setCurrent(nullptr); }
+WindowGame::~WindowGame() = default;
 
 void WindowGame::run() {
   session_.boot();

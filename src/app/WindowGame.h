@@ -41,12 +41,6 @@ class WindowGame {
   void run();
 
  private:
-  // Installs the network for the game's advert calls, and takes it back after the session.
-  struct AdSdkInstall {
-    explicit AdSdkInstall(platform::AdSdk& sdk) { platform::setAdSdk(&sdk); }
-    ~AdSdkInstall() { platform::setAdSdk(nullptr); }
-  };
-
   bool step();          // one game step; false once the autoplayer is done
   bool handleEvents();  // false when the game is to end
   void playInRealTime();
@@ -54,8 +48,8 @@ class WindowGame {
 
   WindowRun options_;
   platform::sdl::Window window_;  // first: everything that draws needs its context
+  // The session's outside world, before the session: its scenes use them until they are gone.
   platform::SimulatedAdNetwork network_;
-  AdSdkInstall adInstall_;
   platform::sdl::SdlDevice device_;
   platform::sdl::SdlMixer mixer_;
   GameSession session_;

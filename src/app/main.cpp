@@ -10,10 +10,11 @@
 #include "app/GameSession.h"
 #include "app/ScenarioRunner.h"
 #include "app/Script.h"
-#include "app/TempStore.h"
 #include "app/TraceWriter.h"
 #include "app/WindowGame.h"
 #include "platform/DataFolder.h"
+#include "platform/Device.h"
+#include "platform/TempStore.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "scenes/SceneList.h"
 
@@ -30,14 +31,16 @@ std::optional<std::string> readAll(const std::string& file) {
 
 // Runs the game headless for a script or the autoplayer, with the trace on standard output.
 int runHeadless(const app::CommandLine& line, const std::optional<std::string>& scriptText) {
-  std::optional<app::TempStore> temp;
+  std::optional<platform::TempStore> temp;
   const std::filesystem::path storeFile =
       line.store ? std::filesystem::path(*line.store) : temp.emplace().file();
   const std::uint64_t seed = line.seed.value_or(std::random_device{}());
-  // The game's adverts go to the simulated network until the session is gone.
+  // The headless outside world, alive for longer than the session: the game's adverts go to the
+  // simulated network, its device calls to one that records them, its sounds nowhere.
   platform::SimulatedAdNetwork ads;
-  const platform::AdSdkInstall adsInstalled(ads);
-  app::GameSession session({storeFile, scenes::gameScenes(), seed});
+  platform::HeadlessDevice device;
+  app::GameSession session(
+      {.storeFile = storeFile, .scenes = scenes::gameScenes(), .seed = seed, .device = &device, .ads = &ads});
   std::optional<app::Script> script;
   if (scriptText) {
     app::ScriptContext context;
@@ -62,7 +65,7 @@ int runHeadless(const app::CommandLine& line, const std::optional<std::string>& 
 // The game in a window. A screenshot run keeps away from the player's own progress unless told
 // where the store is.
 int runWindow(const app::CommandLine& line) {
-  std::optional<app::TempStore> temp;
+  std::optional<platform::TempStore> temp;
   app::WindowRun run;
   run.storeFile = line.store        ? std::filesystem::path(*line.store)
                   : line.screenshot ? temp.emplace().file()

@@ -6,7 +6,6 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -99,7 +98,7 @@ class GamePlay_Script : public engine::Behaviour {
   void ExitCar();
   void RepairButton();
   void SteeringModeButton_OnClick(std::string modeName);
-  bool SelectCar(std::string name);
+  bool SelectCar(const std::string& name);
   void SettingButton_OnClick() {}
   void Setting_BackButton_OnClick() {}
 
@@ -120,7 +119,7 @@ class GamePlay_Script : public engine::Behaviour {
   bool canAffordUpgrade() const;
   bool buyUpgrade(float& bonus, std::string_view key);
   void raisePlayerHealth();
-  void selectCarFromButton(std::string name) { SelectCar(std::move(name)); }
+  void selectCarFromButton(const std::string& name) { SelectCar(name); }
   engine::GameObject* chosenCar() const;  // nullptr when the character number has no entry
   engine::ClipPlayer& pauseAnimation() const;
 };

@@ -38,7 +38,7 @@ void GamePlay_Script::SteeringModeButton_OnClick(std::string modeName) {
   platform::PrefsStore::active().setText(keys::steeringmode, std::move(modeName));
 }
 
-bool GamePlay_Script::SelectCar(std::string name) {
+bool GamePlay_Script::SelectCar(const std::string& name) {
   const std::size_t searched = std::min(carSpecification.size(), kSearchedCars);
   for (std::size_t i = 0; i < searched; ++i) {
     if (carSpecification[i]->name() != name) continue;

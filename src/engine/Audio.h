@@ -8,6 +8,10 @@
 
 #include "engine/Behaviour.h"
 
+namespace platform {
+class ServicesScope;
+}
+
 namespace engine {
 
 // A sound asset, named as the files under assets/sounds/ are.
@@ -25,7 +29,12 @@ class AudioMixer {
   virtual bool isPlaying(int voice) const = 0;
   virtual void setVolume(int voice, float volume) = 0;
 
+  // The mixer every source plays on: the one in the installed services context, else silence.
   static AudioMixer& current();
+
+ private:
+  // The services context lives above the engine; its scope is the one writer of this slot.
+  friend class platform::ServicesScope;
   static void setCurrent(AudioMixer* mixer);  // nullptr restores silence
 };
 

@@ -10,6 +10,10 @@ namespace {
 Engine* running = nullptr;
 }
 
+// The engine owns the process-wide state that lives and dies with it: the running engine that the
+// game's scene loads reach (Engine::current()), game time and input, fresh for each engine. The
+// outside world (store, device, adverts, mixer) is not the engine's: platform::ServicesScope
+// installs it, for longer than the engine lives.
 Engine::Engine(PhysicsWorldFactory physics) : scenes_(std::move(physics)) {
   assert(!running && "one engine at a time");
   running = this;

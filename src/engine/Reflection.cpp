@@ -58,7 +58,7 @@ const TypeInfo& TypeRegistry::of(const Behaviour& behaviour) const {
                         " is not registered");
 }
 
-BoundCall::BoundCall(Behaviour& target, std::string_view operation, Value argument)
+BoundCall::BoundCall(Behaviour& target, std::string_view operation, const Value& argument)
     : target_(&target), operation_(TypeRegistry::instance().of(target).operation(operation)) {
   if (!operation_) {
     throw ReflectionError("REFLECT: " + std::string(target.typeName()) + " has no operation " +

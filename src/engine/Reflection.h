@@ -213,7 +213,7 @@ class TypeRegistry {
 // Resolved when it is bound, so a misspelt operation fails at scene build, not at the first tap.
 class BoundCall {
  public:
-  BoundCall(Behaviour& target, std::string_view operation, Value argument = {});
+  BoundCall(Behaviour& target, std::string_view operation, const Value& argument = {});
   void operator()() const;
   Behaviour& target() const { return *target_; }
   const std::string& operationName() const { return operation_->name; }

@@ -10,8 +10,6 @@
 namespace engine {
 namespace {
 
-int uncheckedHolders = 0;
-
 bool isEmpty(const FieldAccess& access) {
   if (auto* object = std::get_if<GameObject**>(&access)) return !**object;
   if (auto* component = std::get_if<Component*>(&access)) return !*component;
@@ -56,10 +54,7 @@ void checkScene(const Scene& scene) {
 
 SceneBuild checkedBuild(Scene& scene, SceneBuild build) {
   while (!build.step()) co_yield build.progress();
-  if (uncheckedHolders == 0) checkScene(scene);
+  checkScene(scene);
 }
-
-UncheckedScenes::UncheckedScenes() { ++uncheckedHolders; }
-UncheckedScenes::~UncheckedScenes() { --uncheckedHolders; }
 
 }  // namespace engine

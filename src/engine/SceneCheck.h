@@ -20,14 +20,4 @@ void checkScene(const Scene& scene);
 // The builder's steps and progress, then the check: a scene is complete once it has passed.
 SceneBuild checkedBuild(Scene& scene, SceneBuild build);
 
-// A unit test that stands one behaviour in a scene holding only what that behaviour touches keeps
-// one of these while it builds such scenes: scenes finished meanwhile are not checked.
-class UncheckedScenes {
- public:
-  UncheckedScenes();
-  ~UncheckedScenes();
-  UncheckedScenes(const UncheckedScenes&) = delete;
-  UncheckedScenes& operator=(const UncheckedScenes&) = delete;
-};
-
 }  // namespace engine

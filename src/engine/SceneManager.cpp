@@ -68,13 +68,24 @@ std::shared_ptr<const AsyncLoad> SceneManager::loadSceneAsync(int buildIndex) {
 void SceneManager::advanceLoads() {
   for (auto& loading : loads_) {
     if (loading->built) continue;
-    if (loading->build.step()) {
+    if (stepOrDrop(*loading)) {
       loading->built = true;
       loading->status->progress_ = 0.9f;
     } else {
       // The last tenth is the swap itself, as a load that is built but not yet shown.
       loading->status->progress_ = 0.9f * std::clamp(loading->build.progress(), 0.0f, 1.0f);
     }
+  }
+}
+
+// A build that threw has run to its end, so the next step would read it as built and swap its
+// half-made scene in: the load goes, and the exception goes on to the frame's caller.
+bool SceneManager::stepOrDrop(Loading& loading) {
+  try {
+    return loading.build.step();
+  } catch (...) {
+    std::erase_if(loads_, [&loading](const std::unique_ptr<Loading>& l) { return l.get() == &loading; });
+    throw;
   }
 }
 

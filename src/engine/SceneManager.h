@@ -114,6 +114,7 @@ class SceneManager {
   };
   const SceneEntry& entry(int index) const;
   std::unique_ptr<Loading> startBuild(int index);
+  bool stepOrDrop(Loading& loading);  // true when built
   void swapIn(std::unique_ptr<Scene> scene);
 
   PhysicsWorldFactory physics_;

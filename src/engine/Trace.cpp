@@ -12,7 +12,7 @@ TraceSink& sink() {
 
 }  // namespace
 
-void setTraceSink(TraceSink s) { sink() = std::move(s); }
+TraceSink setTraceSink(TraceSink s) { return std::exchange(sink(), std::move(s)); }
 
 void trace(std::string_view kind, std::string_view text) {
   if (auto& s = sink()) s(kind, text);

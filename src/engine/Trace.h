@@ -10,7 +10,8 @@ namespace engine {
 
 using TraceSink = std::function<void(std::string_view kind, std::string_view text)>;
 
-void setTraceSink(TraceSink sink);
+// Returns the sink it replaces, so a listener for a while can hand back to the one before it.
+TraceSink setTraceSink(TraceSink sink);
 void trace(std::string_view kind, std::string_view text);
 
 }  // namespace engine

@@ -1,16 +1,9 @@
 #include "platform/Device.h"
 
 #include "engine/Trace.h"
+#include "platform/Services.h"
 
 namespace platform {
-namespace {
-
-DeviceServices*& installed() {
-  static DeviceServices* services = nullptr;
-  return services;
-}
-
-}  // namespace
 
 void HeadlessDevice::vibrate() {
   ++vibrations_;
@@ -28,11 +21,9 @@ void HeadlessDevice::quit() {
 }
 
 DeviceServices& device() {
+  if (DeviceServices* installed = services().device) return *installed;
   static HeadlessDevice headless;
-  DeviceServices* services = installed();
-  return services ? *services : headless;
+  return headless;
 }
-
-void setDevice(DeviceServices* services) { installed() = services; }
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 #pragma once
-// Device services the game calls: vibration, opening a link, quitting. The window game installs
-// an SDL implementation; everything else runs on the headless one, which only records and
-// reports each call as a trace event ("vibrate", "url" with the link, "quit").
+// Device services the game calls: vibration, opening a link, quitting. The window game's session
+// installs an SDL implementation; everything else runs on the headless one, which only records
+// and reports each call as a trace event ("vibrate", "url" with the link, "quit").
 
 #include <string>
 #include <string_view>
@@ -35,7 +35,7 @@ class HeadlessDevice final : public DeviceServices {
   bool quitRequested_ = false;
 };
 
+// The installed context's device (platform/Services.h), else a headless one of the process's own.
 DeviceServices& device();
-void setDevice(DeviceServices* services);  // nullptr restores the process's headless device
 
 }  // namespace platform

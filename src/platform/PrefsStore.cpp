@@ -11,6 +11,7 @@
 
 #include "engine/Debug.h"
 #include "engine/Trace.h"
+#include "platform/Services.h"
 #include "platform/StoreFiles.h"
 
 namespace platform {
@@ -25,8 +26,6 @@ constexpr int kBusyMilliseconds = 500;
 // No declared type on value: SQLite keeps each value as bound, so 100.0f stays a float.
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;";
-
-PrefsStore* activeStore = nullptr;
 
 // Thrown while opening when SQLite says the file is damaged; the store then starts afresh.
 struct Damaged {
@@ -233,9 +232,7 @@ PrefsStore::PrefsStore(path file, Database db, Values values)
   rollback_.reset(c.prepare("ROLLBACK", "prepare"));
 }
 
-PrefsStore::~PrefsStore() {
-  if (activeStore == this) activeStore = nullptr;
-}
+PrefsStore::~PrefsStore() { ServicesScope::forget(*this); }
 
 template <typename T>
 const T* PrefsStore::find(std::string_view key) const {
@@ -328,13 +325,12 @@ void PrefsStore::rollback() {
 }
 
 PrefsStore& PrefsStore::active() {
-  if (!activeStore) {
+  PrefsStore* store = services().store;
+  if (!store) {
     std::fputs("STORE: no progress store is installed\n", stderr);
     std::abort();
   }
-  return *activeStore;
+  return *store;
 }
-
-void PrefsStore::setActive(PrefsStore* store) { activeStore = store; }
 
 }  // namespace platform

@@ -47,9 +47,9 @@ class PrefsStore {
 
   const std::filesystem::path& file() const { return file_; }
 
-  // The store the game's behaviours use; set by the application, or by a test.
+  // The store the game's behaviours use: the installed context's (platform/Services.h). Without
+  // one the process ends with a "STORE:" line rather than lose progress silently.
   static PrefsStore& active();
-  static void setActive(PrefsStore* store);
 
  private:
   struct CloseDatabase {

@@ -6,27 +6,25 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "ads/AdvertManager.h"
 #include "duel/GamePlay_Script.h"
 #include "duel/PlayerScript.h"
-#include "duel/RangdollController.h"
 #include "duel/TestAnimator.h"
 #include "duel/slap.h"
-#include "engine/ClipPlayer.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
-#include "engine/SceneCheck.h"
 #include "engine/Time.h"
-#include "engine/Trace.h"
+#include "platform/Services.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "scenes/GameTypes.h"
 #include "state/GameConstants.h"
+#include "support/DuelTable.h"
 #include "support/TestScene.h"
+#include "support/TestServices.h"
 
 namespace {
 
@@ -36,41 +34,30 @@ using ::testing::IsEmpty;
 constexpr float kFrame = 1.0f / 60.0f;
 const std::string kVideoUnit = "video-unit";
 
-// Just enough of a duel for a revive to act on. It sits on inactive objects, so only the revive
-// runs: the match controller never wakes to set up a duel.
+// The shared duel table with the controller and both fighters asleep, so only the revive runs:
+// the match controller never wakes to set up a duel.
 struct ReviveFixture {
-  engine::UncheckedScenes partialScene;  // only what the revive touches
   GamePlay_Script* controller = nullptr;
   slap* opponent = nullptr;
 
   void build(engine::Scene& s) {
-    engine::GameObject& holder = s.createObject("Duel");
-    holder.setActive(false);
+    test::DuelTable table(s);
+    controller = table.match;
+    controller->gameObject().setActive(false);
     engine::GameObject& car = s.createObject("Car");
-    car.transform().setParent(&holder.transform());
+    car.setActive(false);
     test::addTestAnimator(car);
-    car.addComponent<RangdollController>();
-    auto& player = car.addComponent<PlayerScript>();
+    auto& player = table.addCharacter(car);
 
     engine::GameObject& enemy = s.createObject("Opponent");
-    enemy.transform().setParent(&holder.transform());
+    enemy.setActive(false);
     test::addTestAnimator(enemy);
-    opponent = &enemy.addComponent<slap>();
+    opponent = &table.addOpponent(enemy);
     opponent->CurrentHealth = 0.0f;
+    table.finish();
     player.Opponent = &enemy;
     player.opponentScrip = opponent;
-
-    engine::GameObject& ui = s.createObject("GamePlayUI");
-    ui.transform().setParent(&holder.transform());
-    auto& clips = ui.addComponent<engine::ClipPlayer>();
-    auto clip = std::make_shared<engine::PropertyClip>();
-    clip->name = "GPAnimation";
-    clips.addClip(clip);
-
-    controller = &holder.addComponent<GamePlay_Script>();
-    controller->Cars = {&car};
     controller->Plyrscript = &player;
-    controller->gamePlayAnimation = &clips;
   }
 };
 
@@ -79,10 +66,6 @@ class AdvertEventListenerTest : public ::testing::Test {
   void SetUp() override {
     registerGameTypes();
     engine::TypeRegistry::instance().add<AdvertEventListener>();
-    platform::setAdSdk(&network_);
-    engine::setTraceSink([this](std::string_view kind, std::string_view text) {
-      if (kind == "ad" || kind == "log") traced_.push_back(std::string(kind) + " " + std::string(text));
-    });
     savedVideoUnit_ = AdvertManager::RewardedVideo_ID;
     AdvertManager::RewardedVideo_ID = kVideoUnit;
     GameConstants::carNo = 1;
@@ -92,8 +75,6 @@ class AdvertEventListenerTest : public ::testing::Test {
     engine_.scenes().clear();  // the listeners leave the network they joined
     AdvertManager::RewardedVideo_ID = savedVideoUnit_;
     engine::Time::setTimeScale(1.0f);
-    engine::setTraceSink({});
-    platform::setAdSdk(nullptr);
   }
 
   // A scene with `count` listeners; the first is wired to the duel when `wired`.
@@ -111,27 +92,28 @@ class AdvertEventListenerTest : public ::testing::Test {
     for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i) engine_.step(kFrame);
   }
 
-  long count(const std::string& line) const { return std::count(traced_.begin(), traced_.end(), line); }
-  void forget() { traced_.clear(); }
+  std::vector<std::string> traced() const { return services_.trace().linesOf({"ad", "log"}); }
+  int count(const std::string& line) const { return services_.trace().count(line); }
+  void forget() { services_.trace().clear(); }
 
   platform::SimulatedAdNetwork network_;
+  test::TestServices services_{&network_};
   engine::Engine engine_;
   std::vector<AdvertEventListener*> listeners_;
   ReviveFixture duel_;
-  std::vector<std::string> traced_;
   std::string savedVideoUnit_;
 };
 
 TEST_F(AdvertEventListenerTest, AnUnwiredListenerLoadsTheFirstAdvertsAndLogsWhatLoaded) {
   load();
   run(0.5f);
-  EXPECT_THAT(traced_,
-              ElementsAre("ad CreateBanner", "ad Load_Interstitial interstitial_MM", "ad Load_RewardedVideo",
-                          "log requesting rewarded video with AdUnit: " + kVideoUnit));
+  EXPECT_THAT(traced(), ElementsAre("ad: CreateBanner", "ad: Load_Interstitial interstitial_MM",
+                                    "ad: Load_RewardedVideo",
+                                    "log: requesting rewarded video with AdUnit: " + kVideoUnit));
   forget();
   run(0.5f);
-  EXPECT_THAT(traced_, ElementsAre("log Banner is Created with adUnit: " + AdvertManager::bannerAd_Id,
-                                   "log Rewarded Video is Loaded with ad Unit: " + kVideoUnit));
+  EXPECT_THAT(traced(), ElementsAre("log: Banner is Created with adUnit: " + AdvertManager::bannerAd_Id,
+                                    "log: Rewarded Video is Loaded with ad Unit: " + kVideoUnit));
 }
 
 // Each enabled listener answers the SDK's report; one disabled before it comes does nothing.
@@ -139,15 +121,17 @@ TEST_F(AdvertEventListenerTest, OnlyListenersEnabledWhenTheSdkIsReadyAnswerIt) {
   for (bool secondEnabled : {true, false}) {
     SCOPED_TRACE(secondEnabled ? "both enabled" : "second disabled");
     platform::SimulatedAdNetwork network;
-    platform::setAdSdk(&network);
+    platform::Services onFreshNetwork = platform::services();
+    onFreshNetwork.ads = &network;
+    const platform::ServicesScope freshNetwork(onFreshNetwork);
     listeners_.clear();
     forget();
     load(2);
     engine_.step(kFrame);
     listeners_[1]->setEnabled(secondEnabled);
     run(0.5f);
-    EXPECT_EQ(count("ad CreateBanner"), secondEnabled ? 2 : 1);
-    EXPECT_EQ(count("ad Load_RewardedVideo"), secondEnabled ? 2 : 1);
+    EXPECT_EQ(count("ad: CreateBanner"), secondEnabled ? 2 : 1);
+    EXPECT_EQ(count("ad: Load_RewardedVideo"), secondEnabled ? 2 : 1);
     engine_.scenes().clear();
   }
 }
@@ -190,13 +174,13 @@ TEST_F(AdvertEventListenerTest, AFailedPlayRevivesAndAsksForAnotherVideoTwoSecon
   AdvertManager::Show_RewardedVideo();
   engine_.step(kFrame);
   EXPECT_EQ(duel_.opponent->CurrentHealth, 10.0f);
-  EXPECT_EQ(count("log Error: Failed to play rewarded video ad unit " + kVideoUnit +
+  EXPECT_EQ(count("log: Error: Failed to play rewarded video ad unit " + kVideoUnit +
                   ": the video could not be played"),
             1);
   run(2.0f - kFrame);
-  EXPECT_EQ(count("ad Load_RewardedVideo"), 0);
+  EXPECT_EQ(count("ad: Load_RewardedVideo"), 0);
   engine_.step(kFrame);
-  EXPECT_EQ(count("ad Load_RewardedVideo"), 1);
+  EXPECT_EQ(count("ad: Load_RewardedVideo"), 1);
 }
 
 TEST_F(AdvertEventListenerTest, TheReloadWaitsInGameTime) {
@@ -207,21 +191,22 @@ TEST_F(AdvertEventListenerTest, TheReloadWaitsInGameTime) {
   engine::Time::setTimeScale(0.0f);
   forget();
   run(5.0f);
-  EXPECT_EQ(count("ad Load_RewardedVideo"), 0);
+  EXPECT_EQ(count("ad: Load_RewardedVideo"), 0);
   engine::Time::setTimeScale(1.0f);
   run(2.0f);
-  EXPECT_EQ(count("ad Load_RewardedVideo"), 1);
+  EXPECT_EQ(count("ad: Load_RewardedVideo"), 1);
 }
 
 TEST_F(AdvertEventListenerTest, LoadFailuresOfEachKindAreLoggedWithTheSdksText) {
   load();
   network_.setFill(platform::AdFill::NoFill);
   run(1.0f);
-  EXPECT_EQ(count("log Error: Failed to load banner ad unit " + AdvertManager::bannerAd_Id + ": no fill"), 1);
-  EXPECT_EQ(
-      count("log Error: Failed to load interstitial ad unit " + AdvertManager::interstitial_MM + ": no fill"),
-      1);
-  EXPECT_EQ(count("log Error: Failed to load rewarded video ad unit " + kVideoUnit + ": no fill"), 1);
+  EXPECT_EQ(count("log: Error: Failed to load banner ad unit " + AdvertManager::bannerAd_Id + ": no fill"),
+            1);
+  EXPECT_EQ(count("log: Error: Failed to load interstitial ad unit " + AdvertManager::interstitial_MM +
+                  ": no fill"),
+            1);
+  EXPECT_EQ(count("log: Error: Failed to load rewarded video ad unit " + kVideoUnit + ": no fill"), 1);
 }
 
 // The failure line per handler, with and without the SDK's error text.
@@ -229,7 +214,7 @@ TEST_F(AdvertEventListenerTest, FailureLinesEndAtTheAdUnitWhenTheErrorIsEmpty) {
   load();
   AdvertEventListener& l = *listeners_.front();
   const struct {
-    void (AdvertEventListener::*handler)(std::string, std::string);
+    void (AdvertEventListener::*handler)(const std::string&, const std::string&);
     const char* action;
   } handlers[] = {{&AdvertEventListener::OnAdFailedEvent, "load banner"},
                   {&AdvertEventListener::OnInterstitialFailedEvent, "load interstitial"},
@@ -240,8 +225,8 @@ TEST_F(AdvertEventListenerTest, FailureLinesEndAtTheAdUnitWhenTheErrorIsEmpty) {
       forget();
       (l.*h.handler)("u1", error);
       const std::string tail = *error ? std::string(": ") + error : "";
-      EXPECT_THAT(traced_,
-                  ElementsAre("log Error: Failed to " + std::string(h.action) + " ad unit u1" + tail));
+      EXPECT_THAT(traced(),
+                  ElementsAre("log: Error: Failed to " + std::string(h.action) + " ad unit u1" + tail));
     }
   }
 }
@@ -253,7 +238,8 @@ TEST_F(AdvertEventListenerTest, ADisabledListenerHearsNothing) {
   listeners_.front()->setEnabled(false);
   network_.pump(0.5f);
   EXPECT_FALSE(duel_.controller->rewardedVideoLoaded);
-  EXPECT_THAT(traced_, ::testing::Not(::testing::Contains(::testing::HasSubstr("Rewarded Video is Loaded"))));
+  EXPECT_THAT(traced(),
+              ::testing::Not(::testing::Contains(::testing::HasSubstr("Rewarded Video is Loaded"))));
 }
 
 TEST(AdvertEventListenerReflection, RegistersItsFieldAndItsOneArgumentHandlers) {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "ads/AdRecorder.h"
-#include "engine/Trace.h"
 #include "platform/ads/SimulatedAdNetwork.h"
+#include "support/TestServices.h"
 
 namespace {
 
@@ -21,10 +21,6 @@ using ::testing::IsEmpty;
 class AdvertManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::setAdSdk(&network_);
-    engine::setTraceSink([this](std::string_view kind, std::string_view text) {
-      if (kind == "ad" || kind == "log") traced_.push_back(std::string(kind) + " " + std::string(text));
-    });
     saved_ = {AdvertManager::bannerAd_Id, AdvertManager::interstitial_MM, AdvertManager::interstitial_GO,
               AdvertManager::RewardedVideo_ID};
     AdvertManager::bannerAd_Id = "banner-unit";
@@ -37,13 +33,13 @@ class AdvertManagerTest : public ::testing::Test {
     AdvertManager::interstitial_MM = saved_[1];
     AdvertManager::interstitial_GO = saved_[2];
     AdvertManager::RewardedVideo_ID = saved_[3];
-    engine::setTraceSink({});
-    platform::setAdSdk(nullptr);
   }
 
+  std::vector<std::string> traced() const { return services_.trace().linesOf({"ad", "log"}); }
+
   platform::SimulatedAdNetwork network_;
+  test::TestServices services_{&network_};
   test::AdRecorder recorder_{network_.events()};
-  std::vector<std::string> traced_;
   std::vector<std::string> saved_;
 };
 
@@ -57,8 +53,8 @@ class AdvertOperation : public AdvertManagerTest, public ::testing::WithParamInt
 
 TEST_P(AdvertOperation, TracesItselfFirst) {
   GetParam().call();
-  ASSERT_FALSE(traced_.empty());
-  EXPECT_EQ(traced_.front(), std::string("ad ") + GetParam().trace);
+  ASSERT_FALSE(traced().empty());
+  EXPECT_EQ(traced().front(), std::string("ad: ") + GetParam().trace);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -84,13 +80,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AdvertManagerTest, AnAdUnitThatIsNoSlotIsTracedAsItself) {
   AdvertManager::Load_Interstitial(std::string("other-unit"));
-  EXPECT_THAT(traced_, ElementsAre("ad Load_Interstitial other-unit"));
+  EXPECT_THAT(traced(), ElementsAre("ad: Load_Interstitial other-unit"));
 }
 
 TEST_F(AdvertManagerTest, RequestsTheRewardedVideoWithTheGamesFixedValues) {
   AdvertManager::Load_RewardedVideo();
-  EXPECT_THAT(traced_,
-              ElementsAre("ad Load_RewardedVideo", "log requesting rewarded video with AdUnit: video-unit"));
+  EXPECT_THAT(traced(), ElementsAre("ad: Load_RewardedVideo",
+                                    "log: requesting rewarded video with AdUnit: video-unit"));
   ASSERT_TRUE(network_.lastRewardedRequest());
   const platform::RewardedVideoRequest& r = *network_.lastRewardedRequest();
   EXPECT_EQ(r.adUnit, "video-unit");

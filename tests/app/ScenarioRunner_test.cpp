@@ -7,13 +7,13 @@
 
 #include "app/GameSession.h"
 #include "app/Script.h"
-#include "app/TempStore.h"
 #include "app/TraceWriter.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
 #include "engine/ui/Widget.h"
+#include "platform/TempStore.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 
 namespace {
@@ -84,7 +84,10 @@ class ScenarioRunnerTest : public ::testing::Test {
 
   // Runs the script from a fresh session; returns the trace.
   std::string run(const std::string& text) {
-    app::GameSession session({store.file(), {{"Probe", buildProbeScene}, {"Other", buildOther}}, 7});
+    app::GameSession session({.storeFile = store.file(),
+                              .scenes = {{"Probe", buildProbeScene}, {"Other", buildOther}},
+                              .seed = 7,
+                              .ads = &ads});
     app::ScriptContext context{{"Probe", "Other"}};
     const app::Script script = app::parseScript(text, context);
     std::ostringstream out;
@@ -93,7 +96,7 @@ class ScenarioRunnerTest : public ::testing::Test {
     return out.str();
   }
 
-  app::TempStore store;
+  platform::TempStore store;
   platform::SimulatedAdNetwork ads;
 };
 

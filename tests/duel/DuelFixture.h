@@ -1,7 +1,8 @@
 #pragma once
-// A duel table without the match controller's own set-up: one character and one opponent,
-// awake and started, with the controller's fields filled in by hand, the real game-over flow, a
-// temporary progress store and a headless device. Tests drive frames and game time themselves.
+// The fighters' duel: one character and one opponent, humanoids with physics, awake and started on
+// the shared duel table (support/DuelTable.h) with the match controller asleep, so its own set-up
+// stays out of the way; the real game-over flow; the fake services. Tests drive frames and game
+// time themselves.
 
 #include <gtest/gtest.h>
 
@@ -11,31 +12,28 @@
 #include <string_view>
 #include <vector>
 
-#include "app/TempStore.h"
 #include "duel/GamePlay_Script.h"
 #include "duel/PlayerScript.h"
 #include "duel/RangdollController.h"
 #include "duel/slap.h"
 #include "engine/AnimationAssets.h"
-#include "engine/ClipPlayer.h"
 #include "engine/Debug.h"
 #include "engine/Engine.h"
 #include "engine/Physics.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
-#include "engine/SceneCheck.h"
 #include "engine/SilentMixer.h"
-#include "engine/Trace.h"
 #include "engine/ui/Widget.h"
 #include "outcome/GameOverScript.h"
-#include "platform/Device.h"
 #include "platform/PrefsStore.h"
 #include "platform/physics/BulletWorld.h"
 #include "scenes/HumanoidKit.h"
 #include "state/GameConstants.h"
 #include "state/PrefsKeys.h"
 #include "state/SoundManagerScript.h"
+#include "support/DuelTable.h"
 #include "support/TestScene.h"
+#include "support/TestServices.h"
 
 namespace test {
 
@@ -73,27 +71,13 @@ class DuelFixture : public ::testing::Test {
   static constexpr float kFrame = 1.0f / 60.0f;
 
   void SetUp() override {
-    store_ = platform::PrefsStore::open(tempStore_.file());
-    platform::PrefsStore::setActive(store_.get());
-    platform::setDevice(&device_);
-    engine::AudioMixer::setCurrent(&mixer_);
-    engine::setTraceSink([this](std::string_view kind, std::string_view text) {
-      if (kind == "log") logLines_.emplace_back(text);
-    });
     engine::Random::seed(7);
     GameConstants::ResetToLaunchValues();
     GameConstants::levelNo = 1;
     GameConstants::carNo = 1;
   }
 
-  void TearDown() override {
-    engine::setTraceSink({});
-    engine::AudioMixer::setCurrent(nullptr);
-    platform::setDevice(nullptr);
-    platform::PrefsStore::setActive(nullptr);
-  }
-
-  platform::PrefsStore& store() { return *store_; }
+  platform::PrefsStore& store() { return services_.store(); }
 
   // Builds the table and runs the first frame, in which both fighters wake and start. Set the
   // store and the opponent's identity first: the start steps read them.
@@ -119,12 +103,11 @@ class DuelFixture : public ::testing::Test {
     step();
   }
 
-  int logCount(std::string_view line) const {
-    return static_cast<int>(std::count(logLines_.begin(), logLines_.end(), line));
-  }
-  int hornsPlayed() const {
-    return static_cast<int>(std::count_if(mixer_.log().begin(), mixer_.log().end(),
-                                          [](const auto& played) { return played.clip == "horn"; }));
+  int logCount(std::string_view line) const { return services_.trace().count("log: " + std::string(line)); }
+  int hornsPlayed() {
+    const auto& played = services_.mixer().log();
+    return static_cast<int>(
+        std::count_if(played.begin(), played.end(), [](const auto& p) { return p.clip == "horn"; }));
   }
   int effectsAlive() const {
     int alive = 0;
@@ -159,146 +142,59 @@ class DuelFixture : public ::testing::Test {
   engine::GameObject* spawnPoint_ = nullptr;
   engine::GameObject* handTarget_ = nullptr;
   std::vector<engine::GameObject*> powerMessages_;  // Low, Med, High, Ultra
-  engine::SilentMixer mixer_;
-  platform::HeadlessDevice device_;
-  std::vector<std::string> logLines_;
+  test::TestServices services_;                     // ahead of the engine, which it outlives
 
  private:
   void build(engine::Scene& s) {
-    buildMatch(s);
-    buildGameOver(s);
-    buildPlayer(s);
-    buildOpponent(s);
-    match_->Cars = {playerBody_.root};
-    match_->LevelsObject = {opponentBody_.root};
-    gameOver_->gamePlay = match_;
+    test::DuelTable table(s);
+    match_ = table.match;
+    // Asleep, so its own wake and start steps stay out of the way; the fighters only read it.
+    match_->gameObject().setActive(false);
+    match_->soundManager_Script->horn_Clip = &horn_;
+    gameOver_ = table.gameOver;
+    reviveDialog_ = gameOver_->revive_Dialog;
+    // The idle player stands at the second spawn point, across the table from the opponent.
+    spawnPoint_ = match_->LevelSpawnPoints[1];
+    spawnPoint_->transform().setPosition({0.0f, 0.0f, -1.0f});
+    buildPlayer(s, table);
+    buildOpponent(s, table);
+    table.finish();
     match_->Plyrscript = player_;
   }
 
-  static engine::GameObject& point(engine::Scene& s, const char* name, engine::Vec3 at) {
-    engine::GameObject& object = s.createObject(name);
-    object.transform().setPosition(at);
-    return object;
-  }
-
-  template <class W>
-  static W& widget(engine::Scene& s, const char* name) {
-    return s.createObject(name).addComponent<W>();
-  }
-
-  static engine::Prefab plainPrefab(const char* name) {
-    return {name, [](engine::GameObject&) {}};
-  }
-
-  static void addClip(engine::ClipPlayer& player, const char* name) {
-    auto clip = std::make_shared<engine::PropertyClip>();
-    clip->name = name;
-    clip->curves.push_back({"", engine::ClipProperty::PositionX, {{0.0f, -200.0f}, {1.0f, 200.0f}}});
-    player.addClip(clip);
-  }
-
-  void buildMatch(engine::Scene& s) {
-    // Inactive, so its own wake and start steps stay out of the way; the fighters only read it.
-    engine::GameObject& object = s.createObject("GamePlayScript");
-    object.setActive(false);
-    match_ = &object.addComponent<GamePlay_Script>();
-    match_->gamePlayAnimation = &object.addComponent<engine::ClipPlayer>();
-    addClip(*match_->gamePlayAnimation, "GPAnimation");
-    engine::GameObject& sounds = s.createObject("SoundManager");
-    sounds.addComponent<engine::AudioSource>();
-    match_->soundManager_Script = &sounds.addComponent<SoundManagerScript>();
-    match_->soundManager_Script->horn_Clip = &horn_;
-    spawnPoint_ = &point(s, "SpawnPoint1", {0.0f, 0.0f, -1.0f});
-    match_->LevelSpawnPoints = {&point(s, "SpawnPoint0", {5.0f, 0.0f, 5.0f}), spawnPoint_};
-    match_->PlayerTableHandPostion = {&point(s, "PlayerRight", {0.3f, 1.0f, -0.5f}),
-                                      &point(s, "PlayerLeft", {-0.3f, 1.0f, -0.5f})};
-    match_->opponentTableHandPostion = {&point(s, "OpponentRight", {-0.3f, 1.0f, 0.5f}),
-                                        &point(s, "OpponentLeft", {0.3f, 1.0f, 0.5f})};
-  }
-
-  void buildGameOver(engine::Scene& s) {
-    gameOver_ = &s.createObject("GameOver").addComponent<GameOverScript>();
-    gameOver_->soundManager_Script = match_->soundManager_Script;
-    for (engine::GameObject** dialog :
-         {&gameOver_->gamePlay_UI, &gameOver_->gameOver_Dialog, &gameOver_->gameWin_Dialog,
-          &gameOver_->revive_Dialog, &gameOver_->rateUs_Dialog}) {
-      *dialog = &s.createObject("Dialog");
-      (*dialog)->setActive(false);
-    }
-    reviveDialog_ = gameOver_->revive_Dialog;
-    for (engine::Text** text :
-         {&gameOver_->missionReward_TextWin, &gameOver_->TotalMissionReward_TextWin,
-          &gameOver_->missionReward_TextLose, &gameOver_->TotalMissionReward_TextLose}) {
-      *text = &widget<engine::Text>(s, "Reward");
-    }
-    gameOver_->winPaticle = plainPrefab("WinEffect");
-    gameOver_->gameCompletePartcle = plainPrefab("CompleteEffect");
-  }
-
-  void buildPlayer(engine::Scene& s) {
+  void buildPlayer(engine::Scene& s, test::DuelTable& table) {
     playerBody_ = scenes::buildHumanoid(s, "Player");
     playerBody_.animator->setController(
         engine::AnimationAssets::shared().controllerFromJson(kPlayerController, "player.json"));
-    playerBody_.root->addComponent<RangdollController>();
-    player_ = &playerBody_.root->addComponent<PlayerScript>();
-    player_->Gpscript = match_;
-    player_->GOscript = gameOver_;
+    player_ = &table.addCharacter(
+        *playerBody_.root,
+        &s.createObject("PlayerFace", &playerBody_.bone(engine::HumanBone::Head)->gameObject()));
     player_->IKWeight = 1;
-
-    controls_ = &s.createObject("Controls");
-    player_->Controls = controls_;
-    player_->AccuracyUI = &s.createObject("AccuracyUI");
-    accuracy_ = &widget<engine::Image>(s, "AccuracyCursor");
-    player_->Accuracy = accuracy_;
-    player_->AccuracyAnim = &accuracy_->gameObject().addComponent<engine::ClipPlayer>();
-    addClip(*player_->AccuracyAnim, "Accuracy");
-    player_->AccuracyAnim->setEnabled(false);
-    power_ = &widget<engine::Slider>(s, "Power");
-    player_->Power = power_;
-    player_->Slap = &s.createObject("PowerCursor").addComponent<engine::ClipPlayer>();
-    addClip(*player_->Slap, "Cursor");
-    enemyHealthBar_ = &widget<engine::Slider>(s, "EnemyHealth");
-    player_->EnemyHealthUI = enemyHealthBar_;
-    enemyHealthText_ = &widget<engine::Text>(s, "EnemyHealthText");
-    player_->currentHealth = enemyHealthText_;
-    player_->accuracyValue = &widget<engine::Text>(s, "AccuracyValue");
-    for (engine::GameObject** message :
-         {&player_->HitHarderUI, &player_->MehUI, &player_->OuchUI, &player_->NastyUI}) {
-      *message = &s.createObject("PowerMessage");
-      (*message)->setActive(false);
-      powerMessages_.push_back(*message);
-    }
-    handTarget_ = &point(s, "HandController", {0.4f, 1.3f, -0.6f});
-    player_->HandController = &handTarget_->transform();
-    player_->headIK = &s.createObject("PlayerFace", &playerBody_.bone(engine::HumanBone::Head)->gameObject());
-    player_->slapParticle = plainPrefab("SlapEffect");
+    controls_ = table.controls;
+    accuracy_ = table.accuracy;
+    power_ = table.power;
+    enemyHealthBar_ = table.enemyHealth;
+    enemyHealthText_ = table.enemyHealthText;
+    powerMessages_.assign(table.powerMessages.begin(), table.powerMessages.end());
+    handTarget_ = table.handTarget;
   }
 
-  void buildOpponent(engine::Scene& s) {
+  void buildOpponent(engine::Scene& s, test::DuelTable& table) {
     opponentBody_ = scenes::buildHumanoid(s, "Opponent");
     opponentBody_.root->setTag(opponentTag_);
     opponentBody_.root->setName(opponentName_);
     opponentBody_.root->transform().setPosition({0.0f, 0.0f, 1.0f});
-    opponentBody_.root->addComponent<RangdollController>();
-    opponent_ = &opponentBody_.root->addComponent<slap>();
+    opponent_ = &table.addOpponent(
+        *opponentBody_.root,
+        &s.createObject("OpponentFace", &opponentBody_.bone(engine::HumanBone::Head)->gameObject()));
     // After the slap behaviour: the controller's hit event is bound to it.
     opponentBody_.animator->setController(
         engine::AnimationAssets::shared().controllerFromJson(kOpponentController, "opponent.json"));
-    opponent_->GP_Script = match_;
-    opponent_->GOScript = gameOver_;
     opponent_->IKWeight = 1;
-    playerHealthBar_ = &widget<engine::Slider>(s, "PlayerHealth");
-    opponent_->PlayerHealthUI = playerHealthBar_;
-    playerHealthText_ = &widget<engine::Text>(s, "PlayerHealthText");
-    opponent_->currentHealth = playerHealthText_;
-    opponent_->headIK =
-        &s.createObject("OpponentFace", &opponentBody_.bone(engine::HumanBone::Head)->gameObject());
-    opponent_->slapParticle = plainPrefab("SlapEffect");
+    playerHealthBar_ = table.playerHealth;
+    playerHealthText_ = table.playerHealthText;
   }
 
-  engine::UncheckedScenes partialScene_;  // the table holds only what the fighters touch
-  app::TempStore tempStore_;
-  std::unique_ptr<platform::PrefsStore> store_;
   engine::AudioClip horn_{"horn"};
   std::string opponentTag_;
   std::string opponentName_;

@@ -4,10 +4,8 @@
 #include "duel/GamePlay_Script.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -29,10 +27,7 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
-#include "engine/SceneCheck.h"
-#include "engine/SilentMixer.h"
 #include "engine/Time.h"
-#include "engine/Trace.h"
 #include "engine/ui/Widget.h"
 #include "menus/LoadingScript.h"
 #include "outcome/GameOverScript.h"
@@ -40,6 +35,8 @@
 #include "state/GameConstants.h"
 #include "state/PrefsKeys.h"
 #include "state/SoundManagerScript.h"
+#include "support/DuelTable.h"
+#include "support/TestServices.h"
 
 namespace {
 
@@ -52,21 +49,6 @@ constexpr float kFrame = 1.0f / 60.0f;
 const engine::AudioClip kMusic{"duelMusic", 60.0f};
 const engine::AudioClip kClick{"click"};
 const engine::AudioClip kPower{"power"};
-
-std::shared_ptr<engine::PropertyClip> slide(std::string name, float length) {
-  auto clip = std::make_shared<engine::PropertyClip>();
-  clip->name = std::move(name);
-  clip->length = length;
-  clip->curves = {{"", engine::ClipProperty::PositionX, {{0.0f, 0.0f}, {length, 1.0f}}}};
-  return clip;
-}
-
-engine::ClipPlayer& addClip(GameObject& object, std::string name, float length = 1.0f) {
-  auto* player = object.getComponent<engine::ClipPlayer>();
-  if (!player) player = &object.addComponent<engine::ClipPlayer>();
-  player->addClip(slide(std::move(name), length));
-  return *player;
-}
 
 // States by name only; `defaultState` first.
 std::shared_ptr<engine::AnimatorController> controller(std::vector<std::string> states) {
@@ -85,18 +67,6 @@ class DuelTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::TypeRegistry::instance().add<G>();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-    std::replace(name.begin(), name.end(), '/', '-');
-    storeFile_ = std::filesystem::temp_directory_path() /
-                 ("slapduel-match-" + name + "-" + std::to_string(::getpid()) + ".db");
-    std::filesystem::remove(storeFile_);
-    store_ = platform::PrefsStore::open(storeFile_);
-    platform::PrefsStore::setActive(store_.get());
-    engine::AudioMixer::setCurrent(&mixer_);
-    engine::setTraceSink([this](std::string_view kind, std::string_view text) {
-      trace_.push_back(std::string(kind) + ": " + std::string(text));
-    });
     GameConstants::ResetToLaunchValues();
     engine::Random::seed(11);
     engine_.scenes().setSceneList({{"Duel",
@@ -108,14 +78,7 @@ class DuelTest : public ::testing::Test {
                                    {"MainMenu", emptyScene}});
   }
 
-  void TearDown() override {
-    engine_.scenes().clear();
-    engine::setTraceSink({});
-    engine::AudioMixer::setCurrent(nullptr);
-    platform::PrefsStore::setActive(nullptr);
-    store_.reset();
-    std::filesystem::remove(storeFile_);
-  }
+  void TearDown() override { engine_.scenes().clear(); }
 
   static engine::SceneBuild emptyScene(engine::Scene& s) {
     s.createObject("Empty");
@@ -128,7 +91,7 @@ class DuelTest : public ::testing::Test {
     engine_.step(kFrame);
     Plyr().Opponent = opponents_[GameConstants::levelNo - 1];
     Plyr().opponentScrip = opponents_[GameConstants::levelNo - 1]->getComponent<slap>();
-    trace_.clear();
+    trace().clear();
   }
 
   void run(float seconds) {
@@ -138,161 +101,64 @@ class DuelTest : public ::testing::Test {
   PlayerScript& Plyr() const { return *controller_->Plyrscript; }
   slap& opponent() const { return *Plyr().opponentScrip; }
 
-  std::vector<std::string> traced(std::string_view kind) const {
-    std::vector<std::string> found;
-    const std::string prefix = std::string(kind) + ": ";
-    for (const std::string& line : trace_) {
-      if (line.rfind(prefix, 0) == 0) found.push_back(line.substr(prefix.size()));
-    }
-    return found;
-  }
+  test::TraceRecorder& trace() { return services_.trace(); }
+  std::vector<std::string> traced(std::string_view kind) { return trace().textsOf(kind); }
   // Everything but the store writes, in order.
-  std::vector<std::string> events() const {
+  std::vector<std::string> events() {
     std::vector<std::string> found;
-    for (const std::string& line : trace_) {
+    for (const std::string& line : trace().lines()) {
       if (line.rfind("pref: ", 0) != 0) found.push_back(line);
     }
     return found;
   }
 
-  GameObject& object(engine::Scene& s, std::string name, bool active = true, GameObject* parent = nullptr) {
-    GameObject& made = s.createObject(std::move(name), parent);
-    made.setActive(active);
-    return made;
-  }
-
-  template <class W>
-  W& widget(engine::Scene& s, std::string name, bool active = true) {
-    return object(s, std::move(name), active).addComponent<W>();
-  }
-
+  // The shared table with seven characters and seven opponents, all asleep with their fighters
+  // switched off, so only the controller acts on their fields; the game-over flow is off too.
   void build(engine::Scene& s) {
     opponents_.clear();
-    G& g = buildController(s);
-    buildSounds(s, g);
-    buildOverlay(s, g);
-    buildScreen(s, g);
-    buildPlayerUi(s);
-    buildFighters(s, g);
-    for (char c = 'A'; c <= 'V'; ++c) g.carSpecification.push_back(&object(s, std::string("Car_") + c));
+    test::DuelTable table(s);
+    G& g = *table.match;
+    controller_ = &g;
+    overlay_ = table.loading;
+    mainSource_ = table.music;
+    mainSource_->clip = &kMusic;
+    table.sounds->buttonClick_Clip = &kClick;
+    table.sounds->powerSound = &kPower;
+    g.audioSource.push_back(&s.createObject("Crowd").addComponent<engine::AudioSource>());
+    g.audioSource.push_back(&s.createObject("Wind").addComponent<engine::AudioSource>());
+    for (engine::AudioSource* source : g.audioSource) source->setMute(mutedInScene_);
+    table.gameOver->setEnabled(false);
+    buildFighters(s, table);
+    table.finish();
+    for (char c = 'A'; c <= 'V'; ++c) g.carSpecification.push_back(&s.createObject(std::string("Car_") + c));
+    accuracy_ = table.accuracy;
+    accuracyAnim_ = table.accuracySweep;
+    accuracyUi_ = table.accuracyUi;
+    controls_ = table.controls;
+    power_ = table.power;
+    slapClip_ = table.powerCursor;
+    accuracyValue_ = table.accuracyValue;
+    healthBar_ = table.playerHealth;
+    healthText_ = table.playerHealthText;
     if (spoil_) spoil_(s, g);
   }
 
-  G& buildController(engine::Scene& s) {
-    controller_ = &object(s, "GamePlayScript").addComponent<G>();
-    return *controller_;
-  }
-
-  void buildSounds(engine::Scene& s, G& g) {
-    GameObject& manager = object(s, "SoundManager");
-    mainSource_ = &manager.addComponent<engine::AudioSource>();
-    mainSource_->clip = &kMusic;
-    auto& sounds = manager.addComponent<SoundManagerScript>();
-    sounds.buttonClick_Clip = &kClick;
-    sounds.powerSound = &kPower;
-    g.soundManager_Script = &sounds;
-    g.audioSource = {mainSource_, &object(s, "Crowd").addComponent<engine::AudioSource>(),
-                     &object(s, "Wind").addComponent<engine::AudioSource>()};
-    for (engine::AudioSource* source : g.audioSource) source->setMute(mutedInScene_);
-  }
-
-  void buildOverlay(engine::Scene& s, G& g) {
-    GameObject& root = object(s, "Loading");
-    overlay_ = &root.addComponent<LoadingScript>();
-    overlay_->loadingBg = &object(s, "LoadingBg", false, &root);
-    overlay_->loadingfillbar = &object(s, "Bar", true, &root).addComponent<engine::Image>();
-    overlay_->progress = &object(s, "Percent", true, &root).addComponent<engine::Text>();
-    g.loadingScript = overlay_;
-
-    GameObject& gameOver = object(s, "GameOver");
-    auto& script = gameOver.addComponent<GameOverScript>();
-    script.setEnabled(false);
-    script.gameOver_Dialog = &object(s, "GameOverDialog", true, &gameOver);
-    g.GameoverScript = &script;
-  }
-
-  void buildScreen(engine::Scene& s, G& g) {
-    GameObject& screen = object(s, "DuelScreen");
-    g.gamePlayAnimation = &addClip(screen, "GPAnimation");
-    GameObject& pause = object(s, "PauseDialog", false);
-    addClip(pause, "PauseAnimation", 0.5f);
-    g.pauseDialog_UI = &pause;
-    g.PlayerIcon = &object(s, "PlayerIcon");
-    g.PlayerIcon->addComponent<engine::Image>();
-    g.EnemyIcon = &object(s, "EnemyIcon");
-    g.EnemyIcon->addComponent<engine::Image>();
-    g.dollar_text = &widget<engine::Text>(s, "Dollars");
-    g.TotelCoin = &widget<engine::Text>(s, "TotalCoins");
-    g.healthButton = &widget<engine::Button>(s, "HealthButton");
-    g.handPowerButton = &widget<engine::Button>(s, "HandPowerButton");
-    g.objectiveDialog = &object(s, "Objective");
-    g.particlePostion = &object(s, "HealthEffects");
-    g.HealthParicle = {"HealthEffect", [](GameObject&) {}};
-    g.powerPaticle = {"PowerEffect", [](GameObject&) {}};
-    g.buy_Button = &object(s, "Buy", false);
-    g.CarControls = &object(s, "CarControls", false);
-    g.Joystick = &object(s, "Joystick");
-    g.ExitCar_Button = &object(s, "ExitCar", false);
-    g.RepairDialouge = &object(s, "Repair", false);
-  }
-
-  void buildPlayerUi(engine::Scene& s) {
-    accuracy_ = &widget<engine::Image>(s, "AccuracyCursor");
-    engine::ClipPlayer& sweep = addClip(accuracy_->gameObject(), "Sweep");
-    sweep.setEnabled(false);
-    accuracyAnim_ = &addClip(object(s, "AccuracyMeter"), "Accuracy");
-    accuracyUi_ = &object(s, "AccuracyUI");
-    controls_ = &object(s, "Controls");
-    power_ = &widget<engine::Slider>(s, "Power");
-    slapClip_ = &addClip(object(s, "PowerCursor"), "Cursor", 2.0f);
-    accuracyValue_ = &widget<engine::Text>(s, "AccuracyValue");
-    addClip(accuracyValue_->gameObject(), "Pop");
-    healthBar_ = &widget<engine::Slider>(s, "PlayerHealth");
-    healthBar_->setMaxValue(100.0f);
-    healthText_ = &widget<engine::Text>(s, "PlayerHealthText");
-    addClip(healthText_->gameObject(), "Pulse");
-  }
-
-  void buildFighters(engine::Scene& s, G& g) {
+  void buildFighters(engine::Scene& s, test::DuelTable& table) {
     for (int i = 0; i < kFighters; ++i) {
       const std::string n = std::to_string(i + 1);
-      GameObject& car = object(s, "Character" + n, false);
+      GameObject& car = s.createObject("Character" + n);
+      car.setActive(false);
       car.addComponent<engine::Animator>().setController(controller({"Entry", "Idle"}));
       car.getComponent<engine::Animator>()->setBone(engine::HumanBone::RightUpperArm,
-                                                    &object(s, "RightArm" + n, true, &car).transform());
-      car.addComponent<RangdollController>();
-      auto& fighter = car.addComponent<PlayerScript>();
-      fighter.setEnabled(false);
-      wirePlayerUi(fighter);
-      g.Cars.push_back(&car);
-      g.PLayerSprites.push_back("player" + n);
+                                                    &s.createObject("RightArm" + n, &car).transform());
+      table.addCharacter(car).setEnabled(false);
 
-      GameObject& enemy = object(s, "Opponent" + n, false);
+      GameObject& enemy = s.createObject("Opponent" + n);
+      enemy.setActive(false);
       enemy.addComponent<engine::Animator>().setController(controller({"Idle", "Victory"}));
-      auto& opponentFighter = enemy.addComponent<slap>();
-      opponentFighter.setEnabled(false);
-      opponentFighter.PlayerHealthUI = healthBar_;
-      opponentFighter.currentHealth = healthText_;
+      table.addOpponent(enemy).setEnabled(false);
       opponents_.push_back(&enemy);
-      g.LevelsObject.push_back(&enemy);
-      g.EnemySprites.push_back("enemy" + n);
-
-      GameObject& spawn = object(s, "Spawn" + n);
-      const auto f = static_cast<float>(i);
-      spawn.transform().setPosition({f, 0.0f, 5.0f + f});
-      spawn.transform().setRotation(engine::Quat::euler({0.0f, 30.0f * f, 0.0f}));
-      g.LevelSpawnPoints.push_back(&spawn);
     }
-  }
-
-  void wirePlayerUi(PlayerScript& fighter) const {
-    fighter.Accuracy = accuracy_;
-    fighter.AccuracyAnim = accuracyAnim_;
-    fighter.AccuracyUI = accuracyUi_;
-    fighter.Controls = controls_;
-    fighter.Power = power_;
-    fighter.Slap = slapClip_;
-    fighter.accuracyValue = accuracyValue_;
   }
 
   engine::ClipPlayer& sweep() const { return *accuracy_->gameObject().getComponent<engine::ClipPlayer>(); }
@@ -303,13 +169,9 @@ class DuelTest : public ::testing::Test {
     return *widget.gameObject().getComponent<engine::ClipPlayer>();
   }
 
-  // The fighters and the game-over flow are switched-off stand-ins: their references stay empty.
-  std::optional<engine::UncheckedScenes> partialScene_{std::in_place};
-  std::filesystem::path storeFile_;
-  std::unique_ptr<platform::PrefsStore> store_;
-  engine::SilentMixer mixer_;
+  test::TestServices services_;
+  platform::PrefsStore* store_ = &services_.store();
   engine::Engine engine_;
-  std::vector<std::string> trace_;
   bool mutedInScene_ = false;
   std::function<void(engine::Scene&, G&)> spoil_;  // a builder's mistake, made last
 
@@ -444,9 +306,7 @@ TEST_F(DuelTest, ANumberWithoutItsEntryFailsTheBuildNamingTheList) {
        [](engine::Scene& s, G& g) { g.Cars[1] = &s.createObject("Mannequin"); },
        "SCENE Duel: GamePlay_Script.Cars entry 2 has no PlayerScript"},
   };
-  // The controller comes first in the scene with every reference set, so its own check is the
-  // first fault even with the stand-ins' references left empty.
-  partialScene_.reset();
+  // Every other reference is set, so the numbered look-ups are the one fault.
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     GameConstants::carNo = c.carNo;
@@ -626,7 +486,7 @@ TEST_F(DuelTest, NoPurchaseBelowOneHundred) {
     std::invoke(u.buy, *controller_);
     EXPECT_EQ(store_->getInt(keys::cash), 99);
     EXPECT_EQ(std::invoke(u.bonus, *controller_), 0.0f);
-    EXPECT_TRUE(trace_.empty()) << trace_.front();
+    EXPECT_TRUE(trace().lines().empty()) << trace().lines().front();
   }
 }
 
@@ -651,7 +511,7 @@ TEST_F(DuelTest, PauseTakesTheControlsOutAndShowsTheDialog) {
 TEST_F(DuelTest, ResumeBringsTheControlsBackAndHidesTheDialogHalfASecondLater) {
   startDuel();
   controller_->PauseButton_OnClick();
-  trace_.clear();
+  trace().clear();
   engine::Time::setTimeScale(0.0f);
   controller_->ResumeButton_OnClick();
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
@@ -725,7 +585,7 @@ TEST_P(LeaveTest, LoadsItsSceneBehindTheOverlayAfterItsWait) {
   store_->setInt(keys::cash, 250);
   startDuel();
   controller_->PauseButton_OnClick();
-  trace_.clear();
+  trace().clear();
   engine::Time::setTimeScale(timeScale);
   const auto flowState = GameConstants::Members();
 

@@ -11,17 +11,17 @@
 #include <vector>
 
 #include "app/GameSession.h"
-#include "app/TempStore.h"
 #include "duel/GamePlay_Script.h"
 #include "duel/PlayerScript.h"
 #include "engine/Animation.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
-#include "engine/Trace.h"
 #include "engine/ui/Widget.h"
+#include "platform/TempStore.h"
 #include "scenes/GameTypes.h"
 #include "scenes/SceneList.h"
+#include "support/TraceRecorder.h"
 
 namespace {
 
@@ -39,24 +39,23 @@ class WinningSlap : public ::testing::TestWithParam<SlapCase> {
     registerGameTypes();
     session_ =
         std::make_unique<app::GameSession>(app::SessionOptions{store_.file(), scenes::gameScenes(), 3});
-    engine::setTraceSink([this](std::string_view kind, std::string_view text) {
-      if (kind == "log" && text == "dead") deadAt_ = frame_;
-      if (kind == "log" && text == "Enemy" && enemyAt_ < 0) enemyAt_ = frame_;
-    });
     session_->engine().scenes().loadScene("GamePlay");
     run(30);
     match_ = scene().find("GamePlayScript")->getComponent<GamePlay_Script>();
   }
-  void TearDown() override {
-    engine::setTraceSink({});
-    session_.reset();
-  }
+  void TearDown() override { session_.reset(); }
 
   engine::Scene& scene() { return *session_->engine().scene(); }
   void run(int frames) {
     for (int i = 0; i < frames; ++i) {
       ++frame_;
+      const std::size_t before = trace_.lines().size();
       session_->frame();
+      for (std::size_t n = before; n < trace_.lines().size(); ++n) {
+        const std::string& line = trace_.lines()[n];
+        if (line == "log: dead") deadAt_ = frame_;
+        if (line == "log: Enemy" && enemyAt_ < 0) enemyAt_ = frame_;
+      }
       opponentTookASlap_ = opponentTookASlap_ || (opponent_ && opponent_->isInState("TakingSlap"));
       if (released_ && hitEffectAt_ < 0 && hitEffects() > 0) hitEffectAt_ = frame_;
     }
@@ -84,7 +83,8 @@ class WinningSlap : public ::testing::TestWithParam<SlapCase> {
     released_ = true;
   }
 
-  app::TempStore store_;
+  platform::TempStore store_;
+  test::TraceRecorder trace_;
   std::unique_ptr<app::GameSession> session_;
   GamePlay_Script* match_ = nullptr;
   engine::Animator* opponent_ = nullptr;

@@ -185,7 +185,7 @@ TEST_P(VibrationTest, EffectBuzzesOnlyWhenVibrationIsOn) {
   store().setInt(keys::viberation, GetParam().setting);
   startDuel();
   opponent_->SlapParticle();
-  EXPECT_EQ(device_.vibrations(), GetParam().vibrations);
+  EXPECT_EQ(services_.device().vibrations(), GetParam().vibrations);
   EXPECT_EQ(effectsAlive(), 1);
   run(1.9f);
   EXPECT_EQ(effectsAlive(), 1);

@@ -10,8 +10,8 @@
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/Scene.h"
-#include "engine/Trace.h"
 #include "support/TestScene.h"
+#include "support/TraceRecorder.h"
 
 namespace {
 
@@ -93,8 +93,6 @@ class AnimatorTest : public ::testing::Test {
     engine::TypeRegistry::instance().add<AnimatedFighter>();
     test::loadScene(engine, [this](engine::Scene& s) { build(s); });
   }
-  void TearDown() override { engine::setTraceSink({}); }
-
   // A fighter turned about y, with a right arm along its local x: upper and lower bones 1 long.
   void build(engine::Scene& s) {
     engine::GameObject& root = s.createObject("fighter");
@@ -207,16 +205,13 @@ TEST_F(AnimatorTest, PlayTakesEffectAtTheNextAnimationStepFromItsNormalizedTime)
 }
 
 TEST_F(AnimatorTest, UnknownStateIsLoggedOnceAndIgnored) {
-  std::vector<std::string> lines;
-  engine::setTraceSink([&lines](std::string_view kind, std::string_view text) {
-    if (kind == "log") lines.emplace_back(text);
-  });
+  const test::TraceRecorder trace;
   steps(1);
   animator->play("Slpa");
   animator->play("Slpa");
   steps(2);
   EXPECT_EQ(state(), "Idle");
-  EXPECT_EQ(lines, std::vector<std::string>{"ANIM: no state Slpa in controller Duel"});
+  EXPECT_EQ(trace.textsOf("log"), std::vector<std::string>{"ANIM: no state Slpa in controller Duel"});
 }
 
 TEST_F(AnimatorTest, EventsFireOnceWhenTheirTimeIsCrossed) {

@@ -11,6 +11,7 @@
 #include "engine/SilentMixer.h"
 #include "engine/Time.h"
 #include "support/TestScene.h"
+#include "support/TestServices.h"
 
 namespace {
 
@@ -20,13 +21,6 @@ using Names = std::vector<std::string>;
 
 const engine::AudioClip kMusic{"mainmenu", 30.0f};
 const engine::AudioClip kClick{"buttonClick", 0.5f};
-
-// Installed for the fixture's whole life, so the scene's teardown still stops voices on it.
-struct InstalledMixer {
-  InstalledMixer() { engine::AudioMixer::setCurrent(&mixer); }
-  ~InstalledMixer() { engine::AudioMixer::setCurrent(nullptr); }
-  SilentMixer mixer;
-};
 
 class AudioTest : public ::testing::Test {
  protected:
@@ -48,20 +42,11 @@ class AudioTest : public ::testing::Test {
     return names;
   }
 
-  InstalledMixer installed;
-  SilentMixer& mixer = installed.mixer;
+  test::TestServices services;  // ahead of the engine: the scene's teardown still stops voices on it
+  SilentMixer& mixer = services.mixer();
   engine::Engine engine;
   AudioSource* built = nullptr;
 };
-
-TEST(AudioMixerTest, SilenceIsTheDefaultAndComesBack) {
-  SilentMixer installed;
-  engine::AudioMixer::setCurrent(&installed);
-  EXPECT_EQ(&engine::AudioMixer::current(), &installed);
-  engine::AudioMixer::setCurrent(nullptr);
-  EXPECT_NE(dynamic_cast<SilentMixer*>(&engine::AudioMixer::current()), nullptr);
-  EXPECT_NE(&engine::AudioMixer::current(), &installed);
-}
 
 TEST_F(AudioTest, PlayOnceMixesOverTheAssignedClipWithoutReplacingIt) {
   AudioSource& a = source();

@@ -94,19 +94,4 @@ INSTANTIATE_TEST_SUITE_P(Faults, SceneCheck,
                                                 "SCENE Hall: Lamp.brightness must be above 0, is -2"}),
                          [](const auto& param) { return std::string(param.param.name); });
 
-// A unit test's partial scene, while it says so.
-TEST(UncheckedScenes, LetAPartialSceneBuildWhileOneLives) {
-  engine::TypeRegistry::instance().add<Lamp>();
-  engine::Engine engine;
-  engine.scenes().setSceneList({{"Partial", [](engine::Scene& s) -> engine::SceneBuild {
-                                   s.createObject("Lamp").addComponent<Lamp>();
-                                   co_return;
-                                 }}});
-  {
-    engine::UncheckedScenes partial;
-    EXPECT_NO_THROW(engine.scenes().loadScene("Partial"));
-  }
-  EXPECT_THROW(engine.scenes().loadScene("Partial"), engine::SceneError);
-}
-
 }  // namespace

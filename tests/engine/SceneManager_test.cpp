@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Reflection.h"
 #include "engine/Scene.h"
 #include "engine/Sequence.h"
 
@@ -68,6 +69,61 @@ TEST_F(SceneManagerTest, ABuiltSceneIsSeenAtNinetyPercentForAWholeFrameBeforeItS
   EXPECT_TRUE(load->isDone());
   EXPECT_NE(engine.scene()->find("last"), nullptr);
 }
+
+// A behaviour with a reference the after-build check insists on.
+class Socket : public engine::Behaviour {
+  SLAPDUEL_BEHAVIOUR(Socket)
+ public:
+  engine::GameObject* plug = nullptr;
+  static void describe(engine::TypeBuilder<Socket>& type) { type.field("plug", &Socket::plug); }
+};
+
+engine::SceneBuild givesUpHalfWay(engine::Scene& s) {
+  s.createObject("half");
+  co_yield 0.5f;
+  throw engine::SceneError("SCENE Broken: the builder gave up");
+}
+
+engine::SceneBuild leavesAReferenceUnset(engine::Scene& s) {
+  co_yield 0.5f;
+  s.createObject("socket").addComponent<Socket>();
+}
+
+struct FailedBuild {
+  const char* name;
+  engine::SceneBuild (*build)(engine::Scene&);
+  const char* error;
+};
+
+void PrintTo(const FailedBuild& c, std::ostream* os) { *os << c.name; }
+
+class FailedBackgroundLoad : public SceneManagerTest, public ::testing::WithParamInterface<FailedBuild> {};
+
+// The frame whose build step fails throws; after it the load is gone, so its half-made scene is
+// never swapped in and never reports done.
+TEST_P(FailedBackgroundLoad, FailsItsFrameAndIsGoneAfterIt) {
+  engine::TypeRegistry::instance().add<Socket>();
+  engine.scenes().setSceneList({{"Menu", empty}, {"Broken", GetParam().build}});
+  engine.scenes().loadScene("Menu");
+  auto load = engine.scenes().loadSceneAsync("Broken");
+  engine.step(1.0f / 60.0f);
+  try {
+    engine.step(1.0f / 60.0f);
+    ADD_FAILURE() << "the failing build step passed";
+  } catch (const engine::SceneError& e) {
+    EXPECT_STREQ(e.what(), GetParam().error);
+  }
+  for (int i = 0; i < 5; ++i) engine.step(1.0f / 60.0f);
+  EXPECT_EQ(engine.scene()->name(), "Menu");
+  EXPECT_FALSE(load->isDone());
+  EXPECT_EQ(changes, std::vector<std::string>{"Menu"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, FailedBackgroundLoad,
+    ::testing::Values(FailedBuild{"Builder", givesUpHalfWay, "SCENE Broken: the builder gave up"},
+                      FailedBuild{"Check", leavesAReferenceUnset, "SCENE Broken: Socket.plug is not set"}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(SceneManagerTest, WithNoSceneCurrentALoadIsCurrentAtOnce) {
   engine.scenes().loadScene("Big");

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "platform/Device.h"
 #include "platform/PrefsStore.h"
+#include "platform/Services.h"
 #include "platform/ads/AdSdk.h"
 
 platform::AdSdk& layeringProbe() { return platform::adSdk(); }

@@ -10,8 +10,8 @@
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/Scene.h"
-#include "engine/Trace.h"
 #include "support/TestScene.h"
+#include "support/TraceRecorder.h"
 
 namespace {
 
@@ -19,9 +19,6 @@ class LoadingScriptTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::TypeRegistry::instance().add<LoadingScript>();
-    engine::setTraceSink([this](std::string_view kind, std::string_view text) {
-      if (kind == "log") log_.emplace_back(text);
-    });
     test::loadScene(engine_, [this](engine::Scene& s) {
       engine::GameObject& canvas = s.createObject("Canvas");
       bg_ = &s.createObject("LoadingBg", &canvas);
@@ -36,8 +33,6 @@ class LoadingScriptTest : public ::testing::Test {
     bar_->fillAmount = 0.7f;
     text_->text = "as set";
   }
-  void TearDown() override { engine::setTraceSink({}); }
-
   void call(const char* operation) {
     engine::TypeRegistry::instance().of(*overlay_).operation(operation)->invoke(*overlay_, {});
   }
@@ -47,7 +42,7 @@ class LoadingScriptTest : public ::testing::Test {
   engine::Image* bar_ = nullptr;
   engine::Text* text_ = nullptr;
   LoadingScript* overlay_ = nullptr;
-  std::vector<std::string> log_;
+  test::TraceRecorder trace_;
 };
 
 TEST_F(LoadingScriptTest, StartLoadingShowsTheOverlayWithAnEmptyBarAndTheTextAsItWas) {
@@ -56,21 +51,21 @@ TEST_F(LoadingScriptTest, StartLoadingShowsTheOverlayWithAnEmptyBarAndTheTextAsI
   EXPECT_TRUE(overlay_->isLoadingStart);
   EXPECT_EQ(bar_->fillAmount, 0.0f);
   EXPECT_EQ(text_->text, "as set");
-  EXPECT_EQ(log_, std::vector<std::string>{"Loading"});
+  EXPECT_EQ(trace_.textsOf("log"), std::vector<std::string>{"Loading"});
 }
 
 TEST_F(LoadingScriptTest, StopLoadingHidesTheOverlayWithAnEmptyBarAndLogsNothing) {
   call("StartLoading");
   bar_->fillAmount = 0.6f;  // a loader got this far
   text_->text = "60%";
-  log_.clear();
+  trace_.clear();
 
   call("StopLoading");
   EXPECT_FALSE(bg_->activeSelf());
   EXPECT_FALSE(overlay_->isLoadingStart);
   EXPECT_EQ(bar_->fillAmount, 0.0f);
   EXPECT_EQ(text_->text, "60%");
-  EXPECT_TRUE(log_.empty());
+  EXPECT_TRUE(trace_.textsOf("log").empty());
 }
 
 TEST_F(LoadingScriptTest, EachCallSetsItsStateWhateverTheStateBefore) {

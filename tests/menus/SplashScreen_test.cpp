@@ -14,6 +14,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SilentMixer.h"
 #include "engine/Time.h"
+#include "support/TestServices.h"
 
 namespace {
 
@@ -24,12 +25,10 @@ class SplashScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::TypeRegistry::instance().add<SplashScreen>();  // as the game registers it, for the scene check
-    engine::AudioMixer::setCurrent(&mixer_);
     engine_.scenes().setSceneChangedListener([this](const engine::Scene& s) {
       if (s.name() == "MainMenu") menuAt_ = engine::Time::time();
     });
   }
-  void TearDown() override { engine::AudioMixer::setCurrent(nullptr); }
 
   // The menu builds over several steps: a background load would take frames to show it.
   void loadSplash(float speed) {
@@ -62,7 +61,8 @@ class SplashScreenTest : public ::testing::Test {
     return alpha;
   }
 
-  engine::SilentMixer mixer_;
+  test::TestServices services_;
+  engine::SilentMixer& mixer_ = services_.mixer();
   engine::Engine engine_;
   SplashScreen* splash_ = nullptr;
   double menuAt_ = -1.0;

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "app/GameSession.h"
-#include "app/TempStore.h"
 #include "duel/GamePlay_Script.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/Widget.h"
 #include "outcome/GameOverScript.h"
+#include "platform/TempStore.h"
 #include "scenes/GameTypes.h"
 #include "scenes/SceneList.h"
 
@@ -66,7 +66,7 @@ class GameOverDialogs : public ::testing::Test {
     run(5.0f);
   }
 
-  app::TempStore store_;
+  platform::TempStore store_;
   std::unique_ptr<app::GameSession> session_;
   GameOverScript* gameOver_ = nullptr;
 };

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "app/TempStore.h"
 #include "duel/GamePlay_Script.h"
 #include "duel/PlayerScript.h"
 #include "engine/ClipPlayer.h"
@@ -19,18 +18,20 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
-#include "engine/SceneCheck.h"
 #include "engine/Time.h"
-#include "engine/Trace.h"
 #include "engine/ui/Widget.h"
 #include "menus/LoadingScript.h"
 #include "platform/BuildSettings.h"
 #include "platform/Device.h"
 #include "platform/PrefsStore.h"
+#include "platform/Services.h"
+#include "platform/TempStore.h"
 #include "state/GameConstants.h"
 #include "state/LevelConstants.h"
 #include "state/PrefsKeys.h"
 #include "state/SoundManagerScript.h"
+#include "support/DuelTable.h"
+#include "support/TestServices.h"
 
 namespace {
 
@@ -60,22 +61,10 @@ struct LoadStep {
 class GameOverScriptTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto& types = engine::TypeRegistry::instance();
-    types.add<GameOverScript>();
-    types.add<GamePlay_Script>();
-    types.add<PlayerScript>();
-    types.add<SoundManagerScript>();
-    types.add<LoadingScript>();
-    types.add<FakeCountdown>();
+    engine::TypeRegistry::instance().add<FakeCountdown>();
 
     GameConstants::ResetToLaunchValues();
-    store_ = platform::PrefsStore::open(temp_.file());
-    platform::PrefsStore::setActive(store_.get());
-    platform::setDevice(&device_);
     engine::Random::seed(7);
-    engine::setTraceSink([this](std::string_view kind, std::string_view text) {
-      traced_.push_back(std::string(kind) + ": " + std::string(text));
-    });
 
     engine_.scenes().setSceneList({{"Duel",
                                     [this](engine::Scene& s) -> engine::SceneBuild {
@@ -88,57 +77,22 @@ class GameOverScriptTest : public ::testing::Test {
     step();
   }
 
-  void TearDown() override {
-    engine::setTraceSink({});
-    platform::setDevice(nullptr);
-    platform::PrefsStore::setActive(nullptr);
-    engine::Time::setTimeScale(1.0f);
-  }
+  void TearDown() override { engine::Time::setTimeScale(1.0f); }
 
+  // The shared table with the controller and one character asleep: their own steps belong to
+  // other tests.
   void build(engine::Scene& s) {
-    sound_ = &s.createObject("SoundManager").addComponent<SoundManagerScript>();
-
-    engine::GameObject& overlay = s.createObject("Loading");
-    loading_ = &overlay.addComponent<LoadingScript>();
-    loading_->loadingBg = &s.createObject("LoadingBg", &overlay);
-    loading_->loadingBg->setActive(false);
-    loading_->loadingfillbar = &s.createObject("Bar", &overlay).addComponent<engine::Image>();
-    loading_->progress = &s.createObject("Percent", &overlay).addComponent<engine::Text>();
+    test::DuelTable table(s);
+    sound_ = table.sounds;
+    loading_ = table.loading;
     loading_->progress->text = "--";
-
-    // Controller and fighter stay inactive: their own steps belong to other tests.
-    engine::GameObject& controller = s.createObject("GamePlayScript");
-    controller.setActive(false);
-    gamePlay_ = &controller.addComponent<GamePlay_Script>();
-    engine::GameObject& controls = s.createObject("Controls");
-    gamePlay_->gamePlayAnimation = &controls.addComponent<engine::ClipPlayer>();
-    auto clip = std::make_shared<engine::PropertyClip>();
-    clip->name = "GPAnimation";
-    clip->length = 0.5f;
-    clip->curves.push_back({"", engine::ClipProperty::PositionY, {{0.0f, -200.0f}, {0.5f, 0.0f}}});
-    gamePlay_->gamePlayAnimation->addClip(clip);
+    gamePlay_ = table.match;
+    gamePlay_->gameObject().setActive(false);
     engine::GameObject& fighter = s.createObject("Player");
     fighter.setActive(false);
-    gamePlay_->Plyrscript = &fighter.addComponent<PlayerScript>();
-
-    gameOver_ = &s.createObject("GameOver").addComponent<GameOverScript>();
-    gameOver_->soundManager_Script = sound_;
-    gameOver_->loadingScript = loading_;
-    gameOver_->gamePlay = gamePlay_;
-    gameOver_->gamePlay_UI = &s.createObject("GamePlayUI");
-    for (auto field : {&GameOverScript::TimeUp1, &GameOverScript::rcc_UI, &GameOverScript::gameOver_Dialog,
-                       &GameOverScript::gameWin_Dialog, &GameOverScript::StoryEndDialog,
-                       &GameOverScript::revive_Dialog, &GameOverScript::rateUs_Dialog}) {
-      gameOver_->*field = &s.createObject("Dialog");
-      (gameOver_->*field)->setActive(false);
-    }
-    for (auto field : {&GameOverScript::gameOverText, &GameOverScript::missionReward_TextLose,
-                       &GameOverScript::TotalMissionReward_TextLose, &GameOverScript::missionReward_TextWin,
-                       &GameOverScript::TotalMissionReward_TextWin}) {
-      gameOver_->*field = &s.createObject("Text").addComponent<engine::Text>();
-    }
-    gameOver_->winPaticle = {"WinParticle", [](engine::GameObject&) {}};
-    gameOver_->gameCompletePartcle = {"CompleteParticle", [](engine::GameObject&) {}};
+    gamePlay_->Plyrscript = &table.addCharacter(fighter);
+    table.finish();
+    gameOver_ = table.gameOver;
     timer_ = &s.createObject("Timer").addComponent<FakeCountdown>();
     gameOver_->timer = timer_;
   }
@@ -165,10 +119,8 @@ class GameOverScriptTest : public ::testing::Test {
   }
 
   std::string currentScene() const { return engine_.scene()->name(); }
-  bool traced(const std::string& line) const {
-    return std::find(traced_.begin(), traced_.end(), line) != traced_.end();
-  }
-  void clearTrace() { traced_.clear(); }
+  bool traced(const std::string& line) const { return services_.trace().has(line); }
+  void clearTrace() { services_.trace().clear(); }
 
   int stored(std::string_view key, int missing = -1) const { return store_->getInt(key, missing); }
   float storedFloat(std::string_view key) const { return store_->getFloat(key, -1.0f); }
@@ -179,12 +131,10 @@ class GameOverScriptTest : public ::testing::Test {
     return clip.speed == -1.0f && gamePlay_->gamePlayAnimation->isPlaying("GPAnimation");
   }
 
-  engine::UncheckedScenes partialScene_;  // the duel holds only what the game-over flow touches
-  app::TempStore temp_;
-  std::unique_ptr<platform::PrefsStore> store_;
-  platform::HeadlessDevice device_;
+  test::TestServices services_;
+  platform::PrefsStore* store_ = &services_.store();
+  platform::HeadlessDevice& device_ = services_.device();
   engine::Engine engine_;
-  std::vector<std::string> traced_;
   std::vector<LoadStep> loadSteps_;
 
   SoundManagerScript* sound_ = nullptr;
@@ -246,9 +196,11 @@ TEST_F(GameOverScriptTest, WinRaisesTheLevelAndUnlocksItButNeverLowersTheUnlock)
   const Case cases[] = {{1, -1, 2}, {4, 4, 5}, {7, 3, 8}, {2, 5, 5}, {3, 4, 4}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "levelNo " << c.levelNo << ", unlock " << c.storedUnlock);
-    app::TempStore folder;
+    platform::TempStore folder;
     auto fresh = platform::PrefsStore::open(folder.file());
-    platform::PrefsStore::setActive(fresh.get());
+    platform::Services withFresh = platform::services();
+    withFresh.store = fresh.get();
+    const platform::ServicesScope freshStore(withFresh);
     if (c.storedUnlock >= 0) fresh->setInt(keys::unlocklevel, c.storedUnlock);
     GameConstants::levelNo = c.levelNo;
 
@@ -256,7 +208,6 @@ TEST_F(GameOverScriptTest, WinRaisesTheLevelAndUnlocksItButNeverLowersTheUnlock)
 
     EXPECT_EQ(GameConstants::levelNo, c.levelNo + 1);
     EXPECT_EQ(fresh->getInt(keys::unlocklevel), c.expectedUnlock);
-    platform::PrefsStore::setActive(store_.get());
   }
 }
 

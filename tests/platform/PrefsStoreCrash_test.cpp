@@ -9,8 +9,9 @@
 #include <thread>
 
 #include "PrefsStoreTesting.h"
-#include "app/TempStore.h"
 #include "platform/PrefsStore.h"
+#include "platform/TempStore.h"
+#include "support/TraceRecorder.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ int runAndKill(const std::filesystem::path& file, int killAfterMicroseconds) {
 }
 
 TEST(PrefsStoreCrashTest, AKillDuringSavesLeavesOneWholeGeneration) {
-  app::TempStore temp;
+  platform::TempStore temp;
   std::random_device seed;
   const unsigned seedValue = seed();
   SCOPED_TRACE("seed " + std::to_string(seedValue));
@@ -75,9 +76,9 @@ TEST(PrefsStoreCrashTest, AKillDuringSavesLeavesOneWholeGeneration) {
     ASSERT_EQ(runAndKill(temp.file(), delay(random)), 1) << "the child never saved";
     ASSERT_EQ(test::sqlRows(temp.file(), "PRAGMA quick_check"), std::vector<std::string>{"ok"});
 
-    test::TraceLog trace;
+    test::TraceRecorder trace;
     auto store = PrefsStore::open(temp.file());
-    EXPECT_TRUE(trace.linesOf("log").empty());
+    EXPECT_TRUE(trace.linesOf({"log"}).empty());
     const int generation = store->getInt(key(0));
     for (int i = 1; i < kKeys; ++i) ASSERT_EQ(store->getInt(key(i)), generation) << key(i);
     // The save acknowledged before the kill is there.

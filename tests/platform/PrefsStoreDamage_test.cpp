@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "PrefsStoreTesting.h"
-#include "app/TempStore.h"
 #include "platform/PrefsStore.h"
+#include "platform/TempStore.h"
+#include "support/TraceRecorder.h"
 
 namespace {
 
@@ -49,8 +50,8 @@ class PrefsStoreDamageTest : public ::testing::Test {
  protected:
   std::filesystem::path file() const { return temp_.file(); }
 
-  app::TempStore temp_;
-  test::TraceLog trace_;
+  platform::TempStore temp_;
+  test::TraceRecorder trace_;
 };
 
 TEST_F(PrefsStoreDamageTest, ADamagedFileIsMovedAsideAndAFreshStoreStarts) {
@@ -58,7 +59,7 @@ TEST_F(PrefsStoreDamageTest, ADamagedFileIsMovedAsideAndAFreshStoreStarts) {
     SCOPED_TRACE(damage.name);
     const std::string original = damage.bytes(file());
     test::writeBytes(file(), original);
-    trace_.lines.clear();
+    trace_.clear();
     ::testing::internal::CaptureStderr();
     auto store = PrefsStore::open(file());
     const std::string err = ::testing::internal::GetCapturedStderr();
@@ -66,7 +67,7 @@ TEST_F(PrefsStoreDamageTest, ADamagedFileIsMovedAsideAndAFreshStoreStarts) {
     const auto asides = test::asideFiles(file());
     ASSERT_EQ(asides.size(), 1u);
     EXPECT_EQ(test::readBytes(asides[0]), original);
-    const auto logs = trace_.linesOf("log");
+    const auto logs = trace_.linesOf({"log"});
     ASSERT_EQ(logs.size(), 1u);
     for (const std::string& message : {logs[0], err}) {
       EXPECT_NE(message.find("STORE: "), std::string::npos) << message;
@@ -121,7 +122,7 @@ TEST_F(PrefsStoreDamageTest, AnEmptyFileIsAnEmptyStore) {
   test::writeBytes(file(), "");
   auto store = PrefsStore::open(file());
   EXPECT_TRUE(test::asideFiles(file()).empty());
-  EXPECT_TRUE(trace_.linesOf("log").empty());
+  EXPECT_TRUE(trace_.linesOf({"log"}).empty());
   store->setFloat("handPower", 10.0f);
   store->save();
   store.reset();

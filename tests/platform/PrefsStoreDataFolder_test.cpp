@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "app/TempStore.h"
 #include "platform/DataFolder.h"
 #include "platform/PrefsStore.h"
+#include "platform/TempStore.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ const FolderCase kCases[] = {
 TEST(DataFolderTest, TheStoreLivesInTheUsersDataFolder) {
   for (const FolderCase& c : kCases) {
     SCOPED_TRACE(c.name);
-    app::TempStore temp;
+    platform::TempStore temp;
     const auto root = temp.file().parent_path();
     ScopedEnv home("HOME", (root / "home").string());
     ScopedEnv xdg("XDG_DATA_HOME", c.xdg && c.xdgIsAbsolute ? (root / *c.xdg).string() : c.xdg);

@@ -1,43 +1,17 @@
 #pragma once
-// Shared by the progress store tests: a captured trace, file bytes, and a look at the database
-// from outside the store.
+// Shared by the progress store tests: file bytes, and a look at the database from outside the
+// store.
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/Trace.h"
-
 namespace test {
-
-// Every trace line as "kind: text" while it lives.
-class TraceLog {
- public:
-  TraceLog() {
-    engine::setTraceSink([this](std::string_view kind, std::string_view text) {
-      lines.push_back(std::string(kind) + ": " + std::string(text));
-    });
-  }
-  ~TraceLog() { engine::setTraceSink(nullptr); }
-  TraceLog(const TraceLog&) = delete;
-  TraceLog& operator=(const TraceLog&) = delete;
-
-  std::vector<std::string> linesOf(std::string_view kind) const {
-    std::vector<std::string> found;
-    const std::string prefix = std::string(kind) + ": ";
-    std::copy_if(lines.begin(), lines.end(), std::back_inserter(found),
-                 [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
-    return found;
-  }
-
-  std::vector<std::string> lines;
-};
 
 inline std::string readBytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);

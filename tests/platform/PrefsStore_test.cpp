@@ -13,7 +13,8 @@
 #include <vector>
 
 #include "PrefsStoreTesting.h"
-#include "app/TempStore.h"
+#include "platform/TempStore.h"
+#include "support/TraceRecorder.h"
 
 namespace {
 
@@ -75,8 +76,8 @@ class PrefsStoreTest : public ::testing::Test {
   std::unique_ptr<PrefsStore> open() { return PrefsStore::open(temp_.file()); }
   std::filesystem::path file() const { return temp_.file(); }
 
-  app::TempStore temp_;
-  test::TraceLog trace_;
+  platform::TempStore temp_;
+  test::TraceRecorder trace_;
 };
 
 TEST_F(PrefsStoreTest, ValuesSurviveReopening) {
@@ -89,7 +90,7 @@ TEST_F(PrefsStoreTest, ValuesSurviveReopening) {
   expectAll(*open());
   EXPECT_EQ(test::sqlRows(file(), "SELECT count(*) FROM prefs"),
             std::vector<std::string>{std::to_string(kPrefs.size())});
-  EXPECT_TRUE(trace_.linesOf("log").empty());
+  EXPECT_TRUE(trace_.linesOf({"log"}).empty());
 }
 
 TEST_F(PrefsStoreTest, ValuesWrittenByAnotherProcessAreRead) {
@@ -155,8 +156,8 @@ TEST_F(PrefsStoreTest, SetsAndSavesAreTraced) {
   store->setText("steeringmode", "wheel");
   store->save();
   store->save();
-  EXPECT_EQ(trace_.lines, (std::vector<std::string>{"pref: cash=-5", "pref: healthPower=87.5",
-                                                    "pref: steeringmode=wheel", "save: ", "save: "}));
+  EXPECT_EQ(trace_.lines(), (std::vector<std::string>{"pref: cash=-5", "pref: healthPower=87.5",
+                                                      "pref: steeringmode=wheel", "save: ", "save: "}));
 }
 
 TEST_F(PrefsStoreTest, ClosingWithoutSaveKeepsOnlyWhatWasSaved) {
@@ -202,11 +203,11 @@ TEST_F(PrefsStoreTest, AFailedSaveKeepsTheValuesForTheNextSave) {
     store->setInt("car3", 1);
     EXPECT_EQ(store->getInt("cash"), 2);
   }
-  const auto logs = trace_.linesOf("log");
+  const auto logs = trace_.linesOf({"log"});
   ASSERT_EQ(logs.size(), 1u);
   EXPECT_TRUE(logs[0].starts_with("log: STORE: saving 1 values to \"" + file().string() + "\" failed"))
       << logs[0];
-  EXPECT_EQ(trace_.linesOf("save").size(), 1u) << "a failed save must not report itself as done";
+  EXPECT_EQ(trace_.linesOf({"save"}).size(), 1u) << "a failed save must not report itself as done";
 
   store->save();
   auto reopened = open();
@@ -221,16 +222,8 @@ TEST_F(PrefsStoreTest, ASaveWithNothingChangedLeavesTheFileAlone) {
   WriteLock lock(file());
   ASSERT_TRUE(lock.locked());
   store->save();
-  EXPECT_TRUE(trace_.linesOf("log").empty());
-  EXPECT_EQ(trace_.linesOf("save").size(), 2u);
-}
-
-TEST_F(PrefsStoreTest, TheActiveStoreIsClearedWhenItCloses) {
-  auto store = open();
-  PrefsStore::setActive(store.get());
-  EXPECT_EQ(&PrefsStore::active(), store.get());
-  store.reset();
-  EXPECT_DEATH(PrefsStore::active(), "no progress store");
+  EXPECT_TRUE(trace_.linesOf({"log"}).empty());
+  EXPECT_EQ(trace_.linesOf({"save"}).size(), 2u);
 }
 
 }  // namespace

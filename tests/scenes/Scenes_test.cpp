@@ -12,7 +12,6 @@
 
 #include "ads/AdvertEventListener.h"
 #include "app/GameSession.h"
-#include "app/TempStore.h"
 #include "duel/GamePlay_Script.h"
 #include "duel/PlayerScript.h"
 #include "duel/RangdollController.h"
@@ -28,6 +27,7 @@
 #include "menus/LoadingScript.h"
 #include "menus/SplashScreen.h"
 #include "outcome/GameOverScript.h"
+#include "platform/TempStore.h"
 #include "scenes/DuelScene.h"
 #include "scenes/GameTypes.h"
 #include "scenes/MenuStandIns.h"
@@ -75,7 +75,7 @@ class GameRun : public ::testing::Test {
   }
   engine::Scene& scene() { return *session_->engine().scene(); }
 
-  app::TempStore store_;
+  platform::TempStore store_;
   std::unique_ptr<app::GameSession> session_;
 };
 

@@ -13,9 +13,9 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SilentMixer.h"
-#include "engine/Trace.h"
 #include "scenes/GameTypes.h"
 #include "support/TestScene.h"
+#include "support/TestServices.h"
 
 namespace {
 
@@ -52,15 +52,7 @@ const std::vector<std::pair<const AudioClip * S::*, AudioClip>> kClips = {
 class SoundManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::AudioMixer::setCurrent(&mixer_);
-    engine::setTraceSink([this](std::string_view kind, std::string_view text) {
-      if (kind == "sound") traced_.emplace_back(text);
-    });
     test::loadScene(engine_, [this](engine::Scene& s) { build(s); });
-  }
-  void TearDown() override {
-    engine::setTraceSink({});
-    engine::AudioMixer::setCurrent(nullptr);
   }
 
   void build(engine::Scene& s) {
@@ -86,13 +78,13 @@ class SoundManagerTest : public ::testing::Test {
     return static_cast<int>(std::count(playing.begin(), playing.end(), clip));
   }
 
-  engine::SilentMixer mixer_;
+  test::TestServices services_;
+  engine::SilentMixer& mixer_ = services_.mixer();
   engine::Engine engine_;
   S* manager_ = nullptr;
   AudioSource* main_ = nullptr;
   AudioSource* horn_ = nullptr;
   AudioSource* gameOver_ = nullptr;
-  std::vector<std::string> traced_;
 };
 
 TEST_F(SoundManagerTest, MainSourceIsTheOneOnItsOwnObject) {
@@ -194,7 +186,8 @@ TEST_F(SoundManagerTest, TwoButtonClicksOverlap) {
 
 TEST_F(SoundManagerTest, EveryCallIsTracedKnownOrNot) {
   for (const char* name : {"coin", "Coin", "", "levelFailed"}) manager_->PlayAudioClip(name);
-  EXPECT_EQ(traced_, (std::vector<std::string>{"coin", "Coin", "", "levelFailed"}));
+  EXPECT_EQ(services_.trace().textsOf("sound"),
+            (std::vector<std::string>{"coin", "Coin", "", "levelFailed"}));
 }
 
 TEST_F(SoundManagerTest, PlayAudioClipIsReachableByName) {

@@ -1,5 +1,7 @@
 #include "platform/ads/AdSdk.h"
 
+#include "platform/Services.h"
+
 namespace platform {
 namespace {
 
@@ -23,19 +25,12 @@ class NoAdNetwork final : public AdSdk {
   AdEvents events_;
 };
 
-AdSdk*& installed() {
-  static AdSdk* sdk = nullptr;
-  return sdk;
-}
-
 }  // namespace
 
 AdSdk& adSdk() {
-  if (AdSdk* sdk = installed()) return *sdk;
+  if (AdSdk* installed = services().ads) return *installed;
   static NoAdNetwork none;
   return none;
 }
-
-void setAdSdk(AdSdk* sdk) { installed() = sdk; }
 
 }  // namespace platform

@@ -62,18 +62,8 @@ class AdSdk {
   virtual void pump(float unscaledSeconds) = 0;
 };
 
-// The SDK the game talks to: the one a front door (or a test) installed, else one that never
-// fills. The installer keeps it alive while installed.
+// The SDK the game talks to: the installed context's (platform/Services.h), else one that never
+// fills.
 AdSdk& adSdk();
-void setAdSdk(AdSdk* sdk);  // nullptr restores the default
-
-// Installs an SDK for as long as it lives.
-class AdSdkInstall {
- public:
-  explicit AdSdkInstall(AdSdk& sdk) { setAdSdk(&sdk); }
-  ~AdSdkInstall() { setAdSdk(nullptr); }
-  AdSdkInstall(const AdSdkInstall&) = delete;
-  AdSdkInstall& operator=(const AdSdkInstall&) = delete;
-};
 
 }  // namespace platform

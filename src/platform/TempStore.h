@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-namespace app {
+namespace platform {
 
 class TempStore {
  public:
@@ -18,4 +18,4 @@ class TempStore {
   std::filesystem::path folder_;
 };
 
-}  // namespace app
+}  // namespace platform

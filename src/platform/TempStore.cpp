@@ -1,10 +1,10 @@
-#include "app/TempStore.h"
+#include "platform/TempStore.h"
 
 #include <cstdlib>
 #include <string>
 #include <system_error>
 
-namespace app {
+namespace platform {
 
 TempStore::TempStore() {
   std::string pattern = (std::filesystem::temp_directory_path() / "slapduel-XXXXXX").string();
@@ -20,4 +20,4 @@ TempStore::~TempStore() {
   std::filesystem::remove_all(folder_, ignored);
 }
 
-}  // namespace app
+}  // namespace platform
