@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "app/SceneQuery.h"
+#include "app/ScriptScreenshot.h"
 #include "engine/Animation.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -399,6 +401,22 @@ void parseButton(const ScriptLine& p, Command& c) {
   c.name = p.word(1);
 }
 
+// Pictures.
+
+void parseScreenshot(const ScriptLine& p, Command& c) {
+  p.expectCount(2, 2, "screenshot PATH");
+  c.name = p.word(1);
+  const std::filesystem::path folder = std::filesystem::path(c.name).parent_path();
+  if (c.name.empty() || std::filesystem::is_directory(c.name)) p.fail("screenshot needs a file name");
+  if (!folder.empty() && !std::filesystem::is_directory(folder))
+    p.fail("no folder \"" + folder.string() + "\" for the screenshot");
+}
+
+bool runScreenshot(ScenarioRunner& r, const Command& c) {
+  r.screenshot(c, c.name);
+  return true;
+}
+
 // A command of one word: its usage is itself.
 void parseBare(const ScriptLine& p, Command&) { p.expectCount(1, 1, p.word(0)); }
 
@@ -434,12 +452,18 @@ const CommandSpec kCommands[] = {
        engine::Input::queueButton(c.name);
        return true;
      }},
+    {"screenshot", parseScreenshot, runScreenshot},
     {"quit", parseBare, [](ScenarioRunner&, const Command&) { return false; }},
 };
 
 }  // namespace
 
 std::span<const CommandSpec> scriptCommands() { return kCommands; }
+
+ScenarioRunner::ScenarioRunner(GameSession& session, platform::SimulatedAdNetwork& ads)
+    : session_(session), ads_(ads) {}
+
+ScenarioRunner::~ScenarioRunner() = default;
 
 void ScenarioRunner::run(const Script& script) {
   for (const Command& command : script.commands) {
@@ -454,6 +478,23 @@ bool ScenarioRunner::advance(long frames) {
     if (platform::device().quitRequested()) return false;
   }
   return true;
+}
+
+void ScenarioRunner::screenshot(const Command& command, const std::filesystem::path& file) {
+  if (!camera_) {
+    try {
+      camera_ = std::make_unique<ScriptCamera>(ads_);
+    } catch (const std::exception& e) {
+      throw ScriptError(
+          command.line,
+          std::string("screenshot needs a display with OpenGL ES 3 (under xvfb-run, for one): ") + e.what());
+    }
+  }
+  try {
+    camera_->shoot(session_.engine().scene(), file);
+  } catch (const std::exception& e) {
+    throw ScriptError(command.line, e.what());
+  }
 }
 
 engine::Behaviour& ScenarioRunner::behaviour(const Command& command) const {
