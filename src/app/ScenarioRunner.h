@@ -11,7 +11,8 @@
 
 namespace engine {
 class Behaviour;
-}
+class Scene;
+}  // namespace engine
 namespace platform {
 class SimulatedAdNetwork;
 }
@@ -36,6 +37,8 @@ class ScenarioRunner {
   // The first behaviour of the line's class on an active object of the current scene; throws
   // ScriptError when there is none.
   engine::Behaviour& behaviour(const Command& command) const;
+  // For `get`: as behaviour(), else the first one on an inactive object of the current scene.
+  engine::Behaviour& behaviourToRead(const Command& command) const;
   // Whole frames of 1/60 s; false once the game has quit.
   bool advance(long frames);
   // Paints the current scene into a PNG; the hidden window for it is made on the first call.
@@ -43,6 +46,8 @@ class ScenarioRunner {
   void screenshot(const Command& command, const std::filesystem::path& file);
 
  private:
+  engine::Scene& current(const Command& command) const;  // throws ScriptError before a boot or load
+
   GameSession& session_;
   platform::SimulatedAdNetwork& ads_;
   std::unique_ptr<ScriptCamera> camera_;  // none until a script takes a screenshot
