@@ -12,7 +12,7 @@
 #include "app/ScenarioRunner.h"
 #include "app/Script.h"
 #include "app/ScriptGameState.h"
-#include "app/TempStore.h"
+#include "platform/TempStore.h"
 #include "app/TraceWriter.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -189,7 +189,7 @@ class ScriptAdditions : public ::testing::Test {
     return out.str();
   }
 
-  app::TempStore store;
+  platform::TempStore store;
   platform::SimulatedAdNetwork ads;
 };
 
