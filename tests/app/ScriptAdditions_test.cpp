@@ -12,7 +12,6 @@
 #include "app/ScenarioRunner.h"
 #include "app/Script.h"
 #include "app/ScriptGameState.h"
-#include "platform/TempStore.h"
 #include "app/TraceWriter.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -21,6 +20,7 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/ui/Widget.h"
+#include "platform/TempStore.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "state/GameConstants.h"
 
