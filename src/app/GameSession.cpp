@@ -10,10 +10,14 @@
 
 namespace app {
 
-GameSession::GameSession(SessionOptions options) : store_(platform::PrefsStore::open(options.storeFile)) {
+GameSession::GameSession(SessionOptions options)
+    : GameSession(std::move(options), platform::makeBulletWorld) {}
+
+GameSession::GameSession(SessionOptions options, engine::PhysicsWorldFactory physics)
+    : store_(platform::PrefsStore::open(options.storeFile)) {
   platform::PrefsStore::setActive(store_.get());
   platform::setDevice(&device_);
-  engine_ = std::make_unique<engine::Engine>(platform::makeBulletWorld);
+  engine_ = std::make_unique<engine::Engine>(std::move(physics));
   registerGameTypes();
   GameConstants::ResetToLaunchValues();
   engine::Random::seed(options.seed.value_or(std::random_device{}()));

@@ -25,6 +25,8 @@ struct SessionOptions {
 class GameSession {
  public:
   explicit GameSession(SessionOptions options);
+  // With the scenes' physics worlds made by `physics` instead of the Bullet backend's factory.
+  GameSession(SessionOptions options, engine::PhysicsWorldFactory physics);
   ~GameSession();
 
   engine::Engine& engine() { return *engine_; }

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <random>
 
+#include "engine/Scene.h"
+#include "platform/physics/BulletWorld.h"
 #include "scenes/SceneList.h"
 
 namespace app {
@@ -30,7 +32,8 @@ WindowGame::WindowGame(const WindowRun& run)
       window_(windowOptions(run)),
       network_(adTimings(run)),
       adInstall_(network_),
-      session_({run.storeFile, scenes::gameScenes(), run.seed}),
+      session_({run.storeFile, scenes::gameScenes(), run.seed},
+               timedPhysics(platform::makeBulletWorld, physicsTimer_)),
       overlay_(network_),
       painter_(window_, &overlay_),
       input_(window_, session_.engine().scenes(), &overlay_) {
@@ -38,6 +41,7 @@ WindowGame::WindowGame(const WindowRun& run)
   if (mixer_.open()) engine::AudioMixer::setCurrent(&mixer_);
   if (run.autoplayDuels)
     autoplayer_.emplace(session_, *run.autoplayDuels, run.seed.value_or(std::random_device{}()));
+  if (run.fpsLog) fpsLog_.emplace(*run.fpsLog);
 }
 
 WindowGame::~WindowGame() { engine::AudioMixer::setCurrent(nullptr); }
@@ -49,7 +53,13 @@ void WindowGame::run() {
   } else {
     playInRealTime();
   }
+  if (fpsLog_) fpsLog_->finish(now());
   session_.saveOnExit();
+}
+
+double WindowGame::now() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 bool WindowGame::step() {
@@ -72,18 +82,21 @@ void WindowGame::playInRealTime() {
   Uint64 last = SDL_GetPerformanceCounter();
   const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
   while (handleEvents()) {
-    const Uint64 now = SDL_GetPerformanceCounter();
-    const double elapsed = static_cast<double>(now - last) * tick;
-    last = now;
+    const Uint64 counter = SDL_GetPerformanceCounter();
+    const double elapsed = static_cast<double>(counter - last) * tick;
+    last = counter;
     if (inBackground_) {
       SDL_WaitEventTimeout(nullptr, 100);  // no drawing in the background
       continue;
     }
     const int steps = clock_.advance(elapsed);
     for (int i = 0; i < steps; ++i) {
+      const double start = now();
+      if (fpsLog_) fpsLog_->beginFrame(start);
+      physicsTimer_.take();
       if (!step()) return;
-      painter_.paint(session_.engine().scene());
-      window_.swap();
+      const double physics = physicsTimer_.take();
+      paintAndSwap({now() - start - physics, physics, 0.0, 0.0});
     }
     if (steps == 0) SDL_Delay(1);
   }
@@ -100,6 +113,24 @@ void WindowGame::playToScreenshot() {
   }
   painter_.paint(session_.engine().scene());
   platform::sdl::writePng(*options_.screenshot, window_.readBackBuffer());
+}
+
+}  // namespace app
+
+namespace app {
+
+void WindowGame::paintAndSwap(const FrameParts& sofar) {
+  FrameParts parts = sofar;
+  const double painting = now();
+  painter_.paint(session_.engine().scene());
+  const double swapping = now();
+  window_.swap();
+  parts.draw = swapping - painting;
+  parts.swap = now() - swapping;
+  if (fpsLog_) {
+    const engine::Scene* scene = session_.engine().scene();
+    fpsLog_->endFrame(scene ? std::string_view(scene->name()) : std::string_view(), parts);
+  }
 }
 
 }  // namespace app

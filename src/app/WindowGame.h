@@ -8,7 +8,9 @@
 #include <optional>
 
 #include "app/Autoplay.h"
+#include "app/FpsLog.h"
 #include "app/GameSession.h"
+#include "app/PhysicsTimer.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/sdl/AdOverlay.h"
 #include "platform/sdl/FrameClock.h"
@@ -26,6 +28,7 @@ struct WindowRun {
   std::optional<int> autoplayDuels;                 // the autoplayer plays this many duels
   std::optional<std::filesystem::path> screenshot;  // written after `screenshotAfter` game seconds
   double screenshotAfter = 0.0;
+  std::optional<std::filesystem::path> fpsLog;  // each drawn frame's times
   bool hidden = false;
 };
 
@@ -51,9 +54,13 @@ class WindowGame {
   bool handleEvents();  // false when the game is to end
   void playInRealTime();
   void playToScreenshot();
+  void paintAndSwap(const FrameParts& sofar);
+
+  static double now();
 
   WindowRun options_;
   platform::sdl::Window window_;  // first: everything that draws needs its context
+  PhysicsTimer physicsTimer_;     // outlives the session's physics worlds
   platform::SimulatedAdNetwork network_;
   AdSdkInstall adInstall_;
   platform::sdl::SdlDevice device_;
@@ -64,6 +71,7 @@ class WindowGame {
   platform::sdl::SdlInput input_;
   platform::sdl::FrameClock clock_;
   std::optional<AutoPlayer> autoplayer_;
+  std::optional<FpsLog> fpsLog_;
   bool inBackground_ = false;
 };
 
