@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -79,58 +80,48 @@ bool WindowGame::handleEvents() {
 }
 
 void WindowGame::playInRealTime() {
-  Uint64 last = SDL_GetPerformanceCounter();
-  const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+  FramePacer pacer(&WindowGame::now);
   while (handleEvents()) {
-    const Uint64 counter = SDL_GetPerformanceCounter();
-    const double elapsed = static_cast<double>(counter - last) * tick;
-    last = counter;
     if (inBackground_) {
       SDL_WaitEventTimeout(nullptr, 100);  // no drawing in the background
+      pacer.resume();
       continue;
     }
-    const int steps = clock_.advance(elapsed);
-    for (int i = 0; i < steps; ++i) {
-      const double start = now();
-      if (fpsLog_) fpsLog_->beginFrame(start);
-      physicsTimer_.take();
-      if (!step()) return;
-      const double physics = physicsTimer_.take();
-      paintAndSwap({now() - start - physics, physics, 0.0, 0.0});
-    }
-    if (steps == 0) SDL_Delay(1);
+    if (!frame(pacer.beginFrame())) return;
   }
 }
 
 // Game time runs step by step whatever the drawing costs, so the picture is the same on a slow
-// machine as on a fast one.
+// machine as on a fast one. Pictures on the way only show progress, so there are fewer of them.
 void WindowGame::playToScreenshot() {
-  const long due = std::lround(options_.screenshotAfter / platform::sdl::FrameClock::kStep);
-  for (long taken = 0; taken < due; ++taken) {
-    if (!handleEvents() || !step()) break;
-    painter_.paint(session_.engine().scene());
-    window_.swap();
+  constexpr long kStepsPerPicture = 6;
+  const long due = std::lround(options_.screenshotAfter / FramePacer::kStep);
+  for (long taken = 0; taken < due; taken += kStepsPerPicture) {
+    if (!handleEvents() || !frame(static_cast<int>(std::min(kStepsPerPicture, due - taken)))) break;
   }
   painter_.paint(session_.engine().scene());
   platform::sdl::writePng(*options_.screenshot, window_.readBackBuffer());
 }
 
-}  // namespace app
-
-namespace app {
-
-void WindowGame::paintAndSwap(const FrameParts& sofar) {
-  FrameParts parts = sofar;
+bool WindowGame::frame(int steps) {
+  const double start = now();
+  if (fpsLog_) fpsLog_->beginFrame(start);
+  physicsTimer_.take();
+  for (int i = 0; i < steps; ++i) {
+    if (!step()) return false;
+  }
+  FrameParts parts;
+  parts.physics = physicsTimer_.take();
   const double painting = now();
-  painter_.paint(session_.engine().scene());
+  parts.update = painting - start - parts.physics;
+  const engine::Scene* scene = session_.engine().scene();
+  painter_.paint(scene);
   const double swapping = now();
   window_.swap();
   parts.draw = swapping - painting;
   parts.swap = now() - swapping;
-  if (fpsLog_) {
-    const engine::Scene* scene = session_.engine().scene();
-    fpsLog_->endFrame(scene ? std::string_view(scene->name()) : std::string_view(), parts);
-  }
+  if (fpsLog_) fpsLog_->endFrame(scene ? std::string_view(scene->name()) : std::string_view(), parts);
+  return true;
 }
 
 }  // namespace app

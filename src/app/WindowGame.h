@@ -1,6 +1,7 @@
 #pragma once
-// The game in a window: a game session stepped at a fixed 1/60 s, drawn after each step, fed by
-// the mouse, touch and keys, with the simulated adverts drawn over it. It can also play itself
+// The game in a window: a game session stepped at a fixed 1/60 s, as many steps per drawn frame
+// as the clock owes (FramePacer), fed by the mouse, touch and keys, with the simulated adverts
+// drawn over it. It can also play itself
 // (the autoplayer) and stop after some seconds of game with a screenshot.
 
 #include <cstdint>
@@ -9,11 +10,11 @@
 
 #include "app/Autoplay.h"
 #include "app/FpsLog.h"
+#include "app/FramePacer.h"
 #include "app/GameSession.h"
 #include "app/PhysicsTimer.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/sdl/AdOverlay.h"
-#include "platform/sdl/FrameClock.h"
 #include "platform/sdl/FramePainter.h"
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/SdlInput.h"
@@ -54,7 +55,9 @@ class WindowGame {
   bool handleEvents();  // false when the game is to end
   void playInRealTime();
   void playToScreenshot();
-  void paintAndSwap(const FrameParts& sofar);
+  // One drawn frame: `steps` game steps, then a picture of where they left the game. False once
+  // the autoplayer is done.
+  bool frame(int steps);
 
   static double now();
 
@@ -69,7 +72,6 @@ class WindowGame {
   platform::sdl::AdOverlay overlay_;
   platform::sdl::FramePainter painter_;
   platform::sdl::SdlInput input_;
-  platform::sdl::FrameClock clock_;
   std::optional<AutoPlayer> autoplayer_;
   std::optional<FpsLog> fpsLog_;
   bool inBackground_ = false;
