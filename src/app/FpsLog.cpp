@@ -1,5 +1,7 @@
 #include "app/FpsLog.h"
 
+#include <sys/resource.h>
+
 #include <stdexcept>
 
 namespace app {
@@ -24,6 +26,8 @@ void FpsLog::endFrame(std::string_view scene, const FrameParts& parts) {
 
 void FpsLog::finish(double now) {
   writePending(now);
+  rusage usage{};
+  if (getrusage(RUSAGE_SELF, &usage) == 0) std::fprintf(file_, "# peak_rss_kb %ld\n", usage.ru_maxrss);
   std::fflush(file_);
 }
 

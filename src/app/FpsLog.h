@@ -31,7 +31,8 @@ class FpsLog {
   void beginFrame(double now);
   // What the frame begun last was made of, and the scene it drew.
   void endFrame(std::string_view scene, const FrameParts& parts);
-  // The last frame ends at `now`.
+  // The last frame ends at `now`; a closing comment gives the process's peak resident memory,
+  //   # peak_rss_kb <kilobytes>
   void finish(double now);
 
  private:
