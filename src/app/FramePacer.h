@@ -27,7 +27,6 @@ class FramePacer {
   int beginFrame();
   // The time since the last frame is not owed (the app was in the background).
   void resume();
-  double now() const { return clock_(); }
 
  private:
   Clock clock_;

@@ -1,8 +1,8 @@
 #pragma once
 // The game in a window: a game session stepped at a fixed 1/60 s, as many steps per drawn frame
 // as the clock owes (FramePacer), fed by the mouse, touch and keys, with the simulated adverts
-// drawn over it. It can also play itself
-// (the autoplayer) and stop after some seconds of game with a screenshot.
+// drawn over it. It can also play itself (the autoplayer) and stop after some seconds of game
+// with a screenshot, and log each frame's time (--fps-log).
 
 #include <cstdint>
 #include <filesystem>
