@@ -8,7 +8,8 @@ const char* const kUsage =
     "usage: slapduel --script FILE [--seed N] [--store PATH]   (FILE - reads standard input)\n"
     "       slapduel --autoplay [N] [--seed N] [--store PATH]\n"
     "       slapduel [--window] [--autoplay [N]] [--seed N] [--store PATH]   (the game in a window)\n"
-    "       slapduel [--autoplay [N]] --screenshot FILE.png --after SECONDS [--seed N] [--store PATH]\n";
+    "       slapduel [--autoplay [N]] --screenshot FILE.png --after SECONDS [--seed N] [--store PATH]\n"
+    "       --fps-log FILE (the window game) writes each drawn frame's times to FILE\n";
 
 namespace {
 
@@ -32,9 +33,9 @@ void checkWindow(CommandLine& line) {
   if (line.screenshot.has_value() != line.screenshotAfter.has_value()) {
     throw UsageError("--screenshot and --after go together");
   }
-  line.window = line.window || line.screenshot.has_value();
+  line.window = line.window || line.screenshot.has_value() || line.fpsLog.has_value();
   if (line.window && line.script)
-    throw UsageError("--script runs headless: it excludes --window and --screenshot");
+    throw UsageError("--script runs headless: it excludes --window, --screenshot and --fps-log");
 }
 
 }  // namespace
@@ -61,6 +62,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     } else if (arg == "--after") {
       line.screenshotAfter = seconds(next());
       if (!line.screenshotAfter) throw UsageError("--after takes seconds from 0 to 3600");
+    } else if (arg == "--fps-log") {
+      line.fpsLog = next();
     } else if (arg == "--autoplay") {
       line.autoplayDuels = 3;
       if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {

@@ -18,6 +18,7 @@ struct CommandLine {
   bool window = false;
   std::optional<std::string> screenshot;  // a PNG written after `screenshotAfter` game seconds
   std::optional<double> screenshotAfter;
+  std::optional<std::string> fpsLog;  // each drawn frame's time split, written to this file
 };
 
 class UsageError : public std::runtime_error {

@@ -16,7 +16,8 @@ GameSession::GameSession(SessionOptions options)
                  .device = options.device ? options.device : &headless_,
                  .ads = options.ads,
                  .mixer = options.mixer}),
-      engine_(std::make_unique<engine::Engine>(platform::makeBulletWorld)) {
+      engine_(std::make_unique<engine::Engine>(options.physics ? std::move(options.physics)
+                                                               : platform::makeBulletWorld)) {
   registerGameTypes();
   GameConstants::ResetToLaunchValues();
   engine::Random::seed(options.seed.value_or(std::random_device{}()));

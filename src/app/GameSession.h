@@ -35,6 +35,8 @@ struct SessionOptions {
   platform::DeviceServices* device = nullptr;
   platform::AdSdk* ads = nullptr;
   engine::AudioMixer* mixer = nullptr;
+  // The scenes' physics worlds; unset: the Bullet backend's.
+  engine::PhysicsWorldFactory physics = {};
 };
 
 class GameSession {

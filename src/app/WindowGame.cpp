@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
+#include "engine/Scene.h"
+#include "platform/physics/BulletWorld.h"
 #include "scenes/SceneList.h"
 
 namespace app {
@@ -37,12 +40,14 @@ WindowGame::WindowGame(const WindowRun& run)
                 .seed = run.seed,
                 .device = &device_,
                 .ads = &network_,
-                .mixer = opened(mixer_)}),
+                .mixer = opened(mixer_),
+                .physics = timedPhysics(platform::makeBulletWorld, physicsTimer_)}),
       overlay_(network_),
       painter_(window_, &overlay_),
       input_(window_, session_.engine().scenes(), &overlay_) {
   if (run.autoplayDuels)
     autoplayer_.emplace(session_, *run.autoplayDuels, run.seed.value_or(std::random_device{}()));
+  if (run.fpsLog) fpsLog_.emplace(*run.fpsLog);
 }
 
 WindowGame::~WindowGame() = default;
@@ -54,7 +59,13 @@ void WindowGame::run() {
   } else {
     playInRealTime();
   }
+  if (fpsLog_) fpsLog_->finish(now());
   session_.saveOnExit();
+}
+
+double WindowGame::now() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 bool WindowGame::step() {
@@ -74,37 +85,48 @@ bool WindowGame::handleEvents() {
 }
 
 void WindowGame::playInRealTime() {
-  Uint64 last = SDL_GetPerformanceCounter();
-  const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+  FramePacer pacer(&WindowGame::now);
   while (handleEvents()) {
-    const Uint64 now = SDL_GetPerformanceCounter();
-    const double elapsed = static_cast<double>(now - last) * tick;
-    last = now;
     if (inBackground_) {
       SDL_WaitEventTimeout(nullptr, 100);  // no drawing in the background
+      pacer.resume();
       continue;
     }
-    const int steps = clock_.advance(elapsed);
-    for (int i = 0; i < steps; ++i) {
-      if (!step()) return;
-      painter_.paint(session_.engine().scene());
-      window_.swap();
-    }
-    if (steps == 0) SDL_Delay(1);
+    if (!frame(pacer.beginFrame())) return;
   }
 }
 
 // Game time runs step by step whatever the drawing costs, so the picture is the same on a slow
-// machine as on a fast one.
+// machine as on a fast one. Pictures on the way only show progress, so there are fewer of them.
 void WindowGame::playToScreenshot() {
-  const long due = std::lround(options_.screenshotAfter / platform::sdl::FrameClock::kStep);
-  for (long taken = 0; taken < due; ++taken) {
-    if (!handleEvents() || !step()) break;
-    painter_.paint(session_.engine().scene());
-    window_.swap();
+  constexpr long kStepsPerPicture = 6;
+  const long due = std::lround(options_.screenshotAfter / FramePacer::kStep);
+  for (long taken = 0; taken < due; taken += kStepsPerPicture) {
+    if (!handleEvents() || !frame(static_cast<int>(std::min(kStepsPerPicture, due - taken)))) break;
   }
   painter_.paint(session_.engine().scene());
   platform::sdl::writePng(*options_.screenshot, window_.readBackBuffer());
+}
+
+bool WindowGame::frame(int steps) {
+  const double start = now();
+  if (fpsLog_) fpsLog_->beginFrame(start);
+  physicsTimer_.take();
+  for (int i = 0; i < steps; ++i) {
+    if (!step()) return false;
+  }
+  FrameParts parts;
+  parts.physics = physicsTimer_.take();
+  const double painting = now();
+  parts.update = painting - start - parts.physics;
+  const engine::Scene* scene = session_.engine().scene();
+  painter_.paint(scene);
+  const double swapping = now();
+  window_.swap();
+  parts.draw = swapping - painting;
+  parts.swap = now() - swapping;
+  if (fpsLog_) fpsLog_->endFrame(scene ? std::string_view(scene->name()) : std::string_view(), parts);
+  return true;
 }
 
 }  // namespace app

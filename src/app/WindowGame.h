@@ -1,17 +1,20 @@
 #pragma once
-// The game in a window: a game session stepped at a fixed 1/60 s, drawn after each step, fed by
-// the mouse, touch and keys, with the simulated adverts drawn over it. It can also play itself
-// (the autoplayer) and stop after some seconds of game with a screenshot.
+// The game in a window: a game session stepped at a fixed 1/60 s, as many steps per drawn frame
+// as the clock owes (FramePacer), fed by the mouse, touch and keys, with the simulated adverts
+// drawn over it. It can also play itself (the autoplayer) and stop after some seconds of game
+// with a screenshot, and log each frame's time (--fps-log).
 
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 
 #include "app/Autoplay.h"
+#include "app/FpsLog.h"
+#include "app/FramePacer.h"
 #include "app/GameSession.h"
+#include "app/PhysicsTimer.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/sdl/AdOverlay.h"
-#include "platform/sdl/FrameClock.h"
 #include "platform/sdl/FramePainter.h"
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/SdlInput.h"
@@ -26,6 +29,7 @@ struct WindowRun {
   std::optional<int> autoplayDuels;                 // the autoplayer plays this many duels
   std::optional<std::filesystem::path> screenshot;  // written after `screenshotAfter` game seconds
   double screenshotAfter = 0.0;
+  std::optional<std::filesystem::path> fpsLog;  // each drawn frame's times
   bool hidden = false;
 };
 
@@ -45,9 +49,15 @@ class WindowGame {
   bool handleEvents();  // false when the game is to end
   void playInRealTime();
   void playToScreenshot();
+  // One drawn frame: `steps` game steps, then a picture of where they left the game. False once
+  // the autoplayer is done.
+  bool frame(int steps);
+
+  static double now();
 
   WindowRun options_;
   platform::sdl::Window window_;  // first: everything that draws needs its context
+  PhysicsTimer physicsTimer_;     // outlives the session's physics worlds
   // The session's outside world, before the session: its scenes use them until they are gone.
   platform::SimulatedAdNetwork network_;
   platform::sdl::SdlDevice device_;
@@ -56,8 +66,8 @@ class WindowGame {
   platform::sdl::AdOverlay overlay_;
   platform::sdl::FramePainter painter_;
   platform::sdl::SdlInput input_;
-  platform::sdl::FrameClock clock_;
   std::optional<AutoPlayer> autoplayer_;
+  std::optional<FpsLog> fpsLog_;
   bool inBackground_ = false;
 };
 

@@ -74,6 +74,7 @@ int runWindow(const app::CommandLine& line) {
   run.autoplayDuels = line.autoplayDuels;
   if (line.screenshot) run.screenshot = *line.screenshot;
   run.screenshotAfter = line.screenshotAfter.value_or(0.0);
+  if (line.fpsLog) run.fpsLog = *line.fpsLog;
   app::WindowGame(run).run();
   return 0;
 }

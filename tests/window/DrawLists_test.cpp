@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/GameObject.h"
 #include "engine/Light.h"
@@ -13,6 +14,7 @@
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/sdl/AdOverlay.h"
 #include "platform/sdl/DrawList.h"
+#include "platform/sdl/Meshes.h"
 #include "platform/sdl/WidgetList.h"
 
 namespace {
@@ -78,20 +80,34 @@ TEST_F(DrawListTest, ShapesGoIntoTheWorldThroughTheirObjectsTransform) {
   EXPECT_FLOAT_EQ(corner.z, 3.0f);
 }
 
-// End to end a capsule is as long as its size says, hemispheres included.
-TEST_F(DrawListTest, ACapsuleIsACylinderBetweenTwoEndSpheres) {
+// End to end a capsule is as long as its size says, domes included, and as wide all along.
+TEST_F(DrawListTest, ACapsuleIsATubeBetweenTwoDomes) {
   scene.createObject("Arm").addComponent<engine::ShapeRenderer>().add(
       shape(engine::ShapeKind::Capsule, {0.2f, 1.0f, 0.2f}));
   const auto drawn = solids();
   ASSERT_EQ(drawn.size(), 3u);
-  EXPECT_EQ(drawn[0].mesh, MeshKind::Cylinder);
+  EXPECT_EQ(drawn[0].mesh, MeshKind::Tube);
   float top = -10.0f, bottom = 10.0f;
   for (const SolidDraw& d : drawn) {
-    top = std::max(top, d.model.transformPoint({0, 0.5f, 0}).y);
-    bottom = std::min(bottom, d.model.transformPoint({0, -0.5f, 0}).y);
+    const platform::sdl::MeshData mesh = platform::sdl::makeMesh(d.mesh);
+    float highest = -10.0f, lowest = 10.0f;
+    for (std::size_t v = 0; v < mesh.vertexCount(); ++v) {
+      const Vec3 p =
+          d.model.transformPoint({mesh.vertices[v * 6], mesh.vertices[v * 6 + 1], mesh.vertices[v * 6 + 2]});
+      EXPECT_LE(std::hypot(p.x, p.z), 0.1f + 1e-5f);
+      highest = std::max(highest, p.y);
+      lowest = std::min(lowest, p.y);
+    }
+    top = std::max(top, highest);
+    bottom = std::min(bottom, lowest);
+    if (d.mesh == MeshKind::Dome) {
+      EXPECT_NEAR(highest - lowest, 0.1f, 1e-5f);  // a radius high
+    }
   }
   EXPECT_NEAR(top, 0.5f, 1e-5f);
   EXPECT_NEAR(bottom, -0.5f, 1e-5f);
+  EXPECT_EQ(drawn[1].mesh, MeshKind::Dome);
+  EXPECT_EQ(drawn[2].mesh, MeshKind::Dome);
 }
 
 TEST_F(DrawListTest, OnlyActiveObjectsWithShapesAreDrawn) {

@@ -1,5 +1,4 @@
-// The window's plain parts: screenshot files, generated sounds, the frame clock and its
-// command line.
+// The window's plain parts: screenshot files, generated sounds and its command line.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,7 +8,6 @@
 #include <string>
 
 #include "app/CommandLine.h"
-#include "platform/sdl/FrameClock.h"
 #include "platform/sdl/PngWriter.h"
 #include "platform/sdl/SdlMixer.h"
 #include "window/PngRead.h"
@@ -84,19 +82,6 @@ TEST(ClipTone, IsAWellFormedWavOfTheClipsLengthOrAPhraseForMusic) {
   }
 }
 
-TEST(FrameClock, StepsAtSixtyAHertzCarryingTheRestAndClampingStalls) {
-  struct Case {
-    double elapsed;
-    int steps;
-  };
-  platform::sdl::FrameClock clock;
-  const double step = platform::sdl::FrameClock::kStep;
-  for (const Case& c : {Case{step, 1}, Case{step / 2, 0}, Case{step / 2, 1}, Case{3 * step + step / 4, 3},
-                        Case{10.0, 15}, Case{-1.0, 0}}) {
-    EXPECT_EQ(clock.advance(c.elapsed), c.steps) << c.elapsed;
-  }
-}
-
 TEST(WindowCommandLine, PicksTheWindowUnlessAHeadlessModeIsAsked) {
   struct Case {
     std::vector<std::string> args;
@@ -105,13 +90,15 @@ TEST(WindowCommandLine, PicksTheWindowUnlessAHeadlessModeIsAsked) {
   for (const Case& c :
        {Case{{}, true}, Case{{"--window"}, true}, Case{{"--store", "x.db"}, true},
         Case{{"--autoplay", "2"}, false}, Case{{"--autoplay", "2", "--window"}, true},
-        Case{{"--screenshot", "a.png", "--after", "1.5"}, true}, Case{{"--script", "-"}, false}}) {
+        Case{{"--screenshot", "a.png", "--after", "1.5"}, true}, Case{{"--script", "-"}, false},
+        Case{{"--autoplay", "1", "--fps-log", "f.log"}, true}}) {
     const app::CommandLine line = app::parseCommandLine(c.args);
     EXPECT_EQ(line.window, c.window) << ::testing::PrintToString(c.args);
   }
   const app::CommandLine shot = app::parseCommandLine({"--screenshot", "a.png", "--after", "2.5"});
   EXPECT_EQ(shot.screenshot, "a.png");
   EXPECT_EQ(shot.screenshotAfter, 2.5);
+  EXPECT_EQ(app::parseCommandLine({"--fps-log", "f.log"}).fpsLog, "f.log");
 }
 
 TEST(WindowCommandLine, RejectsHalfOrContradictoryRequests) {
@@ -119,7 +106,9 @@ TEST(WindowCommandLine, RejectsHalfOrContradictoryRequests) {
                                                {"--after", "3"},
                                                {"--screenshot", "a.png", "--after", "soon"},
                                                {"--screenshot", "a.png", "--after", "-1"},
-                                               {"--script", "-", "--window"}}) {
+                                               {"--script", "-", "--window"},
+                                               {"--script", "-", "--fps-log", "f.log"},
+                                               {"--fps-log"}}) {
     EXPECT_THROW(app::parseCommandLine(args), app::UsageError) << ::testing::PrintToString(args);
   }
 }

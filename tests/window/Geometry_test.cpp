@@ -78,9 +78,66 @@ TEST_P(UnitMesh, FitsTheUnitCubeWithOutwardNormals) {
   EXPECT_NEAR(top, 0.5f, 1e-5f);
 }
 
+// The renderer skips faces turned away from the camera by their winding: a triangle wound the
+// wrong way round would vanish from the picture.
+void expectWoundOutwards(const platform::sdl::MeshData& mesh) {
+  const auto position = [&](std::uint16_t i) {
+    return Vec3{mesh.vertices[i * 6], mesh.vertices[i * 6 + 1], mesh.vertices[i * 6 + 2]};
+  };
+  const auto normal = [&](std::uint16_t i) {
+    return Vec3{mesh.vertices[i * 6 + 3], mesh.vertices[i * 6 + 4], mesh.vertices[i * 6 + 5]};
+  };
+  int checked = 0;
+  for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+    const std::uint16_t a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
+    const Vec3 face = engine::cross(position(b) - position(a), position(c) - position(a));
+    if (engine::length(face) < 1e-7f) continue;  // the sphere's pole rows meet in a point
+    EXPECT_GT(engine::dot(face, normal(a) + normal(b) + normal(c)), 0.0f) << "triangle " << t / 3;
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
+}
+
+TEST_P(UnitMesh, WindsCounterClockwiseSeenFromOutside) {
+  expectWoundOutwards(platform::sdl::makeMesh(GetParam()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, UnitMesh,
                          ::testing::Values(platform::sdl::MeshKind::Box, platform::sdl::MeshKind::Sphere,
-                                           platform::sdl::MeshKind::Cylinder));
+                                           platform::sdl::MeshKind::Dome, platform::sdl::MeshKind::Tube));
+
+// A capsule's dome is half the ball: open at its equator, the pole on top.
+TEST(UnitMesh, TheDomeIsTheUpperHalfOfTheSphere) {
+  const platform::sdl::MeshData dome = platform::sdl::makeMesh(platform::sdl::MeshKind::Dome);
+  float lowest = 1.0f;
+  for (std::size_t v = 0; v < dome.vertexCount(); ++v) lowest = std::min(lowest, dome.vertices[v * 6 + 1]);
+  EXPECT_NEAR(lowest, 0.0f, 1e-5f);
+  EXPECT_EQ(dome.indices.size() * 2, platform::sdl::makeMesh(platform::sdl::MeshKind::Sphere).indices.size());
+}
+
+// Large boxes get a cell per half metre for their light; a grid box is still the unit box.
+TEST(BoxGrid, CellsFollowTheSidesLengthsUpToACap) {
+  struct Case {
+    Vec3 size;
+    platform::sdl::BoxCells cells;
+  };
+  for (const Case& c : {Case{{0.3f, 0.2f, 0.1f}, {1, 1, 1}}, Case{{0.5f, 1.0f, 1.01f}, {1, 2, 3}},
+                        Case{{2.6f, 0.9f, 1.2f}, {6, 2, 3}}, Case{{24.0f, 1.0f, 16.0f}, {16, 2, 16}}}) {
+    const Mat4 model = Mat4::place({5, 0, 5}, Quat::euler({0, 30, 0}), c.size);
+    EXPECT_EQ(platform::sdl::boxCells(model), c.cells) << c.size.x << " " << c.size.y << " " << c.size.z;
+  }
+  const platform::sdl::MeshData grid = platform::sdl::makeBox({4, 1, 3});
+  // Faces across x-y, y-z and z-x: (4+1)(1+1) + (1+1)(3+1) + (3+1)(4+1) vertices, twice each.
+  EXPECT_EQ(grid.vertexCount(), 2u * (10 + 8 + 20));
+  EXPECT_EQ(grid.indices.size(), 2u * 6 * (4 + 3 + 12));
+  for (std::size_t v = 0; v < grid.vertexCount(); ++v) {
+    const float* p = &grid.vertices[v * 6];
+    const float onFace = std::max({std::fabs(p[0]), std::fabs(p[1]), std::fabs(p[2])});
+    ASSERT_NEAR(onFace, 0.5f, 1e-5f);
+    EXPECT_NEAR(engine::dot({p[0], p[1], p[2]}, {p[3], p[4], p[5]}), 0.5f, 1e-5f);  // on its own face
+  }
+  expectWoundOutwards(grid);
+}
 
 TEST(Viewport, LetterboxesToSixteenByNineCentred) {
   struct Case {

@@ -20,6 +20,7 @@
 namespace {
 
 using engine::Color;
+using engine::Vec3;
 
 // One window for the whole suite: making GL contexts is slow under software rendering.
 class WindowDrawing : public ::testing::Test {
@@ -91,6 +92,45 @@ TEST_F(WindowDrawing, AShapeInFrontOfTheCameraIsLitInItsColour) {
   EXPECT_GT(got.g, 0.2f);
   EXPECT_LT(got.r, got.g / 2);
   EXPECT_LT(got.b, got.g / 2);
+}
+
+// Faces turned away from the camera are skipped by their winding. Every shape must still show
+// its outside from whichever side it is seen, also when its object is mirrored: from above its
+// lit top (the key light shines from above), from below its darker underside. Shown inside out,
+// the far faces would show and the two would swap.
+TEST_F(WindowDrawing, ShapesShowTheirOutsideFromEverySideAndMirrored) {
+  const Vec3 looks[] = {{0, 0, 0}, {0, 180, 0}, {0, 90, 0}, {0, -90, 0}, {90, 0, 0}, {-90, 0, 0}};
+  constexpr std::size_t kFromAbove = 4, kFromBelow = 5;
+  const auto seen = [](engine::ShapeKind kind, Vec3 look, float mirror) {
+    engine::Scene scene("Sides");
+    engine::GameObject& camera = scene.createObject("Main Camera");
+    const engine::Quat turn = engine::Quat::euler(look);
+    camera.transform().setRotation(turn);
+    camera.transform().setPosition(turn * Vec3::forward() * -3.0f);
+    engine::Shape solid;
+    solid.kind = kind;
+    solid.size = {1.2f, 1.6f, 1.2f};
+    solid.color = {0.1f, 1.0f, 0.1f, 1.0f};
+    engine::GameObject& object = scene.createObject("Solid");
+    object.transform().setLocalScale({mirror, 1.0f, 1.0f});
+    object.addComponent<engine::ShapeRenderer>().add(solid);
+    return centreOf(scene);
+  };
+  for (const engine::ShapeKind kind :
+       {engine::ShapeKind::Box, engine::ShapeKind::Sphere, engine::ShapeKind::Capsule}) {
+    for (const float mirror : {1.0f, -1.0f}) {
+      const std::string what =
+          "shape kind " + std::to_string(static_cast<int>(kind)) + ", x scale " + std::to_string(mirror);
+      Color colours[std::size(looks)];
+      for (std::size_t i = 0; i < std::size(looks); ++i) {
+        colours[i] = seen(kind, looks[i], mirror);
+        EXPECT_GT(colours[i].g, 0.15f) << what << ", look " << i;
+        EXPECT_LT(colours[i].r, colours[i].g / 2) << what << ", look " << i;
+        if (mirror < 0.0f) expectColor(colours[i], seen(kind, looks[i], 1.0f));  // the shapes are symmetric
+      }
+      EXPECT_GT(colours[kFromAbove].g, colours[kFromBelow].g + 0.2f) << what;
+    }
+  }
 }
 
 TEST_F(WindowDrawing, AnEmptySceneShowsTheSky) {

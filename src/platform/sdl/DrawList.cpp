@@ -44,13 +44,15 @@ void appendShape(const Mat4& objectModel, const engine::Shape& shape, std::vecto
   const float radius = std::max(s.x, s.z) / 2.0f;
   const float body = std::max(s.y - 2.0f * radius, 0.0f);
   const Mat4 along = centre * Mat4::rotation(shape.rotation);
-  out.push_back({MeshKind::Cylinder, along * Mat4::scaling({s.x, body, s.z}), shape.color});
-  for (const float end : {-0.5f, 0.5f}) {
-    out.push_back(
-        {MeshKind::Sphere,
-         along * Mat4::translation({0.0f, end * body, 0.0f}) * Mat4::scaling({s.x, 2.0f * radius, s.z}),
-         shape.color});
-  }
+  if (body > 0.0f) out.push_back({MeshKind::Tube, along * Mat4::scaling({s.x, body, s.z}), shape.color});
+  // The domes face outwards: the lower one is the upper one turned over about x.
+  const Mat4 ends = Mat4::scaling({s.x, 2.0f * radius, s.z});
+  Mat4 turnOver;
+  turnOver.at(1, 1) = -1.0f;
+  turnOver.at(2, 2) = -1.0f;
+  out.push_back({MeshKind::Dome, along * Mat4::translation({0.0f, body / 2.0f, 0.0f}) * ends, shape.color});
+  out.push_back(
+      {MeshKind::Dome, along * Mat4::translation({0.0f, -body / 2.0f, 0.0f}) * turnOver * ends, shape.color});
 }
 
 void collectSolids(const engine::Scene& scene, std::vector<SolidDraw>& out) {

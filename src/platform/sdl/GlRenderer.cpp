@@ -1,97 +1,167 @@
 #include "platform/sdl/GlRenderer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 
 #include "platform/sdl/Camera.h"
 
 namespace platform::sdl {
 namespace {
 
+// Light per vertex: the colour is all the pixel stage interpolates. A light's w says its kind:
+// 0 for a direction the light travels, 1 for a point that shines.
 const char* const kVertexShader = R"(#version 300 es
+const int kMaxLights = 4;
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
+layout(location = 2) in mat4 aModel;
+layout(location = 6) in mat3 aNormalMatrix;
+layout(location = 9) in vec4 aColor;
 uniform mat4 uViewProjection;
-uniform mat4 uModel;
-out vec3 vWorld;
-out vec3 vNormal;
-void main() {
-  vec4 world = uModel * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
-  vNormal = transpose(inverse(mat3(uModel))) * aNormal;
-  gl_Position = uViewProjection * world;
-}
-)";
-
-// A light's w says its kind: 0 for a direction the light travels, 1 for a point that shines.
-const char* const kFragmentShader = R"(#version 300 es
-precision mediump float;
-const int kMaxLights = 4;
-uniform vec4 uColor;
 uniform int uLightCount;
 uniform vec4 uLightPosition[kMaxLights];
 uniform vec3 uLightColor[kMaxLights];
 uniform float uLightRange[kMaxLights];
-in vec3 vWorld;
-in vec3 vNormal;
-out vec4 fragColor;
+out vec4 vColor;
 void main() {
-  vec3 n = normalize(vNormal);
+  vec4 world = aModel * vec4(aPosition, 1.0);
+  vec3 n = normalize(aNormalMatrix * aNormal);
   vec3 lit = vec3(0.38) + 0.12 * n.y;  // a little more from the sky than from the floor
   for (int i = 0; i < uLightCount; ++i) {
     vec3 toLight = -uLightPosition[i].xyz;
     float reach = 1.0;
     if (uLightPosition[i].w > 0.5) {
-      toLight = uLightPosition[i].xyz - vWorld;
+      toLight = uLightPosition[i].xyz - world.xyz;
       reach = clamp(1.0 - length(toLight) / max(uLightRange[i], 0.001), 0.25, 1.0);
     }
     lit += uLightColor[i] * reach * max(dot(n, normalize(toLight)), 0.0);
   }
-  fragColor = vec4(uColor.rgb * lit, uColor.a);
+  vColor = vec4(aColor.rgb * lit, aColor.a);
+  gl_Position = uViewProjection * world;
 }
 )";
+
+const char* const kFragmentShader = R"(#version 300 es
+precision mediump float;
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
+float det3(const Mat4& m) {
+  return m.at(0, 0) * (m.at(1, 1) * m.at(2, 2) - m.at(1, 2) * m.at(2, 1)) -
+         m.at(0, 1) * (m.at(1, 0) * m.at(2, 2) - m.at(1, 2) * m.at(2, 0)) +
+         m.at(0, 2) * (m.at(1, 0) * m.at(2, 1) - m.at(1, 1) * m.at(2, 0));
+}
+
+// The inverse transpose of the model's 3x3 part, which keeps normals square to a stretched
+// surface; column-major. A flat (degenerate) shape keeps its cofactors: it shows no area anyway.
+void normalMatrix(const Mat4& m, float out[9]) {
+  const auto a = [&m](int r, int c) { return m.at(r % 3, c % 3); };
+  const float det = det3(m);
+  const float scale = std::fabs(det) > 1e-12f ? 1.0f / det : 1.0f;
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const float cofactor =
+          a(row + 1, column + 1) * a(row + 2, column + 2) - a(row + 1, column + 2) * a(row + 2, column + 1);
+      out[column * 3 + row] = cofactor * scale;
+    }
+  }
+}
+
+// An instance is 30 floats: model 16, normal matrix 9, colour 4, depth 1 (not read by GL).
+constexpr std::size_t kInstanceFloats = 16 + 9 + 4 + 1;
+
+void instanceAttributes() {
+  constexpr auto kStride = static_cast<GLsizei>(sizeof(float) * kInstanceFloats);
+  const auto at = [](std::size_t floats) { return reinterpret_cast<const void*>(floats * sizeof(float)); };
+  for (GLuint column = 0; column < 4; ++column) {
+    glEnableVertexAttribArray(2 + column);
+    glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, kStride, at(column * 4));
+    glVertexAttribDivisor(2 + column, 1);
+  }
+  for (GLuint column = 0; column < 3; ++column) {
+    glEnableVertexAttribArray(6 + column);
+    glVertexAttribPointer(6 + column, 3, GL_FLOAT, GL_FALSE, kStride, at(16 + column * 3));
+    glVertexAttribDivisor(6 + column, 1);
+  }
+  glEnableVertexAttribArray(9);
+  glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, kStride, at(25));
+  glVertexAttribDivisor(9, 1);
+}
 
 }  // namespace
 
 GlRenderer::GlRenderer()
     : program_("scene", kVertexShader, kFragmentShader),
       viewProjection_(program_.uniform("uViewProjection")),
-      model_(program_.uniform("uModel")),
-      color_(program_.uniform("uColor")),
       lightCount_(program_.uniform("uLightCount")),
       lightPosition_(program_.uniform("uLightPosition")),
       lightColor_(program_.uniform("uLightColor")),
-      lightRange_(program_.uniform("uLightRange")) {
-  for (int kind = 0; kind < static_cast<int>(MeshKind::Count); ++kind) upload(static_cast<MeshKind>(kind));
-}
+      lightRange_(program_.uniform("uLightRange")) {}
 
 GlRenderer::~GlRenderer() {
-  for (const GpuMesh& mesh : meshes_) {
-    glDeleteVertexArrays(1, &mesh.vertexArray);
-    glDeleteBuffers(1, &mesh.vertexBuffer);
-    glDeleteBuffers(1, &mesh.indexBuffer);
+  for (auto& [key, batch] : batches_) {
+    glDeleteVertexArrays(1, &batch.vertexArray);
+    const GLuint buffers[] = {batch.vertexBuffer, batch.indexBuffer, batch.instanceBuffer};
+    glDeleteBuffers(3, buffers);
   }
 }
 
-void GlRenderer::upload(MeshKind kind) {
-  const MeshData data = makeMesh(kind);
-  GpuMesh& mesh = meshes_[static_cast<std::size_t>(kind)];
-  glGenVertexArrays(1, &mesh.vertexArray);
-  glBindVertexArray(mesh.vertexArray);
-  glGenBuffers(1, &mesh.vertexBuffer);
-  glBindBuffer(GL_ARRAY_BUFFER, mesh.vertexBuffer);
+GlRenderer::Batch& GlRenderer::batchFor(const BatchKey& key) {
+  static_assert(sizeof(Instance) == sizeof(float) * kInstanceFloats, "instanceAttributes reads this layout");
+  if (auto it = batches_.find(key); it != batches_.end()) return it->second;
+  // A new mesh or box grid: built once, the first frame that shows it.
+  Batch& batch = batches_[key];
+  batch.mirrored = key.mirrored;
+  const MeshData data = key.mesh == MeshKind::Box ? makeBox(key.cells) : makeMesh(key.mesh);
+  glGenVertexArrays(1, &batch.vertexArray);
+  glBindVertexArray(batch.vertexArray);
+  glGenBuffers(1, &batch.vertexBuffer);
+  glBindBuffer(GL_ARRAY_BUFFER, batch.vertexBuffer);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(float)),
                data.vertices.data(), GL_STATIC_DRAW);
-  glGenBuffers(1, &mesh.indexBuffer);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint16_t)),
-               data.indices.data(), GL_STATIC_DRAW);
   constexpr GLsizei kStride = 6 * sizeof(float);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kStride, nullptr);
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, kStride, reinterpret_cast<const void*>(3 * sizeof(float)));
+  glGenBuffers(1, &batch.indexBuffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batch.indexBuffer);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint16_t)),
+               data.indices.data(), GL_STATIC_DRAW);
+  batch.indexCount = static_cast<GLsizei>(data.indices.size());
+  glGenBuffers(1, &batch.instanceBuffer);
+  glBindBuffer(GL_ARRAY_BUFFER, batch.instanceBuffer);
+  instanceAttributes();
   glBindVertexArray(0);
-  mesh.indexCount = static_cast<GLsizei>(data.indices.size());
+  return batch;
+}
+
+void GlRenderer::place(const SolidDraw& solid, const Mat4& view, bool viewMirrors) {
+  const Mat4& m = solid.model;
+  const bool mirrored = (det3(m) < 0.0f) != viewMirrors;
+  BatchKey key{solid.mesh, {1, 1, 1}, mirrored};
+  if (solid.mesh == MeshKind::Box) key.cells = boxCells(m);
+  Batch& batch = batchFor(key);
+  if (batch.instances.empty()) {
+    batch.farthest = -1e30f;
+    order_.push_back(&batch);
+  }
+  Instance& instance = batch.instances.emplace_back();
+  std::copy(m.m, m.m + 16, instance.model);
+  normalMatrix(m, instance.normalMatrix);
+  const engine::Color& c = solid.color;
+  const float color[4] = {c.r, c.g, c.b, c.a};
+  std::copy(color, color + 4, instance.color);
+  // GL's view looks down -z. The unit mesh fits a sphere of radius sqrt(3)/2 before the model.
+  const engine::Vec3 centre = view.transformPoint({m.at(0, 3), m.at(1, 3), m.at(2, 3)});
+  float radius = 0.0f;
+  for (int axis = 0; axis < 3; ++axis)
+    radius = std::max(radius, engine::length({m.at(0, axis), m.at(1, axis), m.at(2, axis)}));
+  instance.depth = -centre.z;
+  batch.farthest = std::max(batch.farthest, instance.depth + radius * 0.8660254f);
 }
 
 void GlRenderer::setLights() {
@@ -122,24 +192,45 @@ void GlRenderer::draw(const engine::Scene& scene, const Viewport& viewport, int 
   collectLights(scene, kMaxLights, lights_);
   if (solids_.empty()) return;
 
-  glViewport(viewport.x, drawableHeight - viewport.y - viewport.height, viewport.width, viewport.height);
-  glEnable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);  // the view flips handedness: winding is no guide to facing
-  glDisable(GL_BLEND);
-  program_.use();
   const CameraView camera = sceneCamera(scene);
   const float aspect = static_cast<float>(viewport.width) / static_cast<float>(viewport.height);
-  const Mat4 viewProjection = camera.projection(aspect) * camera.view();
+  const Mat4 view = camera.view();
+  const Mat4 viewProjection = camera.projection(aspect) * view;
+  for (Batch* batch : order_) batch->instances.clear();
+  order_.clear();
+  const bool viewMirrors = det3(view) < 0.0f;
+  for (const SolidDraw& solid : solids_) place(solid, view, viewMirrors);
+  // Nearest first, so that what stands in front hides what is behind before it is shaded: the
+  // fighters, then the table, then the room around them.
+  for (Batch* batch : order_) {
+    std::sort(batch->instances.begin(), batch->instances.end(),
+              [](const Instance& a, const Instance& b) { return a.depth < b.depth; });
+  }
+  std::sort(order_.begin(), order_.end(),
+            [](const Batch* a, const Batch* b) { return a->farthest < b->farthest; });
+
+  glViewport(viewport.x, drawableHeight - viewport.y - viewport.height, viewport.width, viewport.height);
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glDisable(GL_BLEND);
+  program_.use();
   glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, viewProjection.m);
   setLights();
-  for (const SolidDraw& solid : solids_) {
-    const GpuMesh& mesh = meshes_[static_cast<std::size_t>(solid.mesh)];
-    glUniformMatrix4fv(model_, 1, GL_FALSE, solid.model.m);
-    glUniform4f(color_, solid.color.r, solid.color.g, solid.color.b, solid.color.a);
-    glBindVertexArray(mesh.vertexArray);
-    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr);
+  for (const Batch* batch : order_) {
+    // The meshes wind counter-clockwise seen from outside; a mirroring view or model turns that
+    // round on the screen.
+    glFrontFace(batch->mirrored ? GL_CW : GL_CCW);
+    glBindVertexArray(batch->vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, batch->instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch->instances.size() * sizeof(Instance)),
+                 batch->instances.data(), GL_STREAM_DRAW);
+    glDrawElementsInstanced(GL_TRIANGLES, batch->indexCount, GL_UNSIGNED_SHORT, nullptr,
+                            static_cast<GLsizei>(batch->instances.size()));
   }
   glBindVertexArray(0);
+  glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
   glDisable(GL_DEPTH_TEST);
 }
 

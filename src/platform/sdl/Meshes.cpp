@@ -1,5 +1,6 @@
 #include "platform/sdl/Meshes.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Math.h"
@@ -8,6 +9,11 @@ namespace platform::sdl {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
+constexpr float kCellMetres = 0.5f;
+constexpr int kMaxCells = 16;
+// The sphere's grain: a capsule's domes use the same, so a capsule looks as round as a ball.
+constexpr int kRings = 12;
+constexpr int kSegments = 20;
 
 void vertex(MeshData& mesh, engine::Vec3 p, engine::Vec3 n) {
   mesh.vertices.insert(mesh.vertices.end(), {p.x, p.y, p.z, n.x, n.y, n.z});
@@ -15,53 +21,30 @@ void vertex(MeshData& mesh, engine::Vec3 p, engine::Vec3 n) {
 
 std::uint16_t nextIndex(const MeshData& mesh) { return static_cast<std::uint16_t>(mesh.vertexCount()); }
 
-void quad(MeshData& mesh, std::uint16_t a, std::uint16_t b, std::uint16_t c, std::uint16_t d) {
-  mesh.indices.insert(mesh.indices.end(), {a, b, c, a, c, d});
+// Two triangles a-b-c and a-c-d: counter-clockwise seen from outside when a, b, c, d are.
+void quad(MeshData& mesh, int a, int b, int c, int d) {
+  const auto i = [](int v) { return static_cast<std::uint16_t>(v); };
+  mesh.indices.insert(mesh.indices.end(), {i(a), i(b), i(c), i(a), i(c), i(d)});
 }
 
-// A ring of `segments` + 1 vertices at height y (the seam vertex repeats for the fan and quads).
-// A side ring's normals point outwards, a cap's along y.
-void ring(MeshData& mesh, int segments, float y, float normalY) {
-  for (int s = 0; s <= segments; ++s) {
-    const float a = 2.0f * kPi * static_cast<float>(s) / static_cast<float>(segments);
-    const engine::Vec3 dir{std::cos(a), 0.0f, std::sin(a)};
-    vertex(mesh, {dir.x * 0.5f, y, dir.z * 0.5f}, normalY == 0.0f ? dir : engine::Vec3{0.0f, normalY, 0.0f});
-  }
-}
-
-void cap(MeshData& mesh, int segments, float y, float normalY) {
-  const std::uint16_t centre = nextIndex(mesh);
-  vertex(mesh, {0.0f, y, 0.0f}, {0.0f, normalY, 0.0f});
-  const std::uint16_t first = nextIndex(mesh);
-  ring(mesh, segments, y, normalY);
-  for (int s = 0; s < segments; ++s) {
-    mesh.indices.insert(mesh.indices.end(), {centre, static_cast<std::uint16_t>(first + s),
-                                             static_cast<std::uint16_t>(first + s + 1)});
-  }
-}
-
-}  // namespace
-
-MeshData makeBox() {
-  MeshData mesh;
-  const engine::Vec3 normals[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
-  for (const engine::Vec3 n : normals) {
-    // Two axes across the face, so its four corners are n/2 ± u/2 ± v/2.
-    const engine::Vec3 u = std::fabs(n.y) > 0.5f ? engine::Vec3{1, 0, 0} : engine::Vec3{0, 1, 0};
-    const engine::Vec3 v = engine::cross(n, u);
-    const std::uint16_t base = nextIndex(mesh);
-    for (const auto& [a, b] : {std::pair{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}) {
-      vertex(mesh, (n + u * static_cast<float>(a) + v * static_cast<float>(b)) * 0.5f, n);
+// A grid of `columns` x `rows` quads over `rows + 1` rows of `columns + 1` vertices from
+// `first`. Counter-clockwise seen from outside when going along a row and then to the next row
+// turns that way, as u then v across a box face does, or round a sphere from +x towards +z and
+// then down.
+void gridQuads(MeshData& mesh, int first, int columns, int rows) {
+  const int stride = columns + 1;
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < columns; ++c) {
+      const int a = first + r * stride + c;
+      quad(mesh, a, a + 1, a + stride + 1, a + stride);
     }
-    quad(mesh, base, static_cast<std::uint16_t>(base + 1), static_cast<std::uint16_t>(base + 2),
-         static_cast<std::uint16_t>(base + 3));
   }
-  return mesh;
 }
 
-MeshData makeSphere(int rings, int segments) {
-  MeshData mesh;
-  for (int r = 0; r <= rings; ++r) {
+// Rings of the unit sphere from the pole at y = 0.5 down to ring `lastRing` of `rings`.
+void sphereRings(MeshData& mesh, int rings, int segments, int lastRing) {
+  const int first = nextIndex(mesh);
+  for (int r = 0; r <= lastRing; ++r) {
     const float polar = kPi * static_cast<float>(r) / static_cast<float>(rings);
     const float y = std::cos(polar);
     const float radius = std::sin(polar);
@@ -71,28 +54,58 @@ MeshData makeSphere(int rings, int segments) {
       vertex(mesh, n * 0.5f, n);
     }
   }
-  const int stride = segments + 1;
-  for (int r = 0; r < rings; ++r) {
-    for (int s = 0; s < segments; ++s) {
-      const auto at = [&](int rr, int ss) { return static_cast<std::uint16_t>(rr * stride + ss); };
-      quad(mesh, at(r, s), at(r, s + 1), at(r + 1, s + 1), at(r + 1, s));
+  gridQuads(mesh, first, segments, lastRing);
+}
+
+}  // namespace
+
+MeshData makeBox(BoxCells cells) {
+  MeshData mesh;
+  const engine::Vec3 normals[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+  const auto axisOf = [](engine::Vec3 d) {
+    return std::fabs(d.x) > 0.5f ? 0 : std::fabs(d.y) > 0.5f ? 1 : 2;
+  };
+  for (const engine::Vec3 n : normals) {
+    // Two axes across the face with u x v = n, so corners n/2 + (i - 1/2) u + (j - 1/2) v.
+    const engine::Vec3 u = std::fabs(n.y) > 0.5f ? engine::Vec3{1, 0, 0} : engine::Vec3{0, 1, 0};
+    const engine::Vec3 v = engine::cross(n, u);
+    const int columns = std::max(cells[axisOf(u)], 1);
+    const int rows = std::max(cells[axisOf(v)], 1);
+    const int first = nextIndex(mesh);
+    for (int j = 0; j <= rows; ++j) {
+      for (int i = 0; i <= columns; ++i) {
+        const float fu = static_cast<float>(i) / static_cast<float>(columns) - 0.5f;
+        const float fv = static_cast<float>(j) / static_cast<float>(rows) - 0.5f;
+        vertex(mesh, n * 0.5f + u * fu + v * fv, n);
+      }
     }
+    gridQuads(mesh, first, columns, rows);
   }
   return mesh;
 }
 
-MeshData makeCylinder(int segments) {
+MeshData makeSphere(int rings, int segments) {
   MeshData mesh;
-  const std::uint16_t bottom = nextIndex(mesh);
-  ring(mesh, segments, -0.5f, 0.0f);
-  const std::uint16_t top = nextIndex(mesh);
-  ring(mesh, segments, 0.5f, 0.0f);
-  for (int s = 0; s < segments; ++s) {
-    quad(mesh, static_cast<std::uint16_t>(bottom + s), static_cast<std::uint16_t>(bottom + s + 1),
-         static_cast<std::uint16_t>(top + s + 1), static_cast<std::uint16_t>(top + s));
+  sphereRings(mesh, rings, segments, rings);
+  return mesh;
+}
+
+MeshData makeDome(int rings, int segments) {
+  MeshData mesh;
+  sphereRings(mesh, 2 * rings, segments, rings);
+  return mesh;
+}
+
+MeshData makeTube(int segments) {
+  MeshData mesh;
+  for (const float y : {0.5f, -0.5f}) {
+    for (int s = 0; s <= segments; ++s) {
+      const float a = 2.0f * kPi * static_cast<float>(s) / static_cast<float>(segments);
+      const engine::Vec3 dir{std::cos(a), 0.0f, std::sin(a)};
+      vertex(mesh, {dir.x * 0.5f, y, dir.z * 0.5f}, dir);
+    }
   }
-  cap(mesh, segments, 0.5f, 1.0f);
-  cap(mesh, segments, -0.5f, -1.0f);
+  gridQuads(mesh, 0, segments, 1);  // round, then down: as the sphere's rings
   return mesh;
 }
 
@@ -101,12 +114,23 @@ MeshData makeMesh(MeshKind kind) {
     case MeshKind::Box:
       return makeBox();
     case MeshKind::Sphere:
-      return makeSphere(12, 20);
-    case MeshKind::Cylinder:
+      return makeSphere(kRings, kSegments);
+    case MeshKind::Dome:
+      return makeDome(kRings / 2, kSegments);
+    case MeshKind::Tube:
     case MeshKind::Count:
       break;
   }
-  return makeCylinder(20);
+  return makeTube(kSegments);
+}
+
+BoxCells boxCells(const Mat4& model) {
+  BoxCells cells{};
+  for (int axis = 0; axis < 3; ++axis) {
+    const float length = engine::length({model.at(0, axis), model.at(1, axis), model.at(2, axis)});
+    cells[axis] = std::clamp(static_cast<int>(std::ceil(length / kCellMetres - 1e-3f)), 1, kMaxCells);
+  }
+  return cells;
 }
 
 }  // namespace platform::sdl

@@ -24,22 +24,36 @@ void main() {
 }
 )";
 
-const char* const kFragmentShader = R"(#version 300 es
+// One program per kind of item: a software renderer runs every branch of a shader for every
+// pixel, so a plain fill must not pay for a texture fetch or an arc test.
+const char* const kFillShader = R"(#version 300 es
 precision mediump float;
 uniform vec4 uColor;
-uniform float uRadial;
-uniform bool uTextured;
+out vec4 fragColor;
+void main() { fragColor = uColor; }
+)";
+
+const char* const kTextShader = R"(#version 300 es
+precision mediump float;
+uniform vec4 uColor;
 uniform sampler2D uTexture;
 in vec2 vUv;
 out vec4 fragColor;
+void main() { fragColor = uColor * texture(uTexture, vUv); }
+)";
+
+const char* const kRadialShader = R"(#version 300 es
+precision mediump float;
+uniform vec4 uColor;
+uniform float uRadial;
+in vec2 vUv;
+out vec4 fragColor;
 void main() {
-  if (uRadial >= 0.0) {
-    vec2 d = vUv - 0.5;
-    float turn = atan(d.x, -d.y) / 6.2831853;
-    if (turn < 0.0) turn += 1.0;
-    if (turn > uRadial) discard;
-  }
-  fragColor = uTextured ? uColor * texture(uTexture, vUv) : uColor;
+  vec2 d = vUv - 0.5;
+  float turn = atan(d.x, -d.y) / 6.2831853;
+  if (turn < 0.0) turn += 1.0;
+  if (turn > uRadial) discard;
+  fragColor = uColor;
 }
 )";
 
@@ -47,16 +61,24 @@ constexpr float kCorners[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
 
 }  // namespace
 
+WidgetRenderer::QuadProgram::QuadProgram(const char* name, const char* fragmentSource)
+    : program(name, kVertexShader, fragmentSource),
+      centre(program.uniform("uCentre")),
+      size(program.uniform("uSize")),
+      angle(program.uniform("uAngle")),
+      color(program.uniform("uColor")),
+      radial(program.uniform("uRadial")) {
+  if (const GLint sampler = program.uniform("uTexture"); sampler >= 0) {
+    program.use();
+    glUniform1i(sampler, 0);
+  }
+}
+
 WidgetRenderer::WidgetRenderer(TextRenderer& text)
     : text_(text),
-      program_("widget", kVertexShader, kFragmentShader),
-      centre_(program_.uniform("uCentre")),
-      size_(program_.uniform("uSize")),
-      angle_(program_.uniform("uAngle")),
-      color_(program_.uniform("uColor")),
-      radial_(program_.uniform("uRadial")),
-      textured_(program_.uniform("uTextured")),
-      sampler_(program_.uniform("uTexture")) {
+      fill_("widget fill", kFillShader),
+      textProgram_("widget text", kTextShader),
+      radial_("widget radial fill", kRadialShader) {
   glGenVertexArrays(1, &vertexArray_);
   glBindVertexArray(vertexArray_);
   glGenBuffers(1, &vertexBuffer_);
@@ -77,15 +99,15 @@ void WidgetRenderer::draw(const std::vector<UiItem>& items, const Viewport& view
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  program_.use();
-  glUniform1i(sampler_, 0);
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vertexArray_);
+  current_ = nullptr;
   for (const UiItem& item : items) {
+    if (item.color.a <= 0.0f) continue;  // blends to nothing: no pixels to pay for
     if (item.kind == UiItem::Kind::Text) {
       drawText(item, viewport.scale());
     } else {
-      quad(item.rect, item.rotation, item.color, item.radialFill, false);
+      quad(item.radialFill >= 0.0f ? radial_ : fill_, item.rect, item.rotation, item.color, item.radialFill);
     }
   }
   glBindVertexArray(0);
@@ -106,17 +128,20 @@ void WidgetRenderer::drawText(const UiItem& item, float scale) {
   if (item.align == engine::TextAlign::Left) x = r.x;
   if (item.align == engine::TextAlign::Right) x = r.x + r.width - w;
   glBindTexture(GL_TEXTURE_2D, texture->id);
-  quad({x, r.y + (r.height - h) / 2.0f, w, h}, 0.0f, item.color, -1.0f, true);
+  quad(textProgram_, {x, r.y + (r.height - h) / 2.0f, w, h}, 0.0f, item.color, -1.0f);
 }
 
-void WidgetRenderer::quad(const engine::Rect& rect, float rotation, const engine::Color& color,
-                          float radialFill, bool textured) {
-  glUniform2f(centre_, rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f);
-  glUniform2f(size_, rect.width, rect.height);
-  glUniform1f(angle_, rotation * engine::kDegToRad);
-  glUniform4f(color_, color.r, color.g, color.b, color.a);
-  glUniform1f(radial_, radialFill);
-  glUniform1i(textured_, textured ? 1 : 0);
+void WidgetRenderer::quad(const QuadProgram& with, const engine::Rect& rect, float rotation,
+                          const engine::Color& color, float radialFill) {
+  if (current_ != &with) {
+    with.program.use();
+    current_ = &with;
+  }
+  glUniform2f(with.centre, rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f);
+  glUniform2f(with.size, rect.width, rect.height);
+  glUniform1f(with.angle, rotation * engine::kDegToRad);
+  glUniform4f(with.color, color.r, color.g, color.b, color.a);
+  if (with.radial >= 0) glUniform1f(with.radial, radialFill);
   glDrawArrays(GL_TRIANGLES, 0, 6);
 }
 

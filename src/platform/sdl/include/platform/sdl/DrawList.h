@@ -29,7 +29,7 @@ struct LightDraw {
   float range = 10.0f;
 };
 
-// A shape in the space `objectModel` places: a capsule becomes a cylinder and two end spheres.
+// A shape in the space `objectModel` places: a capsule becomes a tube and a dome on each end.
 void appendShape(const Mat4& objectModel, const engine::Shape& shape, std::vector<SolidDraw>& out);
 
 // Every active object's shapes. Static scenery colliders (no body, no shapes of their own) are

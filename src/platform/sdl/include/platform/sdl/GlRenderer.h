@@ -1,14 +1,21 @@
 #pragma once
 // The 3D pass: every shape of the scene, lit by its lights (diffuse plus ambient), seen from its
 // camera. Needs a current GL ES 3 context for its whole life.
+//
+// Drawn to be cheap on a software renderer, where every pixel's shading is paid on the CPU:
+// light is worked out per vertex (large boxes get a grid of vertices for it), faces turned away
+// are skipped, and each mesh is drawn once for all its placements (instanced), nearest first.
 
 #include <GLES3/gl3.h>
 
 #include <array>
+#include <compare>
+#include <map>
 #include <vector>
 
 #include "platform/sdl/DrawList.h"
 #include "platform/sdl/GlProgram.h"
+#include "platform/sdl/Meshes.h"
 #include "platform/sdl/Viewport.h"
 
 namespace engine {
@@ -30,20 +37,42 @@ class GlRenderer {
   void draw(const engine::Scene& scene, const Viewport& viewport, int drawableHeight);
 
  private:
-  struct GpuMesh {
+  // One placement of a mesh as the vertex shader reads it, and how far it is from the camera.
+  struct Instance {
+    float model[16];
+    float normalMatrix[9];
+    float color[4];
+    float depth;  // of the centre along the view, for drawing nearest first
+  };
+  // What makes placements share a draw call: the mesh, and whether their model mirrors the
+  // world (which turns their faces' winding round).
+  struct BatchKey {
+    MeshKind mesh = MeshKind::Box;
+    BoxCells cells{1, 1, 1};
+    bool mirrored = false;
+    auto operator<=>(const BatchKey&) const = default;
+  };
+  struct Batch {
     GLuint vertexArray = 0;
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
+    GLuint instanceBuffer = 0;
     GLsizei indexCount = 0;
+    bool mirrored = false;
+    float farthest = 0.0f;  // of its placements' far sides this frame
+    std::vector<Instance> instances;
   };
-  void upload(MeshKind kind);
+
+  Batch& batchFor(const BatchKey& key);
+  void place(const SolidDraw& solid, const Mat4& view, bool viewMirrors);
   void setLights();
 
   GlProgram program_;
-  std::array<GpuMesh, static_cast<std::size_t>(MeshKind::Count)> meshes_{};
+  GLint viewProjection_, lightCount_, lightPosition_, lightColor_, lightRange_;
+  std::map<BatchKey, Batch> batches_;
+  std::vector<Batch*> order_;      // this frame's batches, nearest first
   std::vector<SolidDraw> solids_;  // kept between frames: no allocation once warm
   std::vector<LightDraw> lights_;
-  GLint viewProjection_, model_, color_, lightCount_, lightPosition_, lightColor_, lightRange_;
 };
 
 }  // namespace platform::sdl

@@ -1,13 +1,18 @@
 #pragma once
 // The unit meshes every shape is drawn with, built once: a box of side 1, a sphere of diameter 1,
-// and a cylinder of diameter 1 and height 1 along y (a capsule is a cylinder with two spheres).
+// and for capsules an open tube of diameter 1 and height 1 along y with a dome (the upper half of
+// the sphere) on each end. Every triangle winds counter-clockwise seen from outside, so the
+// renderer can skip the faces turned away from the camera.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
+#include "platform/sdl/Mat4.h"
+
 namespace platform::sdl {
 
-enum class MeshKind { Box, Sphere, Cylinder, Count };
+enum class MeshKind { Box, Sphere, Dome, Tube, Count };
 
 struct MeshData {
   std::vector<float> vertices;  // x, y, z, nx, ny, nz per vertex
@@ -16,9 +21,17 @@ struct MeshData {
   std::size_t vertexCount() const { return vertices.size() / 6; }
 };
 
-MeshData makeBox();
+// Cells along x, y and z of a box's faces. Light is worked out at the corners of the cells, so
+// a large box needs enough of them for a point light's fall-off to look as smooth as per pixel.
+using BoxCells = std::array<int, 3>;
+
+MeshData makeBox(BoxCells cells = {1, 1, 1});
 MeshData makeSphere(int rings, int segments);
-MeshData makeCylinder(int segments);
+MeshData makeDome(int rings, int segments);  // the sphere's upper half, open at y = 0
+MeshData makeTube(int segments);
 MeshData makeMesh(MeshKind kind);
+
+// The cells a unit box placed by `model` gets: one per half metre along each side, at most 16.
+BoxCells boxCells(const Mat4& model);
 
 }  // namespace platform::sdl

@@ -23,16 +23,22 @@ class WidgetRenderer {
   void draw(const std::vector<UiItem>& items, const Viewport& viewport, int drawableHeight);
 
  private:
-  void drawFill(const UiItem& item);
+  // The quad's placement and colour are common to every item; the programs differ in how they fill it.
+  struct QuadProgram {
+    QuadProgram(const char* name, const char* fragmentSource);
+    GlProgram program;
+    GLint centre, size, angle, color, radial;
+  };
+
   void drawText(const UiItem& item, float scale);
-  void quad(const engine::Rect& rect, float rotation, const engine::Color& color, float radialFill,
-            bool textured);
+  void quad(const QuadProgram& with, const engine::Rect& rect, float rotation, const engine::Color& color,
+            float radialFill);
 
   TextRenderer& text_;
-  GlProgram program_;
+  QuadProgram fill_, textProgram_, radial_;
+  const QuadProgram* current_ = nullptr;
   GLuint vertexArray_ = 0;
   GLuint vertexBuffer_ = 0;
-  GLint centre_, size_, angle_, color_, radial_, textured_, sampler_;
 };
 
 }  // namespace platform::sdl
