@@ -1,0 +1,457 @@
+#include "scenes/CarSelectionScene.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "ads/AdvertEventListener.h"
+#include "engine/ClipPlayer.h"
+#include "engine/GameObject.h"
+#include "engine/Light.h"
+#include "engine/Physics.h"
+#include "engine/ShapeRenderer.h"
+#include "engine/ui/Widget.h"
+#include "menus/CarSelectionScript.h"
+#include "menus/CarSpecification.h"
+#include "menus/LoadingScript.h"
+#include "scenes/CarShowroom.h"
+#include "scenes/Characters.h"
+#include "scenes/LoadingOverlay.h"
+#include "scenes/SelectionEffects.h"
+#include "scenes/SoundKit.h"
+#include "scenes/WidgetKit.h"
+#include "state/SoundManagerScript.h"
+
+namespace scenes {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec3;
+
+// A fighter's numbers: slap power, body weight, the swing's torque and the share of an
+// opponent's health one clean slap takes. The price follows the strength.
+struct Record {
+  const char* power;
+  const char* weight;
+  const char* torque;
+  const char* damage;
+  int price;
+};
+// clang-format off
+constexpr std::array<Record, kCharacterCount> kRecords = {{
+    {"40", "68 kg",  "120 Nm", "10", 0},
+    {"48", "96 kg",  "150 Nm", "14", 300},
+    {"55", "64 kg",  "175 Nm", "18", 600},
+    {"62", "78 kg",  "200 Nm", "22", 1000},
+    {"70", "82 kg",  "230 Nm", "27", 1500},
+    {"78", "70 kg",  "260 Nm", "32", 2200},
+    {"88", "104 kg", "300 Nm", "38", 3000},
+}};
+// clang-format on
+
+// ---- The showroom in 3D ----------------------------------------------------------------------
+
+// The stand sits left of the view, clear of the banner at the top centre. The camera looks along
+// +z from the end of its clip ("MMCameraAnimation" forwards ends at the selection's view).
+constexpr Vec3 kStandAt{-1.85f, 0.0f, 0.0f};
+constexpr float kStandHeight = 0.3f;
+constexpr float kStandRadius = 0.75f;
+constexpr float kFacing = 150.0f;  // degrees about y: towards the camera, turned a little to the screen
+constexpr Vec3 kSelectionView{0.0f, 1.0f, -3.4f};
+
+constexpr Color kFloor{0.16f, 0.16f, 0.2f, 1.0f};
+constexpr Color kWall{0.2f, 0.22f, 0.32f, 1.0f};
+constexpr Color kWallStripe{0.95f, 0.7f, 0.2f, 1.0f};
+constexpr Color kStandBase{0.22f, 0.22f, 0.27f, 1.0f};
+constexpr Color kStandTop{0.95f, 0.72f, 0.22f, 1.0f};
+
+GameObject& block(engine::Scene& scene, GameObject& parent, std::string name, Vec3 at, Vec3 size, Color color,
+                  float yaw = 0.0f) {
+  GameObject& object = scene.createObject(std::move(name), &parent);
+  object.transform().setLocalPosition(at);
+  object.transform().setLocalEulerAngles({0, yaw, 0});
+  engine::Shape shape;
+  shape.size = size;
+  shape.color = color;
+  object.addComponent<engine::ShapeRenderer>().add(shape);
+  return object;
+}
+
+// Two squares turned by 45 degrees make an eight-sided plinth.
+void buildStand(engine::Scene& scene, GameObject& room) {
+  GameObject& stand = scene.createObject("Stand", &room);
+  stand.transform().setLocalPosition(kStandAt);
+  const float side = kStandRadius * 1.41f;
+  const float base = kStandHeight - 0.05f;
+  for (float yaw : {0.0f, 45.0f}) {
+    block(scene, stand, "Base", {0, base / 2, 0}, {side, base, side}, kStandBase, yaw);
+    block(scene, stand, "Rim", {0, base + 0.025f, 0}, {side * 0.96f, 0.05f, side * 0.96f}, kStandTop, yaw);
+  }
+  stand.addComponent<engine::Collider>().halfExtents = {kStandRadius, kStandHeight / 2, kStandRadius};
+}
+
+void buildRoom(engine::Scene& scene) {
+  GameObject& room = scene.createObject("Showroom");
+  block(scene, room, "Floor", {0, -0.05f, 2}, {16, 0.1f, 14}, kFloor);
+  block(scene, room, "BackWall", {0, 3, 4.5f}, {16, 6, 0.2f}, kWall);
+  block(scene, room, "Stripe", {0, 0.6f, 4.38f}, {16, 0.08f, 0.02f}, kWallStripe);
+  block(scene, room, "StripeHigh", {0, 2.9f, 4.38f}, {16, 0.04f, 0.02f}, kWallStripe);
+  for (float x : {-4.2f, 0.4f, 5.0f}) {
+    block(scene, room, "Pillar", {x, 3, 4.1f}, {0.5f, 6, 0.5f}, {0.26f, 0.28f, 0.38f, 1.0f});
+  }
+  buildStand(scene, room);
+
+  struct Lamp {
+    const char* name;
+    Vec3 at;
+    Color color;
+    float intensity;
+    float range;
+  };
+  const Lamp lamps[] = {
+      {"SpotLight", {kStandAt.x + 0.4f, 3.2f, -1.2f}, {1.0f, 0.95f, 0.85f, 1.0f}, 1.3f, 6.0f},
+      {"RimLight", {kStandAt.x - 0.6f, 2.4f, 1.6f}, {0.45f, 0.6f, 1.0f, 1.0f}, 0.9f, 4.0f},
+      {"RoomLight", {2.5f, 4.0f, 1.0f}, {0.8f, 0.8f, 1.0f, 1.0f}, 0.5f, 9.0f},
+  };
+  for (const Lamp& lamp : lamps) {
+    GameObject& object = scene.createObject(lamp.name, &room);
+    object.transform().setLocalPosition(lamp.at);
+    auto& light = object.addComponent<engine::Light>();
+    light.color = lamp.color;
+    light.intensity = lamp.intensity;
+    light.range = lamp.range;
+  }
+}
+
+engine::ClipPlayer& buildCamera(engine::Scene& scene) {
+  GameObject& camera = scene.createObject("Main Camera");
+  camera.transform().setLocalPosition(kSelectionView);
+  camera.transform().setLocalEulerAngles({-2, 0, 0});  // a touch upwards: the fighter looks tall
+  return addClips(camera, {"camera_showroom.json"});
+}
+
+struct Models {
+  std::vector<GameObject*> bodies;
+  std::vector<CarSpecification*> records;
+};
+
+// The duel's own characters, each waiting inactive on the stand with its record on it.
+Models buildModels(engine::Scene& scene) {
+  GameObject& group = scene.createObject("ArmyTanks");
+  group.transform().setLocalPosition({kStandAt.x, kStandHeight, kStandAt.z});
+  group.transform().setLocalEulerAngles({0, kFacing, 0});
+  Models out;
+  for (int i = 0; i < kCharacterCount; ++i) {
+    const Fighter fighter = buildCharacter(scene, i, &group);
+    GameObject& body = *fighter.body.root;
+    const Record& r = kRecords[static_cast<std::size_t>(i)];
+    auto& record = body.addComponent<CarSpecification>();
+    record.name = std::string(fighter.look->name);
+    record.power = r.power;
+    record.weight = r.weight;
+    record.torque = r.torque;
+    record.damage = r.damage;
+    record.price = r.price;
+    body.setActive(false);
+    out.bodies.push_back(&body);
+    out.records.push_back(&record);
+  }
+  return out;
+}
+
+// ---- Widgets ---------------------------------------------------------------------------------
+
+constexpr Color kPanel{0.1f, 0.1f, 0.15f, 0.85f};
+constexpr Color kBlue{0.15f, 0.45f, 0.85f, 1.0f};
+constexpr Color kGreen{0.2f, 0.72f, 0.3f, 1.0f};
+constexpr Color kGold{1.0f, 0.8f, 0.1f, 1.0f};
+constexpr Color kOrange{0.95f, 0.5f, 0.12f, 1.0f};
+constexpr Color kMuted{0.7f, 0.72f, 0.8f, 1.0f};
+
+engine::Text& labelOf(engine::Button& button) {
+  return *button.transform().find("Label")->gameObject().getComponent<engine::Text>();
+}
+
+engine::Button& button(engine::Scene& scene, GameObject& parent, std::string name, Place place,
+                       std::string label, int fontSize, Color color, engine::Behaviour& target,
+                       std::string_view operation) {
+  engine::Button& b =
+      createButton(scene, parent, std::move(name), place, std::move(label), target, operation);
+  b.gameObject().getComponent<engine::Image>()->color = color;
+  labelOf(b).fontSize = fontSize;
+  return b;
+}
+
+engine::Image& coinIcon(engine::Scene& scene, GameObject& parent, float x, float y, float size) {
+  engine::Image& coin = createImage(scene, parent, "CoinIcon", {x, y, size, size}, kGold, "coin");
+  coin.transform().setLocalEulerAngles({0, 0, 45});
+  return coin;
+}
+
+struct Selection {
+  GameObject* root = nullptr;
+  engine::ClipPlayer* clips = nullptr;
+  GameObject* prev = nullptr;
+  GameObject* next = nullptr;
+  GameObject* video = nullptr;
+  engine::Text* cash = nullptr;
+  engine::Text* power = nullptr;
+  engine::Text* weight = nullptr;
+  engine::Text* torque = nullptr;
+  engine::Text* damage = nullptr;
+  GameObject* lock = nullptr;
+  GameObject* buy = nullptr;
+  GameObject* play = nullptr;
+  engine::Text* name = nullptr;
+  engine::Text* place = nullptr;
+};
+
+// Back and title at the top left; cash and the video at the top right.
+void buildTopBar(engine::Scene& scene, GameObject& ui, CarSelectionScript& screen, Selection& s) {
+  GameObject& top = createGroup(scene, ui, "TopBar", {0, 0, 1920, 1080});
+  button(scene, top, "BackButton", {-875, 470, 110, 110}, "<", 64, kBlue, screen, "BackButton_OnClick");
+  createText(scene, top, "Title", {-575, 470, 460, 100}, "SELECT FIGHTER", 52);
+
+  createImage(scene, top, "CashPanel", {700, 470, 380, 96}, kPanel);
+  coinIcon(scene, top, 560, 470, 48);
+  s.cash = &createText(scene, top, "CashText", {730, 470, 280, 80}, "0", 56);
+
+  engine::Button& video = button(scene, top, "VideoButton", {700, 355, 380, 104}, "+100", 52, kOrange, screen,
+                                 "VideoButton_OnClick");
+  labelOf(video).transform().setLocalPosition({70, 0, 0});
+  labelOf(video).width = 200;
+  createText(scene, video.gameObject(), "Caption", {-95, 14, 170, 40}, "FREE", 34);
+  createText(scene, video.gameObject(), "Hint", {-95, -22, 170, 34}, "watch video", 24).color = {1, 1, 1,
+                                                                                                 0.85f};
+  coinIcon(scene, video.gameObject(), 150, 0, 34);
+  s.video = &video.gameObject();
+}
+
+// The padlock over a locked fighter: a dim veil, the lock, and a tap that asks to unlock it.
+GameObject& buildLock(engine::Scene& scene, GameObject& stand, CarShowroom& showroom) {
+  GameObject& lock = createGroup(scene, stand, "LockedImage", {-565, 40, 260, 320});
+  createImage(scene, lock, "Veil", {0, -40, 420, 640}, {0.05f, 0.05f, 0.1f, 0.45f});
+  const Color steel{0.75f, 0.77f, 0.82f, 1.0f};
+  createImage(scene, lock, "ShackleLeft", {-45, 95, 22, 110}, steel);
+  createImage(scene, lock, "ShackleRight", {45, 95, 22, 110}, steel);
+  createImage(scene, lock, "ShackleTop", {0, 150, 112, 22}, steel);
+  createImage(scene, lock, "Body", {0, 0, 170, 140}, kGold);
+  createImage(scene, lock, "Keyhole", {0, 12, 30, 30}, {0.25f, 0.18f, 0.05f, 1.0f})
+      .transform()
+      .setLocalEulerAngles({0, 0, 45});
+  createImage(scene, lock, "KeySlot", {0, -22, 14, 44}, {0.25f, 0.18f, 0.05f, 1.0f});
+  createText(scene, lock, "Caption", {0, -120, 260, 56}, "TAP TO UNLOCK", 32);
+  auto& tap = lock.addComponent<engine::Button>();
+  tap.width = 260;
+  tap.height = 320;
+  tap.onClick.emplace_back(showroom, "LockButton_OnClick");
+  return lock;
+}
+
+// Under and beside the stand: the arrows, the fighter's name and place, the lock.
+void buildStandBar(engine::Scene& scene, GameObject& ui, CarSelectionScript& screen, CarShowroom& showroom,
+                   Selection& s) {
+  GameObject& stand = createGroup(scene, ui, "StandBar", {0, 0, 1920, 1080});
+  s.prev = &button(scene, stand, "PrevButton", {-880, -110, 110, 150}, "<", 80, kBlue, screen, "PreviousCar")
+                .gameObject();
+  s.next = &button(scene, stand, "NextButton", {-250, -110, 110, 150}, ">", 80, kBlue, screen, "NextCar")
+                .gameObject();
+  createImage(scene, stand, "NamePlate", {-565, -385, 520, 130}, kPanel);
+  s.name = &createText(scene, stand, "FighterName", {-565, -365, 500, 76}, "", 64);
+  s.place = &createText(scene, stand, "FighterPlace", {-565, -420, 300, 40}, "", 30);
+  s.place->color = kMuted;
+  s.lock = &buildLock(scene, stand, showroom);
+}
+
+// The record of the shown fighter, one row per number.
+void buildStatsCard(engine::Scene& scene, GameObject& ui, Selection& s) {
+  GameObject& card = createGroup(scene, ui, "StatsCard", {0, 0, 1920, 1080});
+  GameObject& panel = createImage(scene, card, "Panel", {650, 30, 560, 440}, kPanel).gameObject();
+  createText(scene, panel, "Heading", {0, 170, 500, 70}, "FIGHTER STATS", 44).color = kGold;
+  struct Row {
+    const char* label;
+    engine::Text** value;
+  };
+  const Row rows[] = {
+      {"POWER", &s.power}, {"WEIGHT", &s.weight}, {"TORQUE", &s.torque}, {"DAMAGE", &s.damage}};
+  float y = 85;
+  for (const Row& row : rows) {
+    const std::string name(row.label);
+    createImage(scene, panel, name + "Line", {0, y - 42, 480, 2}, {1, 1, 1, 0.15f});
+    engine::Text& label = createText(scene, panel, name + "Label", {-115, y, 230, 64}, name, 38);
+    label.color = kMuted;
+    label.align = engine::TextAlign::Left;
+    engine::Text& value = createText(scene, panel, name + "Value", {125, y, 220, 64}, "", 48);
+    value.align = engine::TextAlign::Right;
+    *row.value = &value;
+    y -= 85;
+  }
+}
+
+// Buy with the price, or play: one of the two shows in the same place.
+void buildActionBar(engine::Scene& scene, GameObject& ui, CarSelectionScript& screen, Selection& s) {
+  GameObject& bar = createGroup(scene, ui, "ActionBar", {0, 0, 1920, 1080});
+  const Place place{650, -330, 460, 140};
+  // The label, the button's first child, is the price.
+  engine::Button& buy = button(scene, bar, "BuyButton", place, "0", 60, kOrange, screen, "PurchaseCar");
+  labelOf(buy).transform().setLocalPosition({95, 0, 0});
+  labelOf(buy).width = 230;
+  createText(scene, buy.gameObject(), "Caption", {-150, 0, 140, 80}, "BUY", 56);
+  coinIcon(scene, buy.gameObject(), -40, 0, 44);
+  s.buy = &buy.gameObject();
+  s.play = &button(scene, bar, "PlayButton", place, "PLAY", 72, kGreen, screen, "LetsStart").gameObject();
+}
+
+Selection buildSelectionUI(engine::Scene& scene, GameObject& canvas, CarSelectionScript& screen,
+                           CarShowroom& showroom) {
+  Selection s;
+  s.root = &createGroup(scene, canvas, "SelectionUI", {0, 0, 1920, 1080});
+  buildStandBar(scene, *s.root, screen, showroom, s);
+  buildStatsCard(scene, *s.root, s);
+  buildActionBar(scene, *s.root, screen, s);
+  buildTopBar(scene, *s.root, screen, s);
+  createText(scene, *s.root, "Tip", {0, -480, 660, 44}, "Win duels to earn cash for new fighters", 30).color =
+      kMuted;
+  // Slides in whenever it shows, the scene's start included.
+  s.clips = &addClips(*s.root, {"ui_selection.json"}, true);
+  return s;
+}
+
+// The scene's own main menu, where Back leads: the title under the banner and a way back in.
+GameObject& buildMainMenuUI(engine::Scene& scene, GameObject& canvas, CarShowroom& showroom,
+                            engine::ClipPlayer*& clips) {
+  GameObject& menu = createGroup(scene, canvas, "MainMenuUI", {0, 0, 1920, 1080});
+  GameObject& title = createGroup(scene, menu, "TitleGroup", {0, 0, 1920, 1080});
+  createText(scene, title, "Title", {0, -110, 1100, 170}, "SLAP DUEL", 150).color = kGold;
+  createText(scene, title, "Tagline", {0, -210, 900, 50}, "Pick a fighter. Win. Slap harder.", 36).color =
+      kMuted;
+  GameObject& play = createGroup(scene, menu, "PlayGroup", {0, -350, 460, 140});
+  button(scene, play, "PlayButton", {0, 0, 460, 140}, "PLAY", 72, kGreen, showroom, "PlayButton_OnClick");
+  clips = &addClips(menu, {"ui_showroom_menu.json"}, true);
+  menu.setActive(false);
+  return menu;
+}
+
+struct DialogButton {
+  const char* name;
+  const char* label;
+  Color color;
+  engine::Behaviour& target;
+  const char* operation;
+};
+
+struct Dialog {
+  GameObject* root;
+  GameObject* panel;
+  engine::Text* message;
+};
+
+// A hidden dialog below the banner: a shade over the screen, a panel with its title, message and
+// buttons. It plays "ExitDialog_Show" whenever it shows.
+Dialog buildDialog(engine::Scene& scene, GameObject& canvas, const char* name, const char* title,
+                   const char* message, const std::vector<DialogButton>& buttons) {
+  GameObject& dialog = createGroup(scene, canvas, name, {0, 0, 1920, 1080});
+  auto& shade = createImage(scene, dialog, "Shade", {0, 0, 1920, 1080}, {0, 0, 0, 0.6f});
+  shade.raycastTarget = true;
+  GameObject& panel =
+      createImage(scene, dialog, "Panel", {0, -290, 1000, 440}, {0.12f, 0.14f, 0.22f, 0.97f}).gameObject();
+  createText(scene, panel, "Title", {0, 150, 900, 90}, title, 64).color = kGold;
+  engine::Text& text = createText(scene, panel, "Message", {0, 45, 900, 80}, message, 40);
+  const float spacing = 320;
+  float x = -spacing * (static_cast<float>(buttons.size()) - 1) / 2;
+  for (const DialogButton& b : buttons) {
+    button(scene, panel, b.name, {x, -120, 280, 110}, b.label, 48, b.color, b.target, b.operation);
+    x += spacing;
+  }
+  addClips(dialog, {"ui_exit_dialog.json"}, true);
+  dialog.setActive(false);
+  return {&dialog, &panel, &text};
+}
+
+// The banner stays up over this scene's loads: the overlay's lines move below it, and the
+// screen's own "get ready" sits above them, over the overlay.
+GameObject& buildLoading(engine::Scene& scene, LoadingScript& overlay) {
+  for (engine::Transform* line : overlay.loadingBg->transform().children()) {
+    Vec3 at = line->localPosition();
+    at.y -= 330;
+    line->setLocalPosition(at);
+  }
+  GameObject& canvas = createCanvas(scene, "ReadyCanvas", 110);
+  engine::Text& ready = createText(scene, canvas, "LoadingImage", {0, -85, 1200, 120}, "GET READY!", 100);
+  ready.color = kGold;
+  ready.gameObject().setActive(false);
+  return ready.gameObject();
+}
+
+void wire(CarSelectionScript& c, SoundManagerScript& sounds, LoadingScript& overlay, const Models& models,
+          const Selection& s) {
+  c.soundManager_Script = &sounds;
+  c.loadingScript = &overlay;
+  c.carSpecification = models.records;
+  c.armyTanks = models.bodies;
+  c.unlockPaticle = unlockEffect();
+  c.dollerParticle = cashRewardEffect();
+  c.play_Button = s.play;
+  c.buy_Button = s.buy;
+  c.carPrev_Button = s.prev;
+  c.carNext_Button = s.next;
+  c.videoButton = s.video;
+  c.playerdollar_text = s.cash;
+  c.selectionAnimtion = s.clips;
+  c.selection_UI = s.root;
+  c.power_Text = s.power;
+  c.weight_Text = s.weight;
+  c.torque_Text = s.torque;
+  c.damage_Text = s.damage;
+  c.lockedImage = s.lock;
+}
+
+}  // namespace
+
+engine::SceneBuild buildCarSelection(engine::Scene& scene) {
+  buildRoom(scene);
+  engine::ClipPlayer& cameraClips = buildCamera(scene);
+  SoundManagerScript& sounds = buildSoundManager(scene);
+  LoadingScript& overlay = buildLoadingOverlay(scene);
+  co_yield 0.2f;
+
+  const Models models = buildModels(scene);
+  co_yield 0.6f;
+
+  auto& selection = scene.createObject("CarSelection").addComponent<CarSelectionScript>();
+  auto& showroom = selection.gameObject().addComponent<CarShowroom>();
+  GameObject& canvas = createCanvas(scene, "SelectionCanvas", 0);
+  const Selection s = buildSelectionUI(scene, canvas, selection, showroom);
+  wire(selection, sounds, overlay, models, s);
+  selection.mmCameraAnimation = &cameraClips;
+  selection.mainMenu_UI = &buildMainMenuUI(scene, canvas, showroom, selection.mMAnimation);
+  selection.loading_Image = &buildLoading(scene, overlay);
+
+  // At the unlocked fighter's chest, in front of it.
+  GameObject& burst = scene.createObject("UnlockParticlePosition");
+  burst.transform().setLocalPosition({kStandAt.x, kStandHeight + 1.2f, kStandAt.z - 0.3f});
+  selection.unlockPaticlePostion = &burst.transform();
+
+  GameObject& dialogs = createCanvas(scene, "DialogCanvas", 50);
+  const Dialog poor = buildDialog(scene, dialogs, "NotEnoughCashDialog", "NOT ENOUGH CASH",
+                                  "Win duels or watch a video to earn more.",
+                                  {{"OKButton", "OK", kBlue, selection, "NotEnoughCash_BackButton"}});
+  button(scene, *poor.panel, "CloseButton", {445, 165, 80, 80}, "X", 44, {0.55f, 0.2f, 0.2f, 1.0f}, selection,
+         "DialogBackButton_OnClick");
+  selection.notEnoughCash_ForCar_Dialog = poor.root;
+  const Dialog ask = buildDialog(scene, dialogs, "BuyCarDialog", "UNLOCK FIGHTER", "",
+                                 {{"YesButton", "YES", kGreen, selection, "Yes_BuyCar_Button"},
+                                  {"NoButton", "NO", kBlue, selection, "No_BuyCar_Button"}});
+  selection.buyCar_Dailog = ask.root;
+
+  showroom.selection = &selection;
+  showroom.soundManager_Script = &sounds;
+  showroom.fighterName = s.name;
+  showroom.fighterPlace = s.place;
+  showroom.unlockQuestion = ask.message;
+
+  scene.createObject("AdvertListener").addComponent<AdvertEventListener>().carSelectionScript = &selection;
+}
+
+}  // namespace scenes
