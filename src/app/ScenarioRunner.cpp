@@ -2,14 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "app/SceneQuery.h"
+#include "app/ScriptFields.h"
+#include "app/ScriptGameState.h"
+#include "app/ScriptScreenshot.h"
 #include "engine/Animation.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/Physics.h"
 #include "engine/Reflection.h"
 #include "engine/Scene.h"
+#include "engine/Time.h"
 #include "engine/Trace.h"
 #include "engine/ui/Widget.h"
 #include "platform/Device.h"
@@ -30,40 +36,6 @@ Overloaded(F...) -> Overloaded<F...>;
 float asFloat(const engine::Value& v) {
   if (auto* i = std::get_if<int>(&v)) return static_cast<float>(*i);
   return std::get<float>(v);
-}
-
-const char* activity(const engine::GameObject* object) {
-  if (!object) return "null";
-  return object->activeInHierarchy() ? "active" : "inactive";
-}
-
-std::string printComponent(engine::Component* component) {
-  if (!component) return "null";
-  if (auto* text = dynamic_cast<engine::Text*>(component)) return text->text;
-  if (auto* slider = dynamic_cast<engine::Slider*>(component)) return engine::toText(slider->value());
-  if (auto* image = dynamic_cast<engine::Image*>(component)) return engine::toText(image->fillAmount);
-  return activity(&component->gameObject());
-}
-
-std::string print(const engine::FieldAccess& field) {
-  return std::visit(Overloaded{
-                        [](int* v) { return engine::toText(*v); },
-                        [](float* v) { return engine::toText(*v); },
-                        [](bool* v) { return engine::toText(*v); },
-                        [](std::string* v) { return *v; },
-                        [](engine::Vec3* v) {
-                          return std::string("(")
-                              .append(engine::toText(v->x))
-                              .append(", ")
-                              .append(engine::toText(v->y))
-                              .append(", ")
-                              .append(engine::toText(v->z))
-                              .append(")");
-                        },
-                        [](engine::GameObject** v) { return std::string(activity(*v)); },
-                        [](engine::Component* v) { return printComponent(v); },
-                    },
-                    field);
 }
 
 // An object named by a script argument: an active one first, else any of that name.
@@ -161,6 +133,44 @@ bool runCall(ScenarioRunner& r, const Command& c) {
 
 // Fields.
 
+std::string fieldName(const Command& c) { return c.className + "." + c.member; }
+
+// The field a line names, checked against its class: it exists, an entry is named of a list and
+// only of a list, and the part asked fits what the field can hold.
+const engine::FieldInfo& checkedField(const ScriptLine& p, Command& c, const std::string& text) {
+  FieldPath path = p.fieldPath(text);
+  c.className = std::move(path.className);
+  c.member = std::move(path.field);
+  c.index = path.index;
+  c.part = path.part;
+  c.asked = text;
+  const engine::FieldInfo* field = p.type(c.className).field(c.member);
+  if (!field) p.fail(c.className + " has no field \"" + c.member + "\"");
+  if (field->isList() && !c.index)
+    p.fail(fieldName(c) + " is a list: name an entry, as " + fieldName(c) + "[0]");
+  if (!field->isList() && c.index) p.fail(fieldName(c) + " is not a list");
+  if (!mayHave(*field, c.part)) p.fail("\"" + text + "\": " + fieldName(c) + " " + missingPart(c.part));
+  return *field;
+}
+
+// The field (or the list entry) the line names, on the behaviour it runs against.
+engine::FieldAccess fieldOn(engine::Behaviour& target, const Command& c) {
+  const engine::FieldInfo& field = *engine::TypeRegistry::instance().of(target).field(c.member);
+  if (!c.index) return field.access(target);
+  std::vector<engine::FieldAccess> entries = field.entries(target);
+  if (*c.index >= entries.size()) {
+    throw ScriptError(c.line, fieldName(c) + " has " + std::to_string(entries.size()) + " entries, no [" +
+                                  std::to_string(*c.index) + "]");
+  }
+  return entries[*c.index];
+}
+
+engine::GameObject& objectIn(const engine::FieldAccess& field, const Command& c) {
+  engine::GameObject* object = objectOf(field);
+  if (!object) throw ScriptError(c.line, fieldName(c) + " holds no object");
+  return *object;
+}
+
 void checkSettable(const ScriptLine& p, const Command& c, engine::FieldKind kind) {
   const engine::Value& v = c.value->value;
   const bool isNumber = std::holds_alternative<int>(v) || std::holds_alternative<float>(v);
@@ -189,61 +199,47 @@ void checkSettable(const ScriptLine& p, const Command& c, engine::FieldKind kind
       fits = false;
       break;
   }
-  if (!fits) p.fail("the value does not fit field " + c.className + "." + c.member);
+  if (!fits) p.fail("the value does not fit field " + fieldName(c));
 }
 
 void parseSet(const ScriptLine& p, Command& c) {
-  p.expectCount(3, 3, "set CLASS.FIELD VALUE or set CLASS.FIELD.x VALUE");
-  std::tie(c.className, c.member) = p.classDotMember(p.word(1), &c.onX);
-  const engine::FieldInfo* field = p.type(c.className).field(c.member);
-  if (!field) p.fail(c.className + " has no field \"" + c.member + "\"");
+  p.expectCount(3, 3, "set CLASS.FIELD VALUE, set CLASS.FIELD[I] VALUE or set CLASS.FIELD.x VALUE");
+  const engine::FieldInfo& field = checkedField(p, c, p.word(1));
+  if (field.readOnly) p.fail(fieldName(c) + " is read-only: the behaviour's own state");
+  if (c.part != FieldPart::Value && c.part != FieldPart::X) p.fail("set changes a field or its .x only");
   c.value = p.value(2);
-  if (c.onX) {
-    if (field->kind != engine::FieldKind::Object && field->kind != engine::FieldKind::Component) {
-      p.fail(c.className + "." + c.member + " holds no scene object to move");
-    }
+  if (c.part == FieldPart::X) {
     if (c.value->isText() || std::holds_alternative<bool>(c.value->value)) p.fail("a position is a number");
     return;
   }
-  checkSettable(p, c, field->kind);
-}
-
-void setX(engine::FieldAccess field, const Command& c) {
-  engine::GameObject* object = nullptr;
-  if (auto* o = std::get_if<engine::GameObject**>(&field)) object = **o;
-  if (auto* comp = std::get_if<engine::Component*>(&field); comp && *comp) object = &(*comp)->gameObject();
-  if (!object) throw ScriptError(c.line, c.className + "." + c.member + " holds no object");
-  engine::Vec3 p = object->transform().localPosition();
-  p.x = asFloat(c.value->value);
-  object->transform().setLocalPosition(p);
+  checkSettable(p, c, field.kind);
 }
 
 bool runSet(ScenarioRunner& r, const Command& c) {
-  engine::Behaviour& target = r.behaviour(c);
-  engine::FieldAccess field = engine::TypeRegistry::instance().of(target).field(c.member)->access(target);
-  if (c.onX) {
-    setX(field, c);
+  const engine::FieldAccess field = fieldOn(r.behaviour(c), c);
+  const engine::Value& v = c.value->value;
+  if (c.part == FieldPart::X) {
+    engine::Transform& t = objectIn(field, c).transform();
+    engine::Vec3 p = t.localPosition();
+    p.x = asFloat(v);
+    t.setLocalPosition(p);
     return true;
   }
-  const engine::Value& v = c.value->value;
   std::visit(Overloaded{
                  [&](int* f) { *f = std::get<int>(v); },
                  [&](float* f) { *f = asFloat(v); },
                  [&](bool* f) { *f = std::get<bool>(v); },
                  [&](std::string* f) { *f = std::get<std::string>(v); },
                  [&](engine::Vec3*) {},
-                 [&](engine::GameObject** f) {
-                   if (!*f) throw ScriptError(c.line, c.className + "." + c.member + " holds no object");
-                   (*f)->setActive(std::get<bool>(v));
-                 },
+                 [&](engine::GameObject**) { objectIn(field, c).setActive(std::get<bool>(v)); },
                  [&](engine::Component* f) {
-                   if (!f) throw ScriptError(c.line, c.className + "." + c.member + " holds nothing");
+                   if (!f) throw ScriptError(c.line, fieldName(c) + " holds nothing");
                    if (auto* b = std::get_if<bool>(&v)) {
                      f->gameObject().setActive(*b);
                    } else if (auto* slider = dynamic_cast<engine::Slider*>(f)) {
                      slider->setValue(asFloat(v));
                    } else {
-                     throw ScriptError(c.line, c.className + "." + c.member + " is not a slider");
+                     throw ScriptError(c.line, fieldName(c) + " is not a slider");
                    }
                  },
              },
@@ -251,16 +247,66 @@ bool runSet(ScenarioRunner& r, const Command& c) {
   return true;
 }
 
+constexpr std::string_view kTimeScale = "timeScale";
+
 void parseGet(const ScriptLine& p, Command& c) {
-  p.expectCount(2, 2, "get CLASS.FIELD");
-  std::tie(c.className, c.member) = p.classDotMember(p.word(1));
-  if (!p.type(c.className).field(c.member)) p.fail(c.className + " has no field \"" + c.member + "\"");
+  p.expectCount(
+      2, 2, "get CLASS.FIELD, get CLASS.FIELD[I], get CLASS.FIELD.x|color|active|picture or get timeScale");
+  if (!p.tokens[1].quoted && p.word(1) == kTimeScale) {
+    c.asked = kTimeScale;  // no class: the engine's own
+    return;
+  }
+  checkedField(p, c, p.word(1));
 }
 
 bool runGet(ScenarioRunner& r, const Command& c) {
+  if (c.className.empty()) {
+    engine::trace("get", c.asked + " = " + engine::toText(engine::Time::timeScale()));
+    return true;
+  }
+  const std::optional<std::string> value = printPart(fieldOn(r.behaviourToRead(c), c), c.part);
+  if (!value) throw ScriptError(c.line, fieldName(c) + " " + missingPart(c.part));
+  engine::trace("get", c.asked + " = " + *value);
+  return true;
+}
+
+// Placing objects.
+
+void parseMove(const ScriptLine& p, Command& c) {
+  p.expectCount(5, 5, "move CLASS X Y Z or move CLASS.FIELD X Y Z");
+  if (p.word(1).find('.') == std::string::npos) {
+    c.className = p.word(1);
+    p.type(c.className);
+  } else {
+    const engine::FieldInfo& field = checkedField(p, c, p.word(1));
+    if (c.part != FieldPart::Value) p.fail("move places the object of CLASS or of CLASS.FIELD");
+    if (!engine::isReference(field.kind)) p.fail(fieldName(c) + " holds no object");
+  }
+  c.position = {p.coordinate(2), p.coordinate(3), p.coordinate(4)};
+}
+
+// The bodies on the object and under it start again from where it now is, at rest: the world
+// takes their poses afresh, and a dynamic body passing through kinematic drops its motion.
+void placeAt(engine::GameObject& object, engine::Vec3 position) {
+  object.transform().setPosition(position);
+  engine::PhysicsWorld* world = object.scene().physics();
+  for (engine::RigidBody* body : object.getComponentsInChildren<engine::RigidBody>(true)) {
+    body->pendingForce = {};
+    body->pendingVelocityChange = {};
+    body->cachedVelocity = {};
+    if (!world || !body->backendHandle) continue;
+    if (body->isKinematic()) {
+      world->bodyChanged(*body);
+    } else {
+      body->setKinematic(true);
+      body->setKinematic(false);
+    }
+  }
+}
+
+bool runMove(ScenarioRunner& r, const Command& c) {
   engine::Behaviour& target = r.behaviour(c);
-  engine::FieldAccess field = engine::TypeRegistry::instance().of(target).field(c.member)->access(target);
-  engine::trace("get", c.className + "." + c.member + " = " + print(field));
+  placeAt(c.member.empty() ? target.gameObject() : objectIn(fieldOn(target, c), c), c.position);
   return true;
 }
 
@@ -339,7 +385,28 @@ bool runPref(ScenarioRunner& r, const Command& c) {
   return true;
 }
 
-bool runState(ScenarioRunner&, const Command&) {
+// `state` prints GameConstants; `state set MEMBER VALUE` writes one member.
+
+void parseState(const ScriptLine& p, Command& c) {
+  if (p.tokens.size() == 1) return;
+  if (p.word(1) != "set") p.fail("state takes nothing or set, not \"" + p.word(1) + "\"");
+  p.expectCount(4, 4, "state, or state set MEMBER VALUE");
+  c.member = p.word(2);
+  const StateMember* member = stateMember(c.member);
+  if (!member) p.fail("GameConstants has no member \"" + c.member + "\"");
+  c.value = p.value(3);
+  const bool fits = std::holds_alternative<bool*>(member->slot) ? std::holds_alternative<bool>(c.value->value)
+                                                                : std::holds_alternative<int>(c.value->value);
+  if (!fits) p.fail("the value does not fit GameConstants." + c.member);
+}
+
+bool runState(ScenarioRunner&, const Command& c) {
+  if (c.value) {
+    std::visit(Overloaded{[&](bool* m) { *m = std::get<bool>(c.value->value); },
+                          [&](int* m) { *m = std::get<int>(c.value->value); }},
+               stateMember(c.member)->slot);
+    return true;
+  }
   for (const auto& [member, value] : GameConstants::Members()) {
     engine::trace("state", std::string(member) + " = " + value);
   }
@@ -399,6 +466,22 @@ void parseButton(const ScriptLine& p, Command& c) {
   c.name = p.word(1);
 }
 
+// Pictures.
+
+void parseScreenshot(const ScriptLine& p, Command& c) {
+  p.expectCount(2, 2, "screenshot PATH");
+  c.name = p.word(1);
+  const std::filesystem::path folder = std::filesystem::path(c.name).parent_path();
+  if (c.name.empty() || std::filesystem::is_directory(c.name)) p.fail("screenshot needs a file name");
+  if (!folder.empty() && !std::filesystem::is_directory(folder))
+    p.fail("no folder \"" + folder.string() + "\" for the screenshot");
+}
+
+bool runScreenshot(ScenarioRunner& r, const Command& c) {
+  r.screenshot(c, c.name);
+  return true;
+}
+
 // A command of one word: its usage is itself.
 void parseBare(const ScriptLine& p, Command&) { p.expectCount(1, 1, p.word(0)); }
 
@@ -414,9 +497,10 @@ const CommandSpec kCommands[] = {
      runCall},
     {"set", parseSet, runSet},
     {"get", parseGet, runGet},
+    {"move", parseMove, runMove},
     {"play", parsePlay, runPlay},
     {"pref", parsePref, runPref},
-    {"state", parseBare, runState},
+    {"state", parseState, runState},
     {"ads", parseAds, runAds},
     {"contact", parseTouch,
      [](ScenarioRunner& r, const Command& c) { return touch(r, c, &engine::Behaviour::onCollisionEnter); }},
@@ -434,12 +518,18 @@ const CommandSpec kCommands[] = {
        engine::Input::queueButton(c.name);
        return true;
      }},
+    {"screenshot", parseScreenshot, runScreenshot},
     {"quit", parseBare, [](ScenarioRunner&, const Command&) { return false; }},
 };
 
 }  // namespace
 
 std::span<const CommandSpec> scriptCommands() { return kCommands; }
+
+ScenarioRunner::ScenarioRunner(GameSession& session, platform::SimulatedAdNetwork& ads)
+    : session_(session), ads_(ads) {}
+
+ScenarioRunner::~ScenarioRunner() = default;
 
 void ScenarioRunner::run(const Script& script) {
   for (const Command& command : script.commands) {
@@ -456,12 +546,40 @@ bool ScenarioRunner::advance(long frames) {
   return true;
 }
 
+void ScenarioRunner::screenshot(const Command& command, const std::filesystem::path& file) {
+  if (!camera_) {
+    try {
+      camera_ = std::make_unique<ScriptCamera>(ads_);
+    } catch (const std::exception& e) {
+      throw ScriptError(
+          command.line,
+          std::string("screenshot needs a display with OpenGL ES 3 (under xvfb-run, for one): ") + e.what());
+    }
+  }
+  try {
+    camera_->shoot(session_.engine().scene(), file);
+  } catch (const std::exception& e) {
+    throw ScriptError(command.line, e.what());
+  }
+}
+
 engine::Behaviour& ScenarioRunner::behaviour(const Command& command) const {
+  engine::Scene& scene = current(command);
+  if (engine::Behaviour* found = findBehaviour(scene, command.className)) return *found;
+  throw ScriptError(command.line,
+                    "no " + command.className + " on an active object of scene " + scene.name());
+}
+
+engine::Behaviour& ScenarioRunner::behaviourToRead(const Command& command) const {
+  engine::Scene& scene = current(command);
+  if (engine::Behaviour* found = findBehaviourToRead(scene, command.className)) return *found;
+  throw ScriptError(command.line, "no " + command.className + " in scene " + scene.name());
+}
+
+engine::Scene& ScenarioRunner::current(const Command& command) const {
   engine::Scene* scene = session_.engine().scene();
   if (!scene) throw ScriptError(command.line, "no scene is loaded (boot or load first)");
-  if (engine::Behaviour* found = findBehaviour(*scene, command.className)) return *found;
-  throw ScriptError(command.line,
-                    "no " + command.className + " on an active object of scene " + scene->name());
+  return *scene;
 }
 
 }  // namespace app

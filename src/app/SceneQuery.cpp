@@ -5,15 +5,28 @@
 
 namespace app {
 
-engine::Behaviour* findBehaviour(const engine::Scene& scene, std::string_view className) {
+namespace {
+
+engine::Behaviour* firstOf(const engine::Scene& scene, std::string_view className, bool activeOnly) {
   for (engine::GameObject* object : scene.allObjects()) {
-    if (!object->activeInHierarchy()) continue;
+    if (activeOnly && !object->activeInHierarchy()) continue;
     for (const auto& component : object->components()) {
       auto* b = dynamic_cast<engine::Behaviour*>(component.get());
       if (b && b->typeName() == className) return b;
     }
   }
   return nullptr;
+}
+
+}  // namespace
+
+engine::Behaviour* findBehaviour(const engine::Scene& scene, std::string_view className) {
+  return firstOf(scene, className, true);
+}
+
+engine::Behaviour* findBehaviourToRead(const engine::Scene& scene, std::string_view className) {
+  if (engine::Behaviour* active = firstOf(scene, className, true)) return active;
+  return firstOf(scene, className, false);
 }
 
 engine::FieldAccess fieldOf(engine::Behaviour& behaviour, std::string_view field) {

@@ -46,19 +46,54 @@ const engine::TypeInfo& ScriptLine::type(const std::string& className) const {
   return *info;
 }
 
-std::pair<std::string, std::string> ScriptLine::classDotMember(const std::string& text, bool* wantsX) const {
-  std::string rest = text;
-  if (wantsX) {
-    *wantsX = rest.size() > 2 && rest.compare(rest.size() - 2, 2, ".x") == 0 &&
-              std::count(rest.begin(), rest.end(), '.') == 2;
-    if (*wantsX) rest.resize(rest.size() - 2);
-  }
-  const auto dot = rest.find('.');
-  if (dot == std::string::npos || dot == 0 || dot + 1 == rest.size() ||
-      rest.find('.', dot + 1) != std::string::npos) {
+std::pair<std::string, std::string> ScriptLine::classDotMember(const std::string& text) const {
+  const auto dot = text.find('.');
+  if (dot == std::string::npos || dot == 0 || dot + 1 == text.size() ||
+      text.find('.', dot + 1) != std::string::npos) {
     fail("\"" + text + "\" is not CLASS.NAME");
   }
-  return {rest.substr(0, dot), rest.substr(dot + 1)};
+  return {text.substr(0, dot), text.substr(dot + 1)};
+}
+
+FieldPath ScriptLine::fieldPath(const std::string& text) const {
+  static constexpr std::pair<std::string_view, FieldPart> kParts[] = {{"x", FieldPart::X},
+                                                                      {"color", FieldPart::Color},
+                                                                      {"active", FieldPart::Active},
+                                                                      {"picture", FieldPart::Picture}};
+  auto bad = [&](const std::string& why) { fail("\"" + text + "\" is not CLASS.FIELD" + why); };
+  FieldPath path;
+  const auto dot = text.find('.');
+  if (dot == std::string::npos || dot == 0) bad("");
+  path.className = text.substr(0, dot);
+  std::string rest = text.substr(dot + 1);
+  // A trailing .PART first, then a trailing [I].
+  if (const auto partDot = rest.find('.'); partDot != std::string::npos) {
+    const std::string part = rest.substr(partDot + 1);
+    const auto* known =
+        std::find_if(std::begin(kParts), std::end(kParts), [&](const auto& e) { return e.first == part; });
+    if (known == std::end(kParts)) bad(" (after the field: .x, .color, .active or .picture)");
+    path.part = known->second;
+    rest.resize(partDot);
+  }
+  if (const auto open = rest.find('['); open != std::string::npos) {
+    const std::string digits = rest.substr(open + 1, rest.size() - open - 2);
+    std::size_t index = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+    if (rest.back() != ']' || digits.empty() || error != std::errc() || end != digits.data() + digits.size())
+      bad(" (an entry is FIELD[I], I a whole number from 0)");
+    path.index = index;
+    rest.resize(open);
+  }
+  if (rest.empty() || rest.find_first_of("[]") != std::string::npos) bad("");
+  path.field = rest;
+  return path;
+}
+
+float ScriptLine::coordinate(std::size_t i) const {
+  const ScriptValue v = value(i);
+  if (auto* n = std::get_if<int>(&v.value)) return static_cast<float>(*n);
+  if (auto* f = std::get_if<float>(&v.value)) return *f;
+  fail("\"" + word(i) + "\" is not a number");
 }
 
 Script parseScript(const std::string& text, const ScriptContext& context) {

@@ -34,6 +34,18 @@ std::span<const CommandSpec> scriptCommands();
 
 enum class PrefType { Int, Float, Text };
 
+// What of a field a line reads or writes: its value, or a property of the object or widget it
+// holds (CLASS.FIELD.x, .color, .active, .picture).
+enum class FieldPart { Value, X, Color, Active, Picture };
+
+// CLASS.FIELD, CLASS.FIELD[I], either followed by .PART.
+struct FieldPath {
+  std::string className;
+  std::string field;
+  std::optional<std::size_t> index;
+  FieldPart part = FieldPart::Value;
+};
+
 // A VALUE of a script line.
 struct ScriptValue {
   engine::Value value;
@@ -45,11 +57,14 @@ struct Command {
   const CommandSpec* spec = nullptr;
   int line = 0;
   std::string className;  // CLASS
-  std::string member;     // OPERATION or FIELD
-  std::string name;       // scene, state, store key, tag, button, ads mode
+  std::string member;     // OPERATION, FIELD or GameConstants member
+  std::string name;       // scene, state, store key, tag, button, ads mode, screenshot file
   std::string extra;      // the stand-in's name of a contact or trigger
+  std::string asked;      // the field as the line names it, which `get` prints
   std::optional<ScriptValue> value;
-  bool onX = false;  // set CLASS.FIELD.x
+  std::optional<std::size_t> index;  // CLASS.FIELD[I]
+  FieldPart part = FieldPart::Value;
+  engine::Vec3 position;  // move
   PrefType prefType = PrefType::Int;
   double seconds = 0.0;
   long frames = 0;
@@ -90,8 +105,12 @@ struct ScriptLine {
   ScriptValue value(std::size_t i) const;
   double seconds(std::size_t i) const;
   const engine::TypeInfo& type(const std::string& className) const;
-  // CLASS.MEMBER; with `wantsX`, a trailing ".x" is taken off and reported there.
-  std::pair<std::string, std::string> classDotMember(const std::string& text, bool* wantsX = nullptr) const;
+  // CLASS.MEMBER.
+  std::pair<std::string, std::string> classDotMember(const std::string& text) const;
+  // CLASS.FIELD[I].PART, the index and the part optional; only the form is checked here.
+  FieldPath fieldPath(const std::string& text) const;
+  // A number, int or float, as a coordinate of a position.
+  float coordinate(std::size_t i) const;
 };
 
 Script parseScript(const std::string& text, const ScriptContext& context);

@@ -21,6 +21,7 @@ namespace engine {
 
 class Component;
 class GameObject;
+class Transform;
 
 // An operation's argument: none, or one of the kinds a binding or a script line can carry.
 using Value = std::variant<std::monostate, int, float, bool, std::string, GameObject*>;
@@ -36,6 +37,10 @@ struct FieldInfo {
   FieldKind kind = FieldKind::Int;
   std::function<FieldAccess(Behaviour&)> access;  // unset for a list
   bool optional = false;                          // a reference some scene leaves empty on purpose
+  bool readOnly = false;                          // the behaviour's own state: read, never set from outside
+  // The declared class of a component field (or of a list's entries) where it names itself: a
+  // behaviour class name, or "Transform"; empty for any other field.
+  std::string_view componentClass;
   // A list field (a std::vector of one of the kinds): each entry as `access` would give it, in
   // order; `kind` is the entries' kind.
   std::function<std::vector<FieldAccess>(Behaviour&)> entries;
@@ -94,6 +99,7 @@ class TypeBuilder {
     if constexpr (isVector<M>) {
       using Entry = typename M::value_type;
       info.kind = fieldKind<Entry>();
+      info.componentClass = declaredClass<Entry>();
       info.entries = [member](Behaviour& b) {
         std::vector<FieldAccess> out;
         for (Entry& entry : static_cast<T&>(b).*member) out.push_back(accessOf(entry));
@@ -101,6 +107,7 @@ class TypeBuilder {
       };
     } else {
       info.kind = fieldKind<M>();
+      info.componentClass = declaredClass<M>();
       info.access = [member](Behaviour& b) { return accessOf(static_cast<T&>(b).*member); };
     }
     return *this;
@@ -112,6 +119,18 @@ class TypeBuilder {
       throw ReflectionError("REFLECT: " + info_.name + ": only a reference field can be optional");
     }
     info_.fields.back().optional = true;
+    return *this;
+  }
+
+  // The field described just before is the behaviour's own state, private or not, that a script
+  // may read but never set: `.field("page", &T::page).readOnly()` (describe() sees private members).
+  // No scene wires such a field, so an empty reference there is no scene fault.
+  TypeBuilder& readOnly() {
+    if (info_.fields.empty())
+      throw ReflectionError("REFLECT: " + info_.name + ": readOnly() follows a field");
+    FieldInfo& field = info_.fields.back();
+    field.readOnly = true;
+    field.optional = isReference(field.kind);
     return *this;
   }
 
@@ -146,6 +165,19 @@ class TypeBuilder {
     } else {
       return &value;
     }
+  }
+
+  template <class M>
+  static constexpr std::string_view declaredClass() {
+    if constexpr (std::is_pointer_v<M>) {
+      using C = std::remove_pointer_t<M>;
+      if constexpr (std::is_same_v<C, Transform>) {
+        return "Transform";
+      } else if constexpr (requires { C::kTypeName; }) {
+        return C::kTypeName;
+      }
+    }
+    return {};
   }
 
   template <class M>

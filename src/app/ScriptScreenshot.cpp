@@ -1,0 +1,20 @@
+#include "app/ScriptScreenshot.h"
+
+#include "platform/sdl/PngWriter.h"
+
+namespace app {
+
+ScriptCamera::ScriptCamera(platform::SimulatedAdNetwork& ads)
+    : window_(platform::sdl::WindowOptions{.width = kWidth, .height = kHeight, .hidden = true}),
+      overlay_(ads),
+      painter_(window_, &overlay_) {}
+
+void ScriptCamera::shoot(const engine::Scene* scene, const std::filesystem::path& file) {
+  painter_.paint(scene);
+  // Read before the swap, after which the back buffer's contents are undefined.
+  const platform::sdl::RgbImage picture = window_.readBackBuffer();
+  window_.swap();
+  platform::sdl::writePng(file, picture);
+}
+
+}  // namespace app
