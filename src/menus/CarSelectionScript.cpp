@@ -304,9 +304,10 @@ void CarSelectionScript::describe(engine::TypeBuilder<CarSelectionScript>& type)
       .field("damage_Text", &S::damage_Text)
       .field("lockedImage", &S::lockedImage)
       .field("buyCar_Dailog", &S::buyCar_Dailog)
-      // The screen's own state, for reading; nothing sets it from outside.
       .field("currentCash", &S::currentCash)
-      .field("currentCar", &S::currentCar);
+      .readOnly()
+      .field("currentCar", &S::currentCar)
+      .readOnly();
   type.operation("NextCar", &S::NextCar)
       .operation("PreviousCar", &S::PreviousCar)
       .operation("PurchaseCar", &S::PurchaseCar)
