@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ads/AdvertEventListener.h"
@@ -54,23 +55,23 @@ constexpr std::array<Record, kCharacterCount> kRecords = {{
 
 // The stand sits left of the view, clear of the banner at the top centre. The camera looks along
 // +z from the end of its clip ("MMCameraAnimation" forwards ends at the selection's view).
-constexpr Vec3 kStandAt{-1.85f, 0.0f, 0.0f};
+constexpr Vec3 kStandAt{-1.8f, 0.0f, 0.0f};
 constexpr float kStandHeight = 0.3f;
-constexpr float kStandRadius = 0.75f;
+constexpr float kStandRadius = 0.65f;
 constexpr float kFacing = 150.0f;  // degrees about y: towards the camera, turned a little to the screen
-constexpr Vec3 kSelectionView{0.0f, 1.0f, -3.4f};
+constexpr Vec3 kSelectionView{0.0f, 1.0f, -3.3f};
 
 constexpr Color kFloor{0.16f, 0.16f, 0.2f, 1.0f};
 constexpr Color kWall{0.2f, 0.22f, 0.32f, 1.0f};
 constexpr Color kWallStripe{0.95f, 0.7f, 0.2f, 1.0f};
 constexpr Color kStandBase{0.22f, 0.22f, 0.27f, 1.0f};
-constexpr Color kStandTop{0.95f, 0.72f, 0.22f, 1.0f};
+constexpr Color kStandTop{0.86f, 0.62f, 0.16f, 1.0f};
 
-GameObject& block(engine::Scene& scene, GameObject& parent, std::string name, Vec3 at, Vec3 size, Color color,
-                  float yaw = 0.0f) {
+// Scenery that is only looked at: nothing walks into the showroom.
+GameObject& block(engine::Scene& scene, GameObject& parent, std::string name, Vec3 at, Vec3 size,
+                  Color color) {
   GameObject& object = scene.createObject(std::move(name), &parent);
   object.transform().setLocalPosition(at);
-  object.transform().setLocalEulerAngles({0, yaw, 0});
   engine::Shape shape;
   shape.size = size;
   shape.color = color;
@@ -78,27 +79,31 @@ GameObject& block(engine::Scene& scene, GameObject& parent, std::string name, Ve
   return object;
 }
 
-// Two squares turned by 45 degrees make an eight-sided plinth.
+// Squares turned a little further each make a round plinth: a dark drum with a gold top.
 void buildStand(engine::Scene& scene, GameObject& room) {
+  constexpr int kTurns = 12;
   GameObject& stand = scene.createObject("Stand", &room);
   stand.transform().setLocalPosition(kStandAt);
-  const float side = kStandRadius * 1.41f;
+  auto& shapes = stand.addComponent<engine::ShapeRenderer>();
+  const float side = kStandRadius * 1.5f;
   const float base = kStandHeight - 0.05f;
-  for (float yaw : {0.0f, 45.0f}) {
-    block(scene, stand, "Base", {0, base / 2, 0}, {side, base, side}, kStandBase, yaw);
-    block(scene, stand, "Rim", {0, base + 0.025f, 0}, {side * 0.96f, 0.05f, side * 0.96f}, kStandTop, yaw);
+  for (int turn = 0; turn < kTurns; ++turn) {
+    const engine::Quat yaw = engine::Quat::euler({0, 90.0f * static_cast<float>(turn) / kTurns, 0});
+    shapes.add({engine::ShapeKind::Box, {0, base / 2, 0}, {side, base, side}, yaw, kStandBase});
+    shapes.add(
+        {engine::ShapeKind::Box, {0, base + 0.025f, 0}, {side * 0.94f, 0.05f, side * 0.94f}, yaw, kStandTop});
   }
   stand.addComponent<engine::Collider>().halfExtents = {kStandRadius, kStandHeight / 2, kStandRadius};
 }
 
 void buildRoom(engine::Scene& scene) {
   GameObject& room = scene.createObject("Showroom");
-  block(scene, room, "Floor", {0, -0.05f, 2}, {16, 0.1f, 14}, kFloor);
-  block(scene, room, "BackWall", {0, 3, 4.5f}, {16, 6, 0.2f}, kWall);
-  block(scene, room, "Stripe", {0, 0.6f, 4.38f}, {16, 0.08f, 0.02f}, kWallStripe);
-  block(scene, room, "StripeHigh", {0, 2.9f, 4.38f}, {16, 0.04f, 0.02f}, kWallStripe);
-  for (float x : {-4.2f, 0.4f, 5.0f}) {
-    block(scene, room, "Pillar", {x, 3, 4.1f}, {0.5f, 6, 0.5f}, {0.26f, 0.28f, 0.38f, 1.0f});
+  block(scene, room, "Floor", {0, -0.05f, 0}, {40, 0.1f, 30}, kFloor);
+  block(scene, room, "BackWall", {0, 5, 4.5f}, {40, 10, 0.2f}, kWall);
+  block(scene, room, "Stripe", {0, 0.6f, 4.38f}, {40, 0.08f, 0.02f}, kWallStripe);
+  block(scene, room, "StripeHigh", {0, 2.9f, 4.38f}, {40, 0.04f, 0.02f}, kWallStripe);
+  for (float x : {-6.0f, -1.2f, 3.6f, 8.4f}) {
+    block(scene, room, "Pillar", {x, 5, 4.1f}, {0.5f, 10, 0.5f}, {0.26f, 0.28f, 0.38f, 1.0f});
   }
   buildStand(scene, room);
 
@@ -162,6 +167,9 @@ Models buildModels(engine::Scene& scene) {
 
 // ---- Widgets ---------------------------------------------------------------------------------
 
+// Where the fighter on the stand shows, in canvas pixels: the widgets about it line up on this.
+constexpr float kModelX = -565.0f;
+
 constexpr Color kPanel{0.1f, 0.1f, 0.15f, 0.85f};
 constexpr Color kBlue{0.15f, 0.45f, 0.85f, 1.0f};
 constexpr Color kGreen{0.2f, 0.72f, 0.3f, 1.0f};
@@ -217,49 +225,61 @@ void buildTopBar(engine::Scene& scene, GameObject& ui, CarSelectionScript& scree
   coinIcon(scene, top, 560, 470, 48);
   s.cash = &createText(scene, top, "CashText", {730, 470, 280, 80}, "0", 56);
 
-  engine::Button& video = button(scene, top, "VideoButton", {700, 355, 380, 104}, "+100", 52, kOrange, screen,
+  engine::Button& video = button(scene, top, "VideoButton", {700, 355, 380, 104}, "+100", 50, kOrange, screen,
                                  "VideoButton_OnClick");
-  labelOf(video).transform().setLocalPosition({70, 0, 0});
-  labelOf(video).width = 200;
-  createText(scene, video.gameObject(), "Caption", {-95, 14, 170, 40}, "FREE", 34);
-  createText(scene, video.gameObject(), "Hint", {-95, -22, 170, 34}, "watch video", 24).color = {1, 1, 1,
-                                                                                                 0.85f};
-  coinIcon(scene, video.gameObject(), 150, 0, 34);
+  labelOf(video).transform().setLocalPosition({52, 0, 0});
+  labelOf(video).width = 150;
+  createText(scene, video.gameObject(), "Caption", {-100, 16, 150, 40}, "FREE", 34);
+  createText(scene, video.gameObject(), "Hint", {-100, -22, 150, 34}, "watch video", 24).color = {1, 1, 1,
+                                                                                                  0.85f};
+  coinIcon(scene, video.gameObject(), 158, 0, 34);
   s.video = &video.gameObject();
 }
 
-// The padlock over a locked fighter: a dim veil, the lock, and a tap that asks to unlock it.
+// A locked fighter stands behind a dim veil with a padlock on its chest; a tap on it asks to
+// unlock. The veil is the button's own image, so the whole of it takes the tap.
 GameObject& buildLock(engine::Scene& scene, GameObject& stand, CarShowroom& showroom) {
-  GameObject& lock = createGroup(scene, stand, "LockedImage", {-565, 40, 260, 320});
-  createImage(scene, lock, "Veil", {0, -40, 420, 640}, {0.05f, 0.05f, 0.1f, 0.45f});
-  const Color steel{0.75f, 0.77f, 0.82f, 1.0f};
-  createImage(scene, lock, "ShackleLeft", {-45, 95, 22, 110}, steel);
-  createImage(scene, lock, "ShackleRight", {45, 95, 22, 110}, steel);
-  createImage(scene, lock, "ShackleTop", {0, 150, 112, 22}, steel);
-  createImage(scene, lock, "Body", {0, 0, 170, 140}, kGold);
-  createImage(scene, lock, "Keyhole", {0, 12, 30, 30}, {0.25f, 0.18f, 0.05f, 1.0f})
-      .transform()
-      .setLocalEulerAngles({0, 0, 45});
-  createImage(scene, lock, "KeySlot", {0, -22, 14, 44}, {0.25f, 0.18f, 0.05f, 1.0f});
-  createText(scene, lock, "Caption", {0, -120, 260, 56}, "TAP TO UNLOCK", 32);
+  const Place veil{kModelX, 40, 400, 620};
+  engine::Image& shade = createImage(scene, stand, "LockedImage", veil, {0.04f, 0.04f, 0.1f, 0.5f});
+  shade.raycastTarget = true;
+  GameObject& lock = shade.gameObject();
   auto& tap = lock.addComponent<engine::Button>();
-  tap.width = 260;
-  tap.height = 320;
+  tap.width = veil.width;
+  tap.height = veil.height;
   tap.onClick.emplace_back(showroom, "LockButton_OnClick");
+
+  GameObject& padlock = createGroup(scene, lock, "Padlock", {0, 60, 130, 170});
+  const Color steel{0.78f, 0.8f, 0.86f, 1.0f};
+  const Color hole{0.3f, 0.2f, 0.05f, 1.0f};
+  createImage(scene, padlock, "ShackleLeft", {-32, 50, 16, 70}, steel);
+  createImage(scene, padlock, "ShackleRight", {32, 50, 16, 70}, steel);
+  createImage(scene, padlock, "ShackleTop", {0, 85, 80, 16}, steel);
+  createImage(scene, padlock, "Body", {0, -10, 124, 100}, kGold);
+  createImage(scene, padlock, "Keyhole", {0, 0, 22, 22}, hole).transform().setLocalEulerAngles({0, 0, 45});
+  createImage(scene, padlock, "KeySlot", {0, -22, 10, 34}, hole);
+  createText(scene, lock, "Caption", {0, -60, 360, 50}, "TAP TO UNLOCK", 32);
   return lock;
+}
+
+// The stepping arrows: the screen greys an arrow at its end and whitens it otherwise, so the
+// arrow's image takes that colour and its glyph is dark.
+GameObject& arrow(engine::Scene& scene, GameObject& parent, std::string name, Place place, std::string glyph,
+                  CarSelectionScript& screen, std::string_view operation) {
+  engine::Button& b =
+      button(scene, parent, std::move(name), place, std::move(glyph), 88, Color::white(), screen, operation);
+  labelOf(b).color = {0.1f, 0.16f, 0.32f, 1.0f};
+  return b.gameObject();
 }
 
 // Under and beside the stand: the arrows, the fighter's name and place, the lock.
 void buildStandBar(engine::Scene& scene, GameObject& ui, CarSelectionScript& screen, CarShowroom& showroom,
                    Selection& s) {
   GameObject& stand = createGroup(scene, ui, "StandBar", {0, 0, 1920, 1080});
-  s.prev = &button(scene, stand, "PrevButton", {-880, -110, 110, 150}, "<", 80, kBlue, screen, "PreviousCar")
-                .gameObject();
-  s.next = &button(scene, stand, "NextButton", {-250, -110, 110, 150}, ">", 80, kBlue, screen, "NextCar")
-                .gameObject();
-  createImage(scene, stand, "NamePlate", {-565, -385, 520, 130}, kPanel);
-  s.name = &createText(scene, stand, "FighterName", {-565, -365, 500, 76}, "", 64);
-  s.place = &createText(scene, stand, "FighterPlace", {-565, -420, 300, 40}, "", 30);
+  s.prev = &arrow(scene, stand, "PrevButton", {kModelX - 320, -110, 110, 150}, "<", screen, "PreviousCar");
+  s.next = &arrow(scene, stand, "NextButton", {kModelX + 320, -110, 110, 150}, ">", screen, "NextCar");
+  createImage(scene, stand, "NamePlate", {kModelX, -450, 460, 120}, kPanel);
+  s.name = &createText(scene, stand, "FighterName", {kModelX, -432, 480, 76}, "", 64);
+  s.place = &createText(scene, stand, "FighterPlace", {kModelX, -488, 300, 36}, "", 28);
   s.place->color = kMuted;
   s.lock = &buildLock(scene, stand, showroom);
 }
@@ -311,22 +331,28 @@ Selection buildSelectionUI(engine::Scene& scene, GameObject& canvas, CarSelectio
   buildStatsCard(scene, *s.root, s);
   buildActionBar(scene, *s.root, screen, s);
   buildTopBar(scene, *s.root, screen, s);
-  createText(scene, *s.root, "Tip", {0, -480, 660, 44}, "Win duels to earn cash for new fighters", 30).color =
+  createText(scene, *s.root, "Tip", {0, -480, 620, 44}, "Win duels to earn cash for new fighters", 30).color =
       kMuted;
   // Slides in whenever it shows, the scene's start included.
   s.clips = &addClips(*s.root, {"ui_selection.json"}, true);
   return s;
 }
 
-// The scene's own main menu, where Back leads: the title under the banner and a way back in.
+// The scene's own main menu, where Back leads: the game's name and Play at the right, beside the
+// fighter on its stand and clear of the banner.
 GameObject& buildMainMenuUI(engine::Scene& scene, GameObject& canvas, CarShowroom& showroom,
                             engine::ClipPlayer*& clips) {
   GameObject& menu = createGroup(scene, canvas, "MainMenuUI", {0, 0, 1920, 1080});
   GameObject& title = createGroup(scene, menu, "TitleGroup", {0, 0, 1920, 1080});
-  createText(scene, title, "Title", {0, -110, 1100, 170}, "SLAP DUEL", 150).color = kGold;
-  createText(scene, title, "Tagline", {0, -210, 900, 50}, "Pick a fighter. Win. Slap harder.", 36).color =
+  const Color shadow{0.05f, 0.05f, 0.1f, 0.8f};
+  for (const auto& [word, y] : {std::pair{"SLAP", 312.0f}, std::pair{"DUEL", 150.0f}}) {
+    const std::string name(word);
+    createText(scene, title, name + "Shadow", {658, y - 8, 600, 150}, word, 170).color = shadow;
+    createText(scene, title, name, {650, y, 600, 150}, word, 170).color = kGold;
+  }
+  createText(scene, title, "Tagline", {650, 40, 600, 50}, "Pick a fighter. Win. Slap harder.", 34).color =
       kMuted;
-  GameObject& play = createGroup(scene, menu, "PlayGroup", {0, -350, 460, 140});
+  GameObject& play = createGroup(scene, menu, "PlayGroup", {650, -250, 460, 140});
   button(scene, play, "PlayButton", {0, 0, 460, 140}, "PLAY", 72, kGreen, showroom, "PlayButton_OnClick");
   clips = &addClips(menu, {"ui_showroom_menu.json"}, true);
   menu.setActive(false);
@@ -356,7 +382,7 @@ Dialog buildDialog(engine::Scene& scene, GameObject& canvas, const char* name, c
   shade.raycastTarget = true;
   GameObject& panel =
       createImage(scene, dialog, "Panel", {0, -290, 1000, 440}, {0.12f, 0.14f, 0.22f, 0.97f}).gameObject();
-  createText(scene, panel, "Title", {0, 150, 900, 90}, title, 64).color = kGold;
+  createText(scene, panel, "Title", {0, 150, 760, 90}, title, 64).color = kGold;
   engine::Text& text = createText(scene, panel, "Message", {0, 45, 900, 80}, message, 40);
   const float spacing = 320;
   float x = -spacing * (static_cast<float>(buttons.size()) - 1) / 2;
@@ -370,15 +396,15 @@ Dialog buildDialog(engine::Scene& scene, GameObject& canvas, const char* name, c
 }
 
 // The banner stays up over this scene's loads: the overlay's lines move below it, and the
-// screen's own "get ready" sits above them, over the overlay.
+// screen's own "get ready" goes on the overlay's canvas, drawn over its cover.
 GameObject& buildLoading(engine::Scene& scene, LoadingScript& overlay) {
   for (engine::Transform* line : overlay.loadingBg->transform().children()) {
     Vec3 at = line->localPosition();
     at.y -= 330;
     line->setLocalPosition(at);
   }
-  GameObject& canvas = createCanvas(scene, "ReadyCanvas", 110);
-  engine::Text& ready = createText(scene, canvas, "LoadingImage", {0, -85, 1200, 120}, "GET READY!", 100);
+  engine::Text& ready =
+      createText(scene, overlay.gameObject(), "LoadingImage", {0, -85, 1200, 120}, "GET READY!", 100);
   ready.color = kGold;
   ready.gameObject().setActive(false);
   return ready.gameObject();

@@ -17,7 +17,7 @@ namespace {
 
 constexpr float kUnlockSeconds = 1.6f;
 constexpr float kCoinSeconds = 1.0f;
-constexpr int kConfettiPieces = 18;
+constexpr int kConfettiPieces = 28;
 // The coin clip moves "Coin1".."Coin8" by name; the count is the clip's.
 constexpr int kCoins = 8;
 
@@ -39,7 +39,7 @@ void buildConfetti(engine::Scene& scene, engine::GameObject& root) {
     const float angle = golden * at;
     engine::Shape piece;
     piece.offset = engine::Vec3{ring * std::cos(angle), y, ring * std::sin(angle)} * 0.2f;
-    piece.size = {0.022f, 0.022f, 0.006f};
+    piece.size = {0.028f, 0.028f, 0.006f};
     piece.rotation = engine::Quat::euler({37.0f * at, 53.0f * at, 29.0f * at});
     piece.color = kConfettiColors[static_cast<std::size_t>(i) % kConfettiColors.size()];
     renderer.add(piece);
