@@ -136,6 +136,14 @@ engine::ClipPlayer& buildCamera(engine::Scene& scene) {
   return addClips(camera, {"camera_showroom.json"});
 }
 
+// A fighter on the stand only stands there: its ragdoll's bodies, shapes and joints stay out of
+// the physics world, so stepping to another fighter adds and removes none of them.
+void standStill(GameObject& body) {
+  for (auto* part : body.getComponentsInChildren<engine::RigidBody>(true)) part->setEnabled(false);
+  for (auto* part : body.getComponentsInChildren<engine::Collider>(true)) part->setEnabled(false);
+  for (auto* part : body.getComponentsInChildren<engine::Joint>(true)) part->setEnabled(false);
+}
+
 struct Models {
   std::vector<GameObject*> bodies;
   std::vector<CarSpecification*> records;
@@ -150,6 +158,7 @@ Models buildModels(engine::Scene& scene) {
   for (int i = 0; i < kCharacterCount; ++i) {
     const Fighter fighter = buildCharacter(scene, i, &group);
     GameObject& body = *fighter.body.root;
+    standStill(body);
     const Record& r = kRecords[static_cast<std::size_t>(i)];
     auto& record = body.addComponent<CarSpecification>();
     record.name = std::string(fighter.look->name);
