@@ -9,13 +9,13 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/ui/Widget.h"
+#include "state/PrefsKeys.h"
 
 namespace app {
 namespace {
 
 // A duel runs well under three minutes of game time; past that the game is stuck.
 constexpr long kMaxFramesPerDuel = 60L * 60 * 5;
-constexpr int kCharacters = 7;  // on the character screen
 
 // The buttons that lead on from the menu stand-ins, by scene.
 struct MenuStep {
@@ -112,7 +112,7 @@ void AutoPlayer::pickCharacter(engine::Scene& scene) {
   const std::uint64_t serial = session_.engine().scenes().sceneSerial();
   if (serial != pickingIn_) {
     pickingIn_ = serial;
-    wantedCar_ = std::uniform_int_distribution<int>(0, kCharacters - 1)(random_);
+    wantedCar_ = std::uniform_int_distribution<int>(0, keys::kCarCount - 1)(random_);
     busyUntil_ = now + 1.0;  // the screen slides in
     return;
   }
