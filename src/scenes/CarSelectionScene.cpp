@@ -93,7 +93,6 @@ void buildStand(engine::Scene& scene, GameObject& room) {
     shapes.add(
         {engine::ShapeKind::Box, {0, base + 0.025f, 0}, {side * 0.94f, 0.05f, side * 0.94f}, yaw, kStandTop});
   }
-  stand.addComponent<engine::Collider>().halfExtents = {kStandRadius, kStandHeight / 2, kStandRadius};
 }
 
 void buildRoom(engine::Scene& scene) {

@@ -14,8 +14,10 @@
 #include "engine/Reflection.h"
 #include "engine/Scene.h"
 #include "engine/ui/Widget.h"
+#include "menus/CarSelectionScript.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/sdl/AdOverlay.h"
+#include "platform/sdl/Camera.h"
 #include "scenes/GameTypes.h"
 #include "scenes/SceneList.h"
 #include "state/PrefsKeys.h"
@@ -70,6 +72,14 @@ std::string describe(const Rect& r) {
   std::ostringstream out;
   out << "(" << r.x << ", " << r.y << ", " << r.width << "x" << r.height << ")";
   return out.str();
+}
+
+Rect showroomName(const engine::Scene& scene) {
+  for (const engine::GameObject* object : scene.allObjects()) {
+    if (object->name() == "FighterName") return object->getComponent<engine::Text>()->screenRect();
+  }
+  ADD_FAILURE() << "no FighterName";
+  return {};
 }
 
 class CarSelectionLayout : public ::testing::Test {
@@ -173,6 +183,35 @@ TEST_F(CarSelectionLayout, EveryStateKeepsClearOfTheBannerAndOfItself) {
   call("CarSelectionScript", "LetsStart");
   run(0.1f);
   expectClearLayout("loading a duel");
+}
+
+// The widgets about the stand line up on the fighter the camera shows there: the lock mark covers
+// its chest and its name plate sits under its feet.
+TEST_F(CarSelectionLayout, TheLockAndTheNamePlateLineUpWithTheFighterOnTheStand) {
+  engine::Scene& scene = *session_->engine().scene();
+  CarSelectionScript* screen = nullptr;
+  for (engine::GameObject* object : scene.allObjects()) {
+    if (auto* found = object->getComponent<CarSelectionScript>()) screen = found;
+  }
+  ASSERT_NE(screen, nullptr);
+  const platform::sdl::CameraView view = platform::sdl::sceneCamera(scene);
+  const platform::sdl::Mat4 toScreen =
+      view.projection(engine::Canvas::kReferenceWidth / engine::Canvas::kReferenceHeight) * view.view();
+  auto onScreen = [&](engine::Vec3 world) {
+    const engine::Vec3 ndc = toScreen.transformPoint(world);
+    return engine::Vec3{(ndc.x + 1) / 2 * engine::Canvas::kReferenceWidth,
+                        (1 - ndc.y) / 2 * engine::Canvas::kReferenceHeight, 0};
+  };
+  const engine::Vec3 feet = screen->armyTanks[0]->transform().position();
+  const engine::Vec3 chest = onScreen(feet + engine::Vec3{0, 1.3f, 0});
+  const engine::Vec3 floor = onScreen(feet);
+
+  const Rect lock = screen->lockedImage->getComponent<engine::Image>()->screenRect();
+  EXPECT_TRUE(lock.contains(chest.x, chest.y))
+      << describe(lock) << " misses the chest at " << chest.x << ", " << chest.y;
+  const Rect name = showroomName(scene);
+  EXPECT_NEAR(name.x + name.width / 2, floor.x, 60.0f);
+  EXPECT_GT(name.y, floor.y - 40.0f) << "the name plate is above the fighter's feet";
 }
 
 }  // namespace
