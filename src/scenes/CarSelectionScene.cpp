@@ -317,7 +317,7 @@ void buildStatsCard(engine::Scene& scene, GameObject& ui, Selection& s) {
   }
 }
 
-// Buy with the price, or play: one of the two shows in the same place.
+// Buy with the price, or play: one of the two shows in the same place; a tip beside them.
 void buildActionBar(engine::Scene& scene, GameObject& ui, CarSelectionScript& screen, Selection& s) {
   GameObject& bar = createGroup(scene, ui, "ActionBar", {0, 0, 1920, 1080});
   const Place place{650, -330, 460, 140};
@@ -329,6 +329,8 @@ void buildActionBar(engine::Scene& scene, GameObject& ui, CarSelectionScript& sc
   coinIcon(scene, buy.gameObject(), -40, 0, 44);
   s.buy = &buy.gameObject();
   s.play = &button(scene, bar, "PlayButton", place, "PLAY", 72, kGreen, screen, "LetsStart").gameObject();
+  createText(scene, bar, "Tip", {0, -480, 620, 44}, "Win duels to earn cash for new fighters", 30).color =
+      kMuted;
 }
 
 Selection buildSelectionUI(engine::Scene& scene, GameObject& canvas, CarSelectionScript& screen,
@@ -339,8 +341,6 @@ Selection buildSelectionUI(engine::Scene& scene, GameObject& canvas, CarSelectio
   buildStatsCard(scene, *s.root, s);
   buildActionBar(scene, *s.root, screen, s);
   buildTopBar(scene, *s.root, screen, s);
-  createText(scene, *s.root, "Tip", {0, -480, 620, 44}, "Win duels to earn cash for new fighters", 30).color =
-      kMuted;
   // Slides in whenever it shows, the scene's start included.
   s.clips = &addClips(*s.root, {"ui_selection.json"}, true);
   return s;
