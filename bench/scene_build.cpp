@@ -1,11 +1,14 @@
 // Building the game's scenes: what a load costs, the three duel rooms with their fourteen fighters
-// above all, since the character selection and every restart pay it behind the loading overlay.
+// above all, since the character selection and every restart pay it behind the loading overlay;
+// and a frame of a duel and of the character screen.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "app/GameSession.h"
+#include "app/SceneQuery.h"
 #include "engine/Engine.h"
+#include "engine/Reflection.h"
 #include "platform/TempStore.h"
 #include "scenes/GameTypes.h"
 #include "scenes/SceneList.h"
@@ -38,5 +41,36 @@ void BM_IdleDuelFrame(benchmark::State& state) {
   for (auto _ : state) session.frame();
 }
 BENCHMARK(BM_IdleDuelFrame)->Unit(benchmark::kMicrosecond);
+
+// A frame of the character screen at rest, its slide-in done: a menu frame should cost no more
+// than a duel's.
+void BM_IdleCharacterScreenFrame(benchmark::State& state) {
+  registerGameTypes();
+  platform::TempStore store;
+  app::GameSession session({store.file(), scenes::gameScenes(), 1});
+  session.engine().scenes().loadScene("CarSelection");
+  for (int i = 0; i < 60; ++i) session.frame();
+  for (auto _ : state) session.frame();
+}
+BENCHMARK(BM_IdleCharacterScreenFrame)->Unit(benchmark::kMicrosecond);
+
+// A frame in which the player steps to the next character, back again from the last: the model
+// on the stand changes within the frame.
+void BM_CharacterSwitchFrame(benchmark::State& state) {
+  registerGameTypes();
+  platform::TempStore store;
+  app::GameSession session({store.file(), scenes::gameScenes(), 1});
+  session.engine().scenes().loadScene("CarSelection");
+  for (int i = 0; i < 60; ++i) session.frame();
+  engine::Behaviour& screen = *app::findBehaviour(*session.engine().scene(), "CarSelectionScript");
+  const engine::BoundCall next(screen, "NextCar");
+  const engine::BoundCall previous(screen, "PreviousCar");
+  int step = 0;
+  for (auto _ : state) {
+    (step++ / 6 % 2 == 0 ? next : previous)();
+    session.frame();
+  }
+}
+BENCHMARK(BM_CharacterSwitchFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

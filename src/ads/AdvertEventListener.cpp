@@ -5,16 +5,8 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
-#include "platform/ads/AdSdk.h"
-
-// The character screen comes with a later scene; until its class exists the listener has no
-// way to reach it, and no scene can wire one.
-#if __has_include("menus/CarSelectionScript.h")
 #include "menus/CarSelectionScript.h"
-#define SLAPDUEL_HAS_CAR_SELECTION 1
-#else
-#define SLAPDUEL_HAS_CAR_SELECTION 0
-#endif
+#include "platform/ads/AdSdk.h"
 
 namespace {
 
@@ -34,18 +26,6 @@ void eachSubscription(platform::AdEvents& e, F&& f) {
   f(e.rewardedVideoClosed, &L::OnRewardedVideoClosedEvent);
   f(e.rewardedVideoShown, &L::OnRewardedVideoShownEvent);
   f(e.sdkInitialized, &L::OnSdkInitializedEvent);
-}
-
-void showVideoButton([[maybe_unused]] CarSelectionScript& screen) {
-#if SLAPDUEL_HAS_CAR_SELECTION
-  screen.videoButton->setActive(true);
-#endif
-}
-
-void payCoins([[maybe_unused]] CarSelectionScript& screen) {
-#if SLAPDUEL_HAS_CAR_SELECTION
-  screen.AfterVideo();
-#endif
 }
 
 }  // namespace
@@ -98,7 +78,7 @@ void AdvertEventListener::OnInterstitialDismissedEvent(const std::string& /*adUn
 void AdvertEventListener::OnRewardedVideoLoadedEvent(const std::string& adUnitId) {
   engine::Debug::log("Rewarded Video is Loaded with ad Unit: " + adUnitId);
   if (_GameController) _GameController->rewardedVideoLoaded = true;
-  if (carSelectionScript) showVideoButton(*carSelectionScript);
+  if (carSelectionScript) carSelectionScript->videoButton->setActive(true);
 }
 
 void AdvertEventListener::OnRewardedVideoFailedEvent(const std::string& adUnitId, const std::string& error) {
@@ -119,7 +99,7 @@ void AdvertEventListener::OnRewardedVideoClosedEvent(const std::string& /*adUnit
 // The reward comes when the video starts: closing it at once still pays.
 void AdvertEventListener::OnRewardedVideoShownEvent(const std::string& /*adUnitId*/) {
   if (_GameController) _GameController->VideoReward();
-  if (carSelectionScript) payCoins(*carSelectionScript);
+  if (carSelectionScript) carSelectionScript->AfterVideo();
 }
 
 void AdvertEventListener::AdFailed(const std::string& adUnitId, const std::string& action,
@@ -136,10 +116,10 @@ engine::Sequence AdvertEventListener::LoadVideo_Delay() {
 
 void AdvertEventListener::describe(engine::TypeBuilder<AdvertEventListener>& type) {
   // Each is there only in its own scene: the duel's match controller, the character selection.
-  type.field("_GameController", &L::_GameController).optional();
-#if SLAPDUEL_HAS_CAR_SELECTION
-  type.field("carSelectionScript", &L::carSelectionScript).optional();
-#endif
+  type.field("_GameController", &L::_GameController)
+      .optional()
+      .field("carSelectionScript", &L::carSelectionScript)
+      .optional();
   type.operation("OnSdkInitializedEvent", &L::OnSdkInitializedEvent)
       .operation("OnInterstitialLoadedEvent", &L::OnInterstitialLoadedEvent)
       .operation("OnInterstitialDismissedEvent", &L::OnInterstitialDismissedEvent)

@@ -1,12 +1,15 @@
 #include "app/Autoplay.h"
 
 #include <stdexcept>
+#include <string_view>
+#include <variant>
 
 #include "app/SceneQuery.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/ui/Widget.h"
+#include "state/PrefsKeys.h"
 
 namespace app {
 namespace {
@@ -22,8 +25,11 @@ struct MenuStep {
 };
 constexpr MenuStep kMenuSteps[] = {
     {"MainMenu", "MenuStandIn", "PlayButton_OnClick"},
-    {"CarSelection", "CarSelectionStandIn", "StartButton_OnClick"},
 };
+
+int intField(engine::Behaviour& behaviour, std::string_view field) {
+  return *std::get<int*>(fieldOf(behaviour, field));
+}
 
 // The widget a finger holds to aim: the one whose release is bound to something.
 engine::PointerEvents* aimControl(const engine::Scene& scene) {
@@ -81,6 +87,10 @@ void AutoPlayer::lookAround(engine::Scene& scene) {
 }
 
 void AutoPlayer::leaveMenus(engine::Scene& scene) {
+  if (scene.name() == "CarSelection") {
+    pickCharacter(scene);
+    return;
+  }
   for (const MenuStep& step : kMenuSteps) {
     if (scene.name() != step.scene) continue;
     if (engine::Behaviour* menu = findBehaviour(scene, step.className)) {
@@ -88,6 +98,39 @@ void AutoPlayer::leaveMenus(engine::Scene& scene) {
       invoke(*menu, step.operation);  // may replace the scene at once: nothing of it is used after
       return;
     }
+  }
+}
+
+// The character screen, one tap per look: on towards a character picked at random, buying any
+// locked one the cash covers on the way; a locked one out of reach sends the player back to the
+// nearest owned one below it (the first is always owned). An owned one there starts the duel.
+void AutoPlayer::pickCharacter(engine::Scene& scene) {
+  engine::Behaviour* screen = findBehaviour(scene, "CarSelectionScript");
+  engine::Behaviour* record = findBehaviour(scene, "CarSpecification");  // on the shown model
+  if (!screen || !record) return;
+  const double now = engine::Time::unscaledTime();
+  const std::uint64_t serial = session_.engine().scenes().sceneSerial();
+  if (serial != pickingIn_) {
+    pickingIn_ = serial;
+    wantedCar_ = std::uniform_int_distribution<int>(0, keys::kCarCount - 1)(random_);
+    busyUntil_ = now + 1.0;  // the screen slides in
+    return;
+  }
+  busyUntil_ = now + std::uniform_real_distribution<double>(0.3, 0.8)(random_);
+  const int shown = intField(*screen, "currentCar");
+  const bool owned = isShown(*screen, "play_Button");
+  if (!owned && intField(*screen, "currentCash") >= intField(*record, "price")) {
+    invoke(*screen, "PurchaseCar");
+  } else if (shown < wantedCar_) {
+    invoke(*screen, "NextCar");
+  } else if (shown > wantedCar_) {
+    invoke(*screen, "PreviousCar");
+  } else if (owned) {
+    busyUntil_ = now + 3.0;        // the load takes its time
+    invoke(*screen, "LetsStart");  // the scene goes on until the load is done
+  } else {
+    wantedCar_ = shown - 1;
+    invoke(*screen, "PreviousCar");
   }
 }
 

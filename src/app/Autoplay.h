@@ -35,6 +35,7 @@ class AutoPlayer {
   void playDuel();
   bool answerDialogs();
   void leaveMenus(engine::Scene& scene);
+  void pickCharacter(engine::Scene& scene);
   bool chance(double p) { return std::bernoulli_distribution(p)(random_); }
 
   // The parts of the current scene the player looks at, found once per scene.
@@ -55,6 +56,8 @@ class AutoPlayer {
   bool awaitingTurn_ = false;
   bool readingDialog_ = false;  // released: the controls must hide before the next turn
   long framesInDuel_ = 0;
+  std::uint64_t pickingIn_ = 0;  // the character screen's visit, by scene serial
+  int wantedCar_ = 0;
   int wins_ = 0, losses_ = 0, revives_ = 0;
 };
 

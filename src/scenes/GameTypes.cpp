@@ -12,9 +12,12 @@
 #include "duel/poses.h"
 #include "duel/slap.h"
 #include "engine/Reflection.h"
+#include "menus/CarSelectionScript.h"
+#include "menus/CarSpecification.h"
 #include "menus/LoadingScript.h"
 #include "menus/SplashScreen.h"
 #include "outcome/GameOverScript.h"
+#include "scenes/CarShowroom.h"
 #include "scenes/MenuStandIns.h"
 #include "state/SoundManagerScript.h"
 
@@ -36,5 +39,7 @@ void registerGameTypes() {
   types.add<LoadingScript>();
   types.add<AdvertEventListener>();
   types.add<MenuStandIn>();
-  types.add<CarSelectionStandIn>();
+  types.add<CarSpecification>();
+  types.add<CarSelectionScript>();
+  types.add<CarShowroom>();
 }

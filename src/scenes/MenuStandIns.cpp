@@ -3,17 +3,12 @@
 #include "ads/AdvertEventListener.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Random.h"
-#include "menus/LoadingProgress.h"
-#include "menus/LoadingScript.h"
-#include "scenes/LoadingOverlay.h"
 #include "scenes/SoundKit.h"
 #include "scenes/WidgetKit.h"
-#include "state/GameConstants.h"
 #include "state/SoundManagerScript.h"
 
-// These two screens stand in for the main menu and the character selection until the real ones
-// are built; they keep only the road from the splash to a duel.
+// This screen stands in for the main menu until the real one is built; it keeps only the road
+// from the splash to a duel.
 
 void MenuStandIn::PlayButton_OnClick() {
   soundManager_Script->PlayAudioClip("buttonClick");
@@ -23,28 +18,6 @@ void MenuStandIn::PlayButton_OnClick() {
 void MenuStandIn::describe(engine::TypeBuilder<MenuStandIn>& type) {
   type.field("soundManager_Script", &MenuStandIn::soundManager_Script)
       .operation("PlayButton_OnClick", &MenuStandIn::PlayButton_OnClick);
-}
-
-void CarSelectionStandIn::StartButton_OnClick() {
-  soundManager_Script->PlayAudioClip("buttonClick");
-  GameConstants::carNo = carNo;
-  loadingScript->StartLoading();
-  startSequence(LoadDuel());
-}
-
-engine::Sequence CarSelectionStandIn::LoadDuel() {
-  const int position =
-      engine::Random::range(scenes::kFirstDuelScene, scenes::kFirstDuelScene + scenes::kDuelSceneCount);
-  auto load = engine::Engine::current().scenes().loadSceneAsync(position);
-  co_await showLoadingProgress(*loadingScript, load);
-  loadingScript->StopLoading();
-}
-
-void CarSelectionStandIn::describe(engine::TypeBuilder<CarSelectionStandIn>& type) {
-  type.field("soundManager_Script", &CarSelectionStandIn::soundManager_Script)
-      .field("loadingScript", &CarSelectionStandIn::loadingScript)
-      .field("carNo", &CarSelectionStandIn::carNo)
-      .operation("StartButton_OnClick", &CarSelectionStandIn::StartButton_OnClick);
 }
 
 namespace scenes {
@@ -66,16 +39,6 @@ engine::SceneBuild buildMainMenuStandIn(engine::Scene& scene) {
   auto& menu = scene.createObject("MainMenu").addComponent<MenuStandIn>();
   menu.soundManager_Script = &sounds;
   createButton(scene, canvas, "PlayButton", {0, -100, 480, 140}, "PLAY", menu, "PlayButton_OnClick");
-  co_return;
-}
-
-engine::SceneBuild buildCarSelectionStandIn(engine::Scene& scene) {
-  SoundManagerScript& sounds = buildSoundManager(scene);
-  engine::GameObject& canvas = buildBackdrop(scene, "CHOOSE YOUR FIGHTER");
-  auto& selection = scene.createObject("CarSelection").addComponent<CarSelectionStandIn>();
-  selection.soundManager_Script = &sounds;
-  selection.loadingScript = &buildLoadingOverlay(scene);
-  createButton(scene, canvas, "StartButton", {0, -200, 480, 140}, "START", selection, "StartButton_OnClick");
   co_return;
 }
 

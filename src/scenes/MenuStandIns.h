@@ -1,13 +1,12 @@
 #pragma once
-// Stand-ins for "MainMenu" and "CarSelection", enough to walk from the splash to a duel until
-// the real menus replace them: a play button, and a start button that picks a gameplay scene.
+// A stand-in for "MainMenu", enough to walk from the splash to a duel until the real menu
+// replaces it: a play button on to the character selection.
 
 #include "engine/Behaviour.h"
 #include "engine/Reflection.h"
 #include "engine/SceneManager.h"
 #include "engine/Sequence.h"
 
-class LoadingScript;
 class SoundManagerScript;
 
 class MenuStandIn : public engine::Behaviour {
@@ -20,26 +19,12 @@ class MenuStandIn : public engine::Behaviour {
   static void describe(engine::TypeBuilder<MenuStandIn>& type);
 };
 
-class CarSelectionStandIn : public engine::Behaviour {
-  SLAPDUEL_BEHAVIOUR(CarSelectionStandIn)
- public:
-  SoundManagerScript* soundManager_Script = nullptr;
-  LoadingScript* loadingScript = nullptr;
-  int carNo = 1;  // the character the duel will use
-
-  void StartButton_OnClick();  // one of the gameplay scenes, in the background
-  engine::Sequence LoadDuel();
-
-  static void describe(engine::TypeBuilder<CarSelectionStandIn>& type);
-};
-
 namespace scenes {
 
-// Positions of the gameplay scenes in the scene list; the start button draws one of them.
+// Positions of the gameplay scenes in the scene list; the character selection draws one of them.
 inline constexpr int kFirstDuelScene = 3;
 inline constexpr int kDuelSceneCount = 3;
 
 engine::SceneBuild buildMainMenuStandIn(engine::Scene& scene);
-engine::SceneBuild buildCarSelectionStandIn(engine::Scene& scene);
 
 }  // namespace scenes

@@ -1,5 +1,6 @@
 #include "scenes/SceneList.h"
 
+#include "scenes/CarSelectionScene.h"
 #include "scenes/DuelScene.h"
 #include "scenes/MenuStandIns.h"
 #include "scenes/SandboxScene.h"
@@ -11,7 +12,7 @@ std::vector<engine::SceneEntry> gameScenes() {
   std::vector<engine::SceneEntry> list = {
       {"Splash", buildSplash},
       {"MainMenu", buildMainMenuStandIn},
-      {"CarSelection", buildCarSelectionStandIn},
+      {"CarSelection", buildCarSelection},
   };
   // Positions 3, 4 and 5: the character selection draws among them by position.
   for (const RoomStyle& room : duelRooms()) {

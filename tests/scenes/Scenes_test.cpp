@@ -24,6 +24,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Widget.h"
+#include "menus/CarSelectionScript.h"
 #include "menus/LoadingScript.h"
 #include "menus/SplashScreen.h"
 #include "outcome/GameOverScript.h"
@@ -202,11 +203,12 @@ TEST_F(GameRun, StandInMenusLeadToAGameplaySceneWithTheChosenCharacter) {
   only<MenuStandIn>(scene()).PlayButton_OnClick();
   run(0.1f);
   ASSERT_EQ(scene().name(), "CarSelection");
-  auto& selection = only<CarSelectionStandIn>(scene());
-  selection.carNo = 4;
-  selection.StartButton_OnClick();
+  auto& selection = only<CarSelectionScript>(scene());
+  selection.UnlockAllCars();
+  for (int step = 0; step < 3; ++step) selection.NextCar();
+  selection.LetsStart();
   EXPECT_TRUE(selection.loadingScript->loadingBg->activeSelf());
-  run(1.0f);
+  run(1.5f);
   const auto& list = session_->engine().scenes().sceneList();
   const int position = session_->engine().scenes().indexOf(scene().name());
   EXPECT_GE(position, scenes::kFirstDuelScene);
