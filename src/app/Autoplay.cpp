@@ -1,6 +1,8 @@
 #include "app/Autoplay.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <variant>
 
 #include "app/SceneQuery.h"
 #include "engine/GameObject.h"
@@ -21,9 +23,10 @@ struct MenuStep {
   const char* operation;
 };
 constexpr MenuStep kMenuSteps[] = {
-    {"MainMenu", "MenuStandIn", "PlayButton_OnClick"},
     {"CarSelection", "CarSelectionStandIn", "StartButton_OnClick"},
 };
+
+constexpr int kLevelCards = 10;
 
 // The widget a finger holds to aim: the one whose release is bound to something.
 engine::PointerEvents* aimControl(const engine::Scene& scene) {
@@ -81,6 +84,10 @@ void AutoPlayer::lookAround(engine::Scene& scene) {
 }
 
 void AutoPlayer::leaveMenus(engine::Scene& scene) {
+  if (scene.name() == "MainMenu") {
+    walkMainMenu(scene);
+    return;
+  }
   for (const MenuStep& step : kMenuSteps) {
     if (scene.name() != step.scene) continue;
     if (engine::Behaviour* menu = findBehaviour(scene, step.className)) {
@@ -89,6 +96,25 @@ void AutoPlayer::leaveMenus(engine::Scene& scene) {
       return;
     }
   }
+}
+
+// Play, then the furthest open level and Start, each after the screen before it has settled.
+void AutoPlayer::walkMainMenu(engine::Scene& scene) {
+  engine::Behaviour* menu = findBehaviour(scene, "MainMenuScript");
+  engine::Behaviour* selection = findBehaviour(scene, "LevelSelectionScript");
+  if (!menu || !selection) return;
+  const double now = engine::Time::unscaledTime();
+  if (isShown(*menu, "mainMenu_UI")) {
+    busyUntil_ = now + 1.0;  // the menu hands over after half a second
+    invoke(*menu, "PlayButton_OnClick");
+    return;
+  }
+  if (!isShown(*menu, "selection_UI")) return;
+  // A player moves on to the newest level; the duel draws its opponent anyway.
+  const int unlocked = *std::get<int*>(fieldOf(*selection, "UnLockedLevelNumber"));
+  invoke(*selection, "PressedLeveButton_OnClick", std::clamp(unlocked, 1, kLevelCards));
+  busyUntil_ = now + 3.0;  // the character selection loads after two seconds
+  invoke(*selection, "StartButton_OnClick");
 }
 
 bool AutoPlayer::answerDialogs() {

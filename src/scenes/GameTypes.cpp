@@ -12,7 +12,9 @@
 #include "duel/poses.h"
 #include "duel/slap.h"
 #include "engine/Reflection.h"
+#include "menus/LevelSelectionScript.h"
 #include "menus/LoadingScript.h"
+#include "menus/MainMenuScript.h"
 #include "menus/SplashScreen.h"
 #include "outcome/GameOverScript.h"
 #include "scenes/MenuStandIns.h"
@@ -35,6 +37,7 @@ void registerGameTypes() {
   types.add<SplashScreen>();
   types.add<LoadingScript>();
   types.add<AdvertEventListener>();
-  types.add<MenuStandIn>();
+  types.add<MainMenuScript>();
+  types.add<LevelSelectionScript>();
   types.add<CarSelectionStandIn>();
 }

@@ -12,18 +12,8 @@
 #include "state/GameConstants.h"
 #include "state/SoundManagerScript.h"
 
-// These two screens stand in for the main menu and the character selection until the real ones
-// are built; they keep only the road from the splash to a duel.
-
-void MenuStandIn::PlayButton_OnClick() {
-  soundManager_Script->PlayAudioClip("buttonClick");
-  engine::Engine::current().scenes().loadScene("CarSelection");
-}
-
-void MenuStandIn::describe(engine::TypeBuilder<MenuStandIn>& type) {
-  type.field("soundManager_Script", &MenuStandIn::soundManager_Script)
-      .operation("PlayButton_OnClick", &MenuStandIn::PlayButton_OnClick);
-}
+// This screen stands in for the character selection until the real one is built; it keeps only
+// the road from the level selection to a duel.
 
 void CarSelectionStandIn::StartButton_OnClick() {
   soundManager_Script->PlayAudioClip("buttonClick");
@@ -59,15 +49,6 @@ engine::GameObject& buildBackdrop(engine::Scene& scene, const char* title) {
 }
 
 }  // namespace
-
-engine::SceneBuild buildMainMenuStandIn(engine::Scene& scene) {
-  SoundManagerScript& sounds = buildSoundManager(scene);
-  engine::GameObject& canvas = buildBackdrop(scene, "SLAP DUEL");
-  auto& menu = scene.createObject("MainMenu").addComponent<MenuStandIn>();
-  menu.soundManager_Script = &sounds;
-  createButton(scene, canvas, "PlayButton", {0, -100, 480, 140}, "PLAY", menu, "PlayButton_OnClick");
-  co_return;
-}
 
 engine::SceneBuild buildCarSelectionStandIn(engine::Scene& scene) {
   SoundManagerScript& sounds = buildSoundManager(scene);

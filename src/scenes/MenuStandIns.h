@@ -1,6 +1,6 @@
 #pragma once
-// Stand-ins for "MainMenu" and "CarSelection", enough to walk from the splash to a duel until
-// the real menus replace them: a play button, and a start button that picks a gameplay scene.
+// A stand-in for "CarSelection", enough to walk from the level selection to a duel until the
+// real character selection replaces it: a start button that picks a gameplay scene.
 
 #include "engine/Behaviour.h"
 #include "engine/Reflection.h"
@@ -9,16 +9,6 @@
 
 class LoadingScript;
 class SoundManagerScript;
-
-class MenuStandIn : public engine::Behaviour {
-  SLAPDUEL_BEHAVIOUR(MenuStandIn)
- public:
-  SoundManagerScript* soundManager_Script = nullptr;
-
-  void PlayButton_OnClick();  // on to "CarSelection"
-
-  static void describe(engine::TypeBuilder<MenuStandIn>& type);
-};
 
 class CarSelectionStandIn : public engine::Behaviour {
   SLAPDUEL_BEHAVIOUR(CarSelectionStandIn)
@@ -39,7 +29,6 @@ namespace scenes {
 inline constexpr int kFirstDuelScene = 3;
 inline constexpr int kDuelSceneCount = 3;
 
-engine::SceneBuild buildMainMenuStandIn(engine::Scene& scene);
 engine::SceneBuild buildCarSelectionStandIn(engine::Scene& scene);
 
 }  // namespace scenes

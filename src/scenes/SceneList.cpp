@@ -1,6 +1,7 @@
 #include "scenes/SceneList.h"
 
 #include "scenes/DuelScene.h"
+#include "scenes/MainMenuScene.h"
 #include "scenes/MenuStandIns.h"
 #include "scenes/SandboxScene.h"
 #include "scenes/SplashScene.h"
@@ -10,7 +11,7 @@ namespace scenes {
 std::vector<engine::SceneEntry> gameScenes() {
   std::vector<engine::SceneEntry> list = {
       {"Splash", buildSplash},
-      {"MainMenu", buildMainMenuStandIn},
+      {"MainMenu", buildMainMenu},
       {"CarSelection", buildCarSelectionStandIn},
   };
   // Positions 3, 4 and 5: the character selection draws among them by position.

@@ -25,7 +25,9 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Widget.h"
+#include "menus/LevelSelectionScript.h"
 #include "menus/LoadingScript.h"
+#include "menus/MainMenuScript.h"
 #include "menus/SplashScreen.h"
 #include "outcome/GameOverScript.h"
 #include "scenes/DuelScene.h"
@@ -199,8 +201,10 @@ TEST_F(GameRun, SplashHandsOverToTheMainMenuByItself) {
 TEST_F(GameRun, StandInMenusLeadToAGameplaySceneWithTheChosenCharacter) {
   load("MainMenu");
   run(0.1f);
-  only<MenuStandIn>(scene()).PlayButton_OnClick();
-  run(0.1f);
+  only<MainMenuScript>(scene()).PlayButton_OnClick();
+  run(0.6f);
+  only<LevelSelectionScript>(scene()).StartButton_OnClick();
+  run(2.2f);
   ASSERT_EQ(scene().name(), "CarSelection");
   auto& selection = only<CarSelectionStandIn>(scene());
   selection.carNo = 4;
