@@ -1,6 +1,8 @@
 #include "scenes/LevelPictures.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/GameObject.h"
@@ -61,6 +63,50 @@ void fighter(engine::Scene& scene, engine::GameObject& picture, float w, float h
   }
 }
 
+// Widgets are rectangles: round things are drawn as rows of bars, each as wide as the shape is
+// at that height.
+constexpr int kRows = 11;
+
+float halfChord(float radius, float y) {
+  return y * y < radius * radius ? std::sqrt(radius * radius - y * y) : 0.0f;
+}
+
+void disc(engine::Scene& scene, engine::GameObject& parent, float cx, float cy, float radius, Color color) {
+  const float row = 2 * radius / kRows;
+  for (int i = 0; i < kRows; ++i) {
+    const float y = -radius + row * (static_cast<float>(i) + 0.5f);
+    piece(scene, parent, "Row", {cx, cy + y, 2 * halfChord(radius, y), row + 0.5f}, color);
+  }
+}
+
+// A disc with a smaller one taken out of its right side, a little above its middle.
+void crescent(engine::Scene& scene, engine::GameObject& parent, float cx, float cy, float radius,
+              Color color) {
+  const float biteRadius = radius * 0.82f, biteX = radius * 0.45f, biteY = radius * 0.18f;
+  const float row = 2 * radius / kRows;
+  for (int i = 0; i < kRows; ++i) {
+    const float y = -radius + row * (static_cast<float>(i) + 0.5f);
+    const float left = -halfChord(radius, y);
+    float right = halfChord(radius, y);
+    if (const float bite = halfChord(biteRadius, y - biteY); bite > 0.0f)
+      right = std::min(right, biteX - bite);
+    if (right <= left) continue;
+    piece(scene, parent, "Row", {cx + (left + right) / 2, cy + y, right - left, row + 0.5f}, color);
+  }
+}
+
+void sun(engine::Scene& scene, engine::GameObject& parent, float cx, float cy, float radius) {
+  for (int ray = 0; ray < 8; ++ray) {
+    const float turn = 45.0f * static_cast<float>(ray);
+    const float a = turn * engine::kDegToRad;
+    piece(scene, parent, "Ray",
+          {cx + std::cos(a) * radius * 1.45f, cy + std::sin(a) * radius * 1.45f, radius * 0.55f,
+           radius * 0.22f},
+          kSun, turn);
+  }
+  disc(scene, parent, cx, cy, radius, kSun);
+}
+
 }  // namespace
 
 std::span<const LevelLook> levelLooks() { return kLooks; }
@@ -82,8 +128,13 @@ engine::GameObject& buildLevelPicture(engine::Scene& scene, engine::GameObject& 
   piece(scene, picture, "Wall", {0, 0, w, h}, shaded(look.wall, shade));
   piece(scene, picture, "WindowFrame", {-w * 0.22f, h * 0.2f, w * 0.32f, h * 0.34f}, kFrame);
   piece(scene, picture, "Sky", {-w * 0.22f, h * 0.2f, w * 0.28f, h * 0.28f}, night ? kNightSky : kDaySky);
-  piece(scene, picture, night ? "Moon" : "Sun", {-w * 0.28f, h * 0.26f, w * 0.06f, w * 0.06f},
-        night ? kMoon : kSun, night ? 0.0f : 45.0f);
+  engine::GameObject& outside =
+      createGroup(scene, picture, night ? "Moon" : "Sun", {-w * 0.28f, h * 0.26f, 1, 1});
+  if (night) {
+    crescent(scene, outside, 0, 0, w * 0.035f, kMoon);
+  } else {
+    sun(scene, outside, 0, 0, w * 0.025f);
+  }
   piece(scene, picture, "Lamp", {w * 0.22f, h * 0.4f, w * 0.1f, h * 0.06f}, look.lamp);
   piece(scene, picture, "LampCord", {w * 0.22f, h * 0.47f, w * 0.01f, h * 0.08f}, kFrame);
   piece(scene, picture, "Floor", {0, -h * 0.34f, w, h * 0.32f}, shaded(look.floor, shade));
@@ -102,20 +153,11 @@ engine::GameObject& buildBadge(engine::Scene& scene, engine::GameObject& parent,
   engine::GameObject& badge = createGroup(scene, parent, std::move(name), {x, y, size, size});
   piece(scene, badge, "Back", {0, 0, size, size}, night ? kNightSky : kDaySky);
   if (night) {
-    // A crescent: a round moon (two squares, one turned) with a round bite of night sky out of it.
-    const Place moon{-size * 0.06f, -size * 0.02f, size * 0.52f, size * 0.52f};
-    const Place bite{size * 0.1f, size * 0.1f, size * 0.44f, size * 0.44f};
-    piece(scene, badge, "Moon", moon, kMoon);
-    piece(scene, badge, "MoonTurned", moon, kMoon, 45);
-    piece(scene, badge, "Bite", bite, kNightSky);
-    piece(scene, badge, "BiteTurned", bite, kNightSky, 45);
-    piece(scene, badge, "Star1", {size * 0.3f, size * 0.32f, size * 0.07f, size * 0.07f}, kMoon, 45);
-    piece(scene, badge, "Star2", {-size * 0.32f, -size * 0.3f, size * 0.05f, size * 0.05f}, kMoon, 45);
+    crescent(scene, badge, -size * 0.04f, -size * 0.02f, size * 0.3f, kMoon);
+    piece(scene, badge, "Star1", {size * 0.3f, size * 0.3f, size * 0.07f, size * 0.07f}, kMoon, 45);
+    piece(scene, badge, "Star2", {size * 0.34f, -size * 0.22f, size * 0.05f, size * 0.05f}, kMoon, 45);
   } else {
-    // A sun: two squares turned against each other make its rays.
-    piece(scene, badge, "Rays", {0, 0, size * 0.5f, size * 0.5f}, kSun, 45);
-    piece(scene, badge, "Disc", {0, 0, size * 0.5f, size * 0.5f}, kSun);
-    piece(scene, badge, "Core", {0, 0, size * 0.34f, size * 0.34f}, {1.0f, 0.95f, 0.55f, 1.0f}, 45);
+    sun(scene, badge, 0, 0, size * 0.22f);
   }
   return badge;
 }
