@@ -1,5 +1,5 @@
-// The level selection: lock marks from "unlocklevel", the picked level's specification, card
-// presses and the highlight of the same press, paging by a tweened strip, and Start, Back, ReSet.
+// The level selection: lock marks from "unlocklevel", the picked level's details (number, badge, difficulty),
+// card presses and the highlight of the same press, paging by a tweened strip, and Start, Back, ReSet.
 #include "menus/LevelSelectionScript.h"
 
 #include <gtest/gtest.h>
@@ -196,7 +196,7 @@ TEST_F(LevelSelectionTest, EachPassWritesTheUnlockedLevelToTheLog) {
   }
 }
 
-// --- Start-up and the specification -------------------------------------------------------------
+// --- Start-up and the level's details ------------------------------------------------------------
 
 TEST_F(LevelSelectionTest, StartHidesTheOverlayAndTheLockDialogAndShowsLevelOneForNoLevel) {
   start();
@@ -218,17 +218,17 @@ TEST_F(LevelSelectionTest, StartHidesTheOverlayAndTheLockDialogAndShowsLevelOneF
   EXPECT_FALSE(boolState("needToChangeHover"));
 }
 
-struct SpecCase {
+struct DetailsCase {
   int level;
   const char* difficulty;
   engine::Color color;
   const char* badge;
 };
 
-class Specification : public LevelSelectionTest, public ::testing::WithParamInterface<SpecCase> {};
+class LevelDetails : public LevelSelectionTest, public ::testing::WithParamInterface<DetailsCase> {};
 
-TEST_P(Specification, ShowsTheNumberTheBadgeOfItsHalfOfTheDayAndTheColouredDifficulty) {
-  const SpecCase& c = GetParam();
+TEST_P(LevelDetails, ShowsTheNumberTheBadgeOfItsHalfOfTheDayAndTheColouredDifficulty) {
+  const DetailsCase& c = GetParam();
   GameConstants::levelNo = c.level;  // entering with it, as from a finished duel
   start();
   EXPECT_EQ(l_->levelNumber_Text->text, "Level " + std::to_string(c.level));
@@ -238,14 +238,14 @@ TEST_P(Specification, ShowsTheNumberTheBadgeOfItsHalfOfTheDayAndTheColouredDiffi
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Levels, Specification,
-    ::testing::Values(SpecCase{1, "Easy", kGreen, "day"}, SpecCase{2, "Easy", kGreen, "night"},
-                      SpecCase{3, "Easy", kGreen, "day"}, SpecCase{4, "Medium", kAmber, "night"},
-                      SpecCase{6, "Medium", kAmber, "night"}, SpecCase{7, "Hard", kRed, "day"},
-                      SpecCase{10, "Hard", kRed, "night"},
+    Levels, LevelDetails,
+    ::testing::Values(DetailsCase{1, "Easy", kGreen, "day"}, DetailsCase{2, "Easy", kGreen, "night"},
+                      DetailsCase{3, "Easy", kGreen, "day"}, DetailsCase{4, "Medium", kAmber, "night"},
+                      DetailsCase{6, "Medium", kAmber, "night"}, DetailsCase{7, "Hard", kRed, "day"},
+                      DetailsCase{10, "Hard", kRed, "night"},
                       // No band: the difficulty stays as the scene set it.
-                      SpecCase{11, "as set", {0.3f, 0.3f, 0.3f, 1.0f}, "day"},
-                      SpecCase{-2, "as set", {0.3f, 0.3f, 0.3f, 1.0f}, "night"}),
+                      DetailsCase{11, "as set", {0.3f, 0.3f, 0.3f, 1.0f}, "day"},
+                      DetailsCase{-2, "as set", {0.3f, 0.3f, 0.3f, 1.0f}, "night"}),
     [](const auto& p) { return "Level" + std::to_string(p.index); });
 
 // --- Card presses and the highlight -------------------------------------------------------------
