@@ -1,5 +1,6 @@
 #include "app/Autoplay.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 #include <variant>
@@ -17,15 +18,7 @@ namespace {
 // A duel runs well under three minutes of game time; past that the game is stuck.
 constexpr long kMaxFramesPerDuel = 60L * 60 * 5;
 
-// The buttons that lead on from the menu stand-ins, by scene.
-struct MenuStep {
-  const char* scene;
-  const char* className;
-  const char* operation;
-};
-constexpr MenuStep kMenuSteps[] = {
-    {"MainMenu", "MenuStandIn", "PlayButton_OnClick"},
-};
+constexpr int kLevelCards = 10;
 
 int intField(engine::Behaviour& behaviour, std::string_view field) {
   return *std::get<int*>(fieldOf(behaviour, field));
@@ -87,17 +80,10 @@ void AutoPlayer::lookAround(engine::Scene& scene) {
 }
 
 void AutoPlayer::leaveMenus(engine::Scene& scene) {
-  if (scene.name() == "CarSelection") {
+  if (scene.name() == "MainMenu") {
+    walkMainMenu(scene);
+  } else if (scene.name() == "CarSelection") {
     pickCharacter(scene);
-    return;
-  }
-  for (const MenuStep& step : kMenuSteps) {
-    if (scene.name() != step.scene) continue;
-    if (engine::Behaviour* menu = findBehaviour(scene, step.className)) {
-      busyUntil_ = engine::Time::unscaledTime() + 3.0;  // the load takes its time
-      invoke(*menu, step.operation);  // may replace the scene at once: nothing of it is used after
-      return;
-    }
   }
 }
 
@@ -132,6 +118,25 @@ void AutoPlayer::pickCharacter(engine::Scene& scene) {
     wantedCar_ = shown - 1;
     invoke(*screen, "PreviousCar");
   }
+}
+
+// Play, then the furthest open level and Start, each after the screen before it has settled.
+void AutoPlayer::walkMainMenu(engine::Scene& scene) {
+  engine::Behaviour* menu = findBehaviour(scene, "MainMenuScript");
+  engine::Behaviour* selection = findBehaviour(scene, "LevelSelectionScript");
+  if (!menu || !selection) return;
+  const double now = engine::Time::unscaledTime();
+  if (isShown(*menu, "mainMenu_UI")) {
+    busyUntil_ = now + 1.0;  // the menu hands over after half a second
+    invoke(*menu, "PlayButton_OnClick");
+    return;
+  }
+  if (!isShown(*menu, "selection_UI")) return;
+  // A player moves on to the newest level; the duel draws its opponent anyway.
+  const int unlocked = *std::get<int*>(fieldOf(*selection, "UnLockedLevelNumber"));
+  invoke(*selection, "PressedLeveButton_OnClick", std::clamp(unlocked, 1, kLevelCards));
+  busyUntil_ = now + 3.0;  // the character selection loads after two seconds
+  invoke(*selection, "StartButton_OnClick");
 }
 
 bool AutoPlayer::answerDialogs() {

@@ -36,6 +36,7 @@ class AutoPlayer {
   bool answerDialogs();
   void leaveMenus(engine::Scene& scene);
   void pickCharacter(engine::Scene& scene);
+  void walkMainMenu(engine::Scene& scene);
   bool chance(double p) { return std::bernoulli_distribution(p)(random_); }
 
   // The parts of the current scene the player looks at, found once per scene.

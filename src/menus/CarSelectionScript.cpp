@@ -13,7 +13,7 @@
 #include "menus/LoadingProgress.h"
 #include "menus/LoadingScript.h"
 #include "platform/PrefsStore.h"
-#include "scenes/MenuStandIns.h"
+#include "scenes/SceneList.h"
 #include "state/GameConstants.h"
 #include "state/PrefsKeys.h"
 #include "state/SoundManagerScript.h"

@@ -14,11 +14,12 @@
 #include "engine/Reflection.h"
 #include "menus/CarSelectionScript.h"
 #include "menus/CarSpecification.h"
+#include "menus/LevelSelectionScript.h"
 #include "menus/LoadingScript.h"
+#include "menus/MainMenuScript.h"
 #include "menus/SplashScreen.h"
 #include "outcome/GameOverScript.h"
 #include "scenes/CarShowroom.h"
-#include "scenes/MenuStandIns.h"
 #include "state/SoundManagerScript.h"
 
 void registerGameTypes() {
@@ -38,8 +39,9 @@ void registerGameTypes() {
   types.add<SplashScreen>();
   types.add<LoadingScript>();
   types.add<AdvertEventListener>();
-  types.add<MenuStandIn>();
   types.add<CarSpecification>();
   types.add<CarSelectionScript>();
   types.add<CarShowroom>();
+  types.add<MainMenuScript>();
+  types.add<LevelSelectionScript>();
 }

@@ -2,7 +2,7 @@
 
 #include "scenes/CarSelectionScene.h"
 #include "scenes/DuelScene.h"
-#include "scenes/MenuStandIns.h"
+#include "scenes/MainMenuScene.h"
 #include "scenes/SandboxScene.h"
 #include "scenes/SplashScene.h"
 
@@ -11,7 +11,7 @@ namespace scenes {
 std::vector<engine::SceneEntry> gameScenes() {
   std::vector<engine::SceneEntry> list = {
       {"Splash", buildSplash},
-      {"MainMenu", buildMainMenuStandIn},
+      {"MainMenu", buildMainMenu},
       {"CarSelection", buildCarSelection},
   };
   // Positions 3, 4 and 5: the character selection draws among them by position.

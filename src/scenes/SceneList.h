@@ -7,6 +7,10 @@
 
 namespace scenes {
 
+// Positions of the gameplay scenes in the scene list; the character selection draws one of them.
+inline constexpr int kFirstDuelScene = 3;
+inline constexpr int kDuelSceneCount = 3;
+
 std::vector<engine::SceneEntry> gameScenes();
 
 }  // namespace scenes

@@ -28,7 +28,7 @@
 #include "platform/PrefsStore.h"
 #include "platform/Services.h"
 #include "scenes/LoadingOverlay.h"
-#include "scenes/MenuStandIns.h"
+#include "scenes/SceneList.h"
 #include "scenes/SoundKit.h"
 #include "state/GameConstants.h"
 #include "state/PrefsKeys.h"

@@ -25,13 +25,14 @@
 #include "engine/SceneManager.h"
 #include "engine/ui/Widget.h"
 #include "menus/CarSelectionScript.h"
+#include "menus/LevelSelectionScript.h"
 #include "menus/LoadingScript.h"
+#include "menus/MainMenuScript.h"
 #include "menus/SplashScreen.h"
 #include "outcome/GameOverScript.h"
 #include "platform/TempStore.h"
 #include "scenes/DuelScene.h"
 #include "scenes/GameTypes.h"
-#include "scenes/MenuStandIns.h"
 #include "scenes/SceneList.h"
 #include "state/GameConstants.h"
 #include "state/SoundManagerScript.h"
@@ -197,11 +198,13 @@ TEST_F(GameRun, SplashHandsOverToTheMainMenuByItself) {
   EXPECT_EQ(scene().name(), "MainMenu");
 }
 
-TEST_F(GameRun, StandInMenusLeadToAGameplaySceneWithTheChosenCharacter) {
+TEST_F(GameRun, TheMenusLeadToAGameplaySceneWithTheChosenCharacter) {
   load("MainMenu");
   run(0.1f);
-  only<MenuStandIn>(scene()).PlayButton_OnClick();
-  run(0.1f);
+  only<MainMenuScript>(scene()).PlayButton_OnClick();
+  run(0.6f);
+  only<LevelSelectionScript>(scene()).StartButton_OnClick();
+  run(2.2f);
   ASSERT_EQ(scene().name(), "CarSelection");
   auto& selection = only<CarSelectionScript>(scene());
   selection.UnlockAllCars();

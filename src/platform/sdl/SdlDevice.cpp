@@ -5,10 +5,17 @@
 #include <string>
 
 #include "engine/Debug.h"
+#include "platform/Links.h"
 
 namespace platform::sdl {
 
 void SdlDevice::openUrl(std::string_view url) {
+  // SDL hands the link to the system's opener as its one argument, with no shell between; a link
+  // that could read as a file, a script or an option is stopped before that, whoever asks.
+  if (!isOpenableLink(url)) {
+    engine::Debug::log(refusedLinkLine(url));
+    return;
+  }
   if (SDL_OpenURL(std::string(url).c_str()) != 0) {
     engine::Debug::log("DEVICE: cannot open " + std::string(url) + ": " + SDL_GetError());
   }
