@@ -1,6 +1,6 @@
 // Building the game's scenes: what a load costs, the three duel rooms with their fourteen fighters
 // above all, since the character selection and every restart pay it behind the loading overlay;
-// and a frame of a duel and of the character screen.
+// and a frame of a duel, of the main menu and of the character screen.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -31,28 +31,19 @@ void BM_LoadScene(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadScene)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
-// A frame of a duel in its first second: the start steps are behind it, nothing is pressed.
-void BM_IdleDuelFrame(benchmark::State& state) {
+// A frame of a scene at rest a second after it loaded: its start steps and slide-ins are behind
+// it, nothing is pressed. A menu frame should cost no more than a duel's.
+void BM_IdleFrame(benchmark::State& state, const char* sceneName) {
   registerGameTypes();
   platform::TempStore store;
   app::GameSession session({store.file(), scenes::gameScenes(), 1});
-  session.engine().scenes().loadScene("GamePlay");
-  for (int i = 0; i < 30; ++i) session.frame();
-  for (auto _ : state) session.frame();
-}
-BENCHMARK(BM_IdleDuelFrame)->Unit(benchmark::kMicrosecond);
-
-// A frame of the character screen at rest, its slide-in done: a menu frame should cost no more
-// than a duel's.
-void BM_IdleCharacterScreenFrame(benchmark::State& state) {
-  registerGameTypes();
-  platform::TempStore store;
-  app::GameSession session({store.file(), scenes::gameScenes(), 1});
-  session.engine().scenes().loadScene("CarSelection");
+  session.engine().scenes().loadScene(sceneName);
   for (int i = 0; i < 60; ++i) session.frame();
   for (auto _ : state) session.frame();
 }
-BENCHMARK(BM_IdleCharacterScreenFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_IdleFrame, Duel, "GamePlay")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_IdleFrame, MainMenu, "MainMenu")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_IdleFrame, CharacterScreen, "CarSelection")->Unit(benchmark::kMicrosecond);
 
 // A frame in which the player steps to the next character, back again from the last: the model
 // on the stand changes within the frame.
