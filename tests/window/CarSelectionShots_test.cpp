@@ -13,6 +13,7 @@
 
 #include "platform/sdl/Window.h"
 #include "support/RunBinary.h"
+#include "window/GlWindowProbe.h"
 #include "window/PngRead.h"
 
 namespace {
@@ -50,20 +51,8 @@ constexpr float kPanelX = -400, kPanelY = -350;    // the dialog's panel, clear 
 
 class CarSelectionShots : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-      unavailable_ = SDL_GetError();
-      return;
-    }
-    try {
-      platform::sdl::Window probe(platform::sdl::WindowOptions{.width = 64, .height = 64, .hidden = true});
-    } catch (const std::exception& e) {
-      unavailable_ = e.what();
-    }
-    SDL_Quit();
-  }
   void SetUp() override {
-    if (!unavailable_.empty()) GTEST_SKIP() << "no GL ES 3 window: " << unavailable_;
+    if (!test::whyNoGlWindow().empty()) GTEST_SKIP() << "no GL ES 3 window: " << test::whyNoGlWindow();
   }
 
   static fs::path shot(const std::string& name) {
@@ -83,8 +72,6 @@ class CarSelectionShots : public ::testing::Test {
     }
     return images;
   }
-
-  static inline std::string unavailable_;
 };
 
 TEST_F(CarSelectionShots, APadlockShowsOnALockedFighterOnly) {

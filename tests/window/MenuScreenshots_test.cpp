@@ -21,6 +21,7 @@
 #include "scenes/GameTypes.h"
 #include "scenes/SceneList.h"
 #include "support/RunBinary.h"
+#include "window/GlWindowProbe.h"
 #include "window/PngRead.h"
 
 namespace {
@@ -90,20 +91,8 @@ class Layout {
 
 class MenuScreenshots : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-      unavailable_ = SDL_GetError();
-      return;
-    }
-    try {
-      platform::sdl::Window probe(platform::sdl::WindowOptions{.width = 64, .height = 64, .hidden = true});
-    } catch (const std::exception& e) {
-      unavailable_ = e.what();
-    }
-    SDL_Quit();
-  }
   void SetUp() override {
-    if (!unavailable_.empty()) GTEST_SKIP() << "no GL ES 3 window: " << unavailable_;
+    if (!test::whyNoGlWindow().empty()) GTEST_SKIP() << "no GL ES 3 window: " << test::whyNoGlWindow();
     folder_ = fs::temp_directory_path() / ("slapduel-menu-shots-" + std::to_string(getpid()));
     fs::create_directories(folder_);
   }
@@ -139,7 +128,6 @@ class MenuScreenshots : public ::testing::Test {
   }
 
   fs::path folder_;
-  static inline std::string unavailable_;
 };
 
 TEST_F(MenuScreenshots, EachScreenShowsWhatItsButtonsOpened) {

@@ -14,6 +14,7 @@
 
 #include "platform/sdl/Window.h"
 #include "support/RunBinary.h"
+#include "window/GlWindowProbe.h"
 #include "window/PngRead.h"
 
 namespace {
@@ -35,30 +36,13 @@ std::size_t colourCount(const platform::sdl::RgbImage& image) {
 
 class ScriptScreenshot : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-      unavailable_ = SDL_GetError();
-      return;
-    }
-    try {
-      platform::sdl::Window probe(platform::sdl::WindowOptions{.width = 64, .height = 64, .hidden = true});
-    } catch (const std::exception& e) {
-      unavailable_ = e.what();
-    }
-    SDL_Quit();
-  }
-  void needsGl() {
-    if (!unavailable_.empty()) GTEST_SKIP() << "no GL ES 3 window: " << unavailable_;
-  }
   static test::RunResult runScript(const std::string& script) {
     return test::runBinary({"--script", "-", "--seed", "3"}, script);
   }
-
-  static inline std::string unavailable_;
 };
 
 TEST_F(ScriptScreenshot, PaintsTheSceneAfterTwoSecondsIntoAPngOfTheDefaultSize) {
-  needsGl();
+  if (!test::whyNoGlWindow().empty()) GTEST_SKIP() << "no GL ES 3 window: " << test::whyNoGlWindow();
   const fs::path shot = shotFile("menu.png");
   const auto result = runScript("boot\nrun 2\nscreenshot \"" + shot.string() + "\"\n");
   ASSERT_EQ(result.status, 0) << result.err;
@@ -70,7 +54,7 @@ TEST_F(ScriptScreenshot, PaintsTheSceneAfterTwoSecondsIntoAPngOfTheDefaultSize) 
 }
 
 TEST_F(ScriptScreenshot, EachShotShowsTheSceneOfItsMomentAndTheGameRunsAsWithout) {
-  needsGl();
+  if (!test::whyNoGlWindow().empty()) GTEST_SKIP() << "no GL ES 3 window: " << test::whyNoGlWindow();
   const fs::path early = shotFile("early.png");
   const fs::path late = shotFile("late.png");
   const std::string with =
