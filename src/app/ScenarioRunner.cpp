@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "app/Overloaded.h"
 #include "app/SceneQuery.h"
 #include "app/ScriptFields.h"
 #include "app/ScriptGameState.h"
@@ -25,13 +26,6 @@
 
 namespace app {
 namespace {
-
-template <class... F>
-struct Overloaded : F... {
-  using F::operator()...;
-};
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
 
 float asFloat(const engine::Value& v) {
   if (auto* i = std::get_if<int>(&v)) return static_cast<float>(*i);

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "app/Overloaded.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Light.h"
@@ -11,13 +12,6 @@
 
 namespace app {
 namespace {
-
-template <class... F>
-struct Overloaded : F... {
-  using F::operator()...;
-};
-template <class... F>
-Overloaded(F...) -> Overloaded<F...>;
 
 const char* activity(const engine::GameObject* object) {
   if (!object) return "null";

@@ -18,6 +18,7 @@
 #include "scenes/CarShowroom.h"
 #include "scenes/Characters.h"
 #include "scenes/LoadingOverlay.h"
+#include "scenes/SceneryKit.h"
 #include "scenes/SelectionEffects.h"
 #include "scenes/SoundKit.h"
 #include "scenes/WidgetKit.h"
@@ -67,18 +68,6 @@ constexpr Color kWallStripe{0.95f, 0.7f, 0.2f, 1.0f};
 constexpr Color kStandBase{0.22f, 0.22f, 0.27f, 1.0f};
 constexpr Color kStandTop{0.86f, 0.62f, 0.16f, 1.0f};
 
-// Scenery that is only looked at: nothing walks into the showroom.
-GameObject& block(engine::Scene& scene, GameObject& parent, std::string name, Vec3 at, Vec3 size,
-                  Color color) {
-  GameObject& object = scene.createObject(std::move(name), &parent);
-  object.transform().setLocalPosition(at);
-  engine::Shape shape;
-  shape.size = size;
-  shape.color = color;
-  object.addComponent<engine::ShapeRenderer>().add(shape);
-  return object;
-}
-
 // Squares turned a little further each make a round plinth: a dark drum with a gold top.
 void buildStand(engine::Scene& scene, GameObject& room) {
   constexpr int kTurns = 12;
@@ -97,12 +86,12 @@ void buildStand(engine::Scene& scene, GameObject& room) {
 
 void buildRoom(engine::Scene& scene) {
   GameObject& room = scene.createObject("Showroom");
-  block(scene, room, "Floor", {0, -0.05f, 0}, {40, 0.1f, 30}, kFloor);
-  block(scene, room, "BackWall", {0, 5, 4.5f}, {40, 10, 0.2f}, kWall);
-  block(scene, room, "Stripe", {0, 0.6f, 4.38f}, {40, 0.08f, 0.02f}, kWallStripe);
-  block(scene, room, "StripeHigh", {0, 2.9f, 4.38f}, {40, 0.04f, 0.02f}, kWallStripe);
+  sceneryBlock(scene, room, "Floor", {0, -0.05f, 0}, {40, 0.1f, 30}, kFloor);
+  sceneryBlock(scene, room, "BackWall", {0, 5, 4.5f}, {40, 10, 0.2f}, kWall);
+  sceneryBlock(scene, room, "Stripe", {0, 0.6f, 4.38f}, {40, 0.08f, 0.02f}, kWallStripe);
+  sceneryBlock(scene, room, "StripeHigh", {0, 2.9f, 4.38f}, {40, 0.04f, 0.02f}, kWallStripe);
   for (float x : {-6.0f, -1.2f, 3.6f, 8.4f}) {
-    block(scene, room, "Pillar", {x, 5, 4.1f}, {0.5f, 10, 0.5f}, {0.26f, 0.28f, 0.38f, 1.0f});
+    sceneryBlock(scene, room, "Pillar", {x, 5, 4.1f}, {0.5f, 10, 0.5f}, {0.26f, 0.28f, 0.38f, 1.0f});
   }
   buildStand(scene, room);
 

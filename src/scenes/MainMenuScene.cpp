@@ -19,6 +19,7 @@
 #include "scenes/LevelSelectionScreen.h"
 #include "scenes/LoadingOverlay.h"
 #include "scenes/MainMenuScreen.h"
+#include "scenes/SceneryKit.h"
 #include "scenes/SoundKit.h"
 #include "scenes/WidgetKit.h"
 #include "state/SoundManagerScript.h"
@@ -52,17 +53,6 @@ class MenuShown : public engine::Behaviour {
   bool shownBefore_ = false;
 };
 
-GameObject& block(engine::Scene& scene, GameObject& parent, std::string name, Vec3 at, Vec3 size,
-                  engine::Color color) {
-  GameObject& object = scene.createObject(std::move(name), &parent);
-  object.transform().setLocalPosition(at);
-  engine::Shape shape;
-  shape.size = size;
-  shape.color = color;
-  object.addComponent<engine::ShapeRenderer>().add(shape);
-  return object;
-}
-
 void light(engine::Scene& scene, GameObject& parent, const char* name, Vec3 at, engine::Color color,
            float intensity, float range) {
   GameObject& lamp = scene.createObject(name, &parent);
@@ -76,12 +66,12 @@ void light(engine::Scene& scene, GameObject& parent, const char* name, Vec3 at, 
 // A back room after hours: a long table under a warm lamp, two fighters sizing each other up.
 GameObject& buildBackdrop(engine::Scene& scene) {
   GameObject& root = scene.createObject("MainMenuObjects");
-  block(scene, root, "Floor", {0, -0.5f, 0}, {20, 1, 20}, {0.32f, 0.22f, 0.16f, 1});
-  block(scene, root, "WallFar", {-5, 2.5f, 0}, {0.2f, 5, 20}, {0.18f, 0.22f, 0.38f, 1});
-  block(scene, root, "WallLeft", {0, 2.5f, -6}, {20, 5, 0.2f}, {0.22f, 0.18f, 0.34f, 1});
-  block(scene, root, "WallRight", {0, 2.5f, 6}, {20, 5, 0.2f}, {0.22f, 0.18f, 0.34f, 1});
-  block(scene, root, "Table", {0, 0.4f, 0}, {2.2f, 0.8f, 1.1f}, {0.85f, 0.52f, 0.25f, 1});
-  block(scene, root, "TableCloth", {0, 0.805f, 0}, {2.0f, 0.01f, 0.4f}, {0.75f, 0.12f, 0.12f, 1});
+  sceneryBlock(scene, root, "Floor", {0, -0.5f, 0}, {20, 1, 20}, {0.32f, 0.22f, 0.16f, 1});
+  sceneryBlock(scene, root, "WallFar", {-5, 2.5f, 0}, {0.2f, 5, 20}, {0.18f, 0.22f, 0.38f, 1});
+  sceneryBlock(scene, root, "WallLeft", {0, 2.5f, -6}, {20, 5, 0.2f}, {0.22f, 0.18f, 0.34f, 1});
+  sceneryBlock(scene, root, "WallRight", {0, 2.5f, 6}, {20, 5, 0.2f}, {0.22f, 0.18f, 0.34f, 1});
+  sceneryBlock(scene, root, "Table", {0, 0.4f, 0}, {2.2f, 0.8f, 1.1f}, {0.85f, 0.52f, 0.25f, 1});
+  sceneryBlock(scene, root, "TableCloth", {0, 0.805f, 0}, {2.0f, 0.01f, 0.4f}, {0.75f, 0.12f, 0.12f, 1});
   light(scene, root, "KeyLight", {0.5f, 3.2f, 0}, {1.0f, 0.85f, 0.6f, 1}, 1.5f, 9);
   light(scene, root, "RimLight", {3, 2.5f, -3}, {0.45f, 0.55f, 1.0f, 1}, 0.8f, 9);
 
