@@ -117,8 +117,15 @@ void parsePointer(const ScriptLine& p, Command& c, const char* usage, const char
   if (!p.type(c.className).operation(operation)) p.fail(c.className + " has no pointer handler " + operation);
 }
 
+// A handler reached before its behaviour's start step would meet the references start sets.
+void requireStarted(const engine::Behaviour& target, const Command& c) {
+  if (!target.started())
+    throw ScriptError(c.line, c.className + " has not started yet: run a frame first (frames 1)");
+}
+
 bool runCall(ScenarioRunner& r, const Command& c) {
   engine::Behaviour& target = r.behaviour(c);
+  requireStarted(target, c);
   engine::Value argument;
   if (c.value) argument = c.value->value;
   if (engine::TypeRegistry::instance().of(target).operation(c.member)->arg == engine::ArgKind::Object) {
@@ -216,7 +223,8 @@ void parseSet(const ScriptLine& p, Command& c) {
 }
 
 bool runSet(ScenarioRunner& r, const Command& c) {
-  const engine::FieldAccess field = fieldOn(r.behaviour(c), c);
+  engine::Behaviour& target = r.behaviour(c);
+  const engine::FieldAccess field = fieldOn(target, c);
   const engine::Value& v = c.value->value;
   if (c.part == FieldPart::X) {
     engine::Transform& t = objectIn(field, c).transform();
@@ -237,6 +245,7 @@ bool runSet(ScenarioRunner& r, const Command& c) {
                    if (auto* b = std::get_if<bool>(&v)) {
                      f->gameObject().setActive(*b);
                    } else if (auto* slider = dynamic_cast<engine::Slider*>(f)) {
+                     requireStarted(target, c);  // the value-changed event runs handlers
                      slider->setValue(asFloat(v));
                    } else {
                      throw ScriptError(c.line, fieldName(c) + " is not a slider");

@@ -124,7 +124,7 @@ TEST_F(ScenarioRunnerTest, GetPrintsEveryFieldKindInItsTextForm) {
 
 TEST_F(ScenarioRunnerTest, SetWritesFieldsFiresSlidersAndSwitchesObjects) {
   const std::string trace =
-      run("boot\nset Probe.health 62.5\nset Probe.flag true\nset Probe.label \"a \\\"b\\\"\"\nset "
+      run("boot\nframes 1\nset Probe.health 62.5\nset Probe.flag true\nset Probe.label \"a \\\"b\\\"\"\nset "
           "Probe.panel true\n"
           "set Probe.power 0.7\nset Probe.power.x 10\nget Probe.health\nget Probe.flag\nget Probe.label\n"
           "get Probe.panel\n");
@@ -137,13 +137,14 @@ TEST_F(ScenarioRunnerTest, SetWritesFieldsFiresSlidersAndSwitchesObjects) {
 
 TEST_F(ScenarioRunnerTest, CallsPointerEventsInputAndContactsReachTheBehaviour) {
   const std::string trace = run(
-      "boot\ncall Probe.Add 4\ncall Probe.Ping\ncall Probe.Pick \"panel\"\npress Probe\nrelease Probe\n"
+      "boot\nframes 1\ncall Probe.Add 4\ncall Probe.Ping\ncall Probe.Pick \"panel\"\npress Probe\nrelease "
+      "Probe\n"
       "key back\nbutton A\nframes 1\nframes 1\ncontact Probe Enemy1 Opponent\ntrigger-exit Probe Finish\n");
-  for (const char* line : {"log ping 5", "log picked panel", "log down", "log up", "0.017 log back",
-                           "0.017 log button A", "log contact Enemy1 Opponent", "log left Finish"}) {
+  for (const char* line : {"log ping 5", "log picked panel", "log down", "log up", "0.033 log back",
+                           "0.033 log button A", "log contact Enemy1 Opponent", "log left Finish"}) {
     EXPECT_NE(trace.find(line), std::string::npos) << line;
   }
-  EXPECT_EQ(trace.find("0.033 log back"), std::string::npos);  // down for one frame only
+  EXPECT_EQ(trace.find("0.050 log back"), std::string::npos);  // down for one frame only
 }
 
 TEST_F(ScenarioRunnerTest, StoreCommandsWriteAndPrintValues) {
@@ -206,8 +207,13 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"run soon\n", 1, "soon"}, BadLine{"pref set cash long 3\n", 1, "long"},
                       BadLine{"ads maybe\n", 1, "maybe"}, BadLine{"get Probe.label \"x\n", 1, "quoted"},
                       BadLine{"boot\nload Other\ncall Probe.Ping\n", 3, "no Probe"},
-                      BadLine{"boot\ncall Probe.Pick \"ghost\"\n", 2, "ghost"},
-                      BadLine{"boot\nplay Probe Idle\n", 2, "animation controller"}));
+                      BadLine{"boot\nframes 1\ncall Probe.Pick \"ghost\"\n", 3, "ghost"},
+                      BadLine{"boot\nplay Probe Idle\n", 2, "animation controller"},
+                      // Handlers and the slider's event wait for the behaviour's start step.
+                      BadLine{"boot\ncall Probe.Ping\n", 2, "run a frame first"},
+                      BadLine{"load Probe\npress Probe\n", 2, "run a frame first"},
+                      BadLine{"boot\nrelease Probe\n", 2, "run a frame first"},
+                      BadLine{"boot\nset Probe.power 0.5\n", 2, "run a frame first"}));
 
 TEST_F(ScenarioRunnerTest, ABadLineStopsTheScriptBeforeAnythingRuns) {
   // A later bad line is found before the first line runs, so nothing is traced.

@@ -34,4 +34,25 @@ TEST(CommandLine, AStoreGivenByPathKeepsItsValuesAcrossRuns) {
   for (const char* ext : {"", "-wal", "-shm"}) std::filesystem::remove(store + ext);
 }
 
+TEST(CommandLine, AHandlerReachedBeforeItsBehaviourStartedIsRefusedNamingTheLine) {
+  // Each of these met references the start step sets: the loaded scene has run no frame yet.
+  for (const char* script :
+       {"load GamePlay\npress GamePlay_Script\n", "load GamePlay\nrelease GamePlay_Script\n",
+        "load GamePlay\ncall GamePlay_Script.SliderOnValueChange\n",
+        "load GamePlay\ncall GamePlay_Script.VideoReward\n",
+        "load GamePlay\ncall GameOverScript.FailChecker\n",
+        "load GamePlay\ncall GameOverScript.LevelFailed\n",
+        "load GamePlay\ncall GameOverScript.GetMoreTime\n"}) {
+    const auto result = test::runBinary({"--seed", "1", "--script", "-"}, script);
+    EXPECT_EQ(result.status, 2) << script;
+    EXPECT_NE(result.err.find("line 2: "), std::string::npos) << script << result.err;
+    EXPECT_NE(result.err.find("run a frame first"), std::string::npos) << script << result.err;
+  }
+  // One frame later the same press is a slap like any other.
+  EXPECT_EQ(
+      test::runBinary({"--seed", "1", "--script", "-"}, "load GamePlay\nframes 1\npress GamePlay_Script\n")
+          .status,
+      0);
+}
+
 }  // namespace
