@@ -1,6 +1,7 @@
 #include "app/ScenarioRunner.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 
@@ -57,18 +58,29 @@ void parseLoad(const ScriptLine& p, Command& c) {
     p.fail("unknown scene \"" + c.name + "\"");
 }
 
+// One game-day of frames at most per line: a longer wait is a typo, and past it the frame count
+// would no longer fit (or take days to play out).
+constexpr long kMaxFrames = 24L * 60 * 60 * 60;
+constexpr double kMaxSeconds = 24.0 * 60 * 60;
+static_assert(kMaxFrames == 5184000 && kMaxSeconds == 86400.0, "the messages below name these");
+
 void parseRun(const ScriptLine& p, Command& c) {
   p.expectCount(2, 2, "run SECONDS");
   c.seconds = p.seconds(1);
+  if (c.seconds > kMaxSeconds)
+    p.fail("run " + p.word(1) + " is past the limit of 86400 seconds (one game-day, 24 h)");
 }
 
 void parseFrames(const ScriptLine& p, Command& c) {
   p.expectCount(2, 2, "frames N");
-  auto n = ScriptLine::number(p.word(1));
-  if (!n || !std::holds_alternative<int>(*n) || std::get<int>(*n) < 0) {
-    p.fail("\"" + p.word(1) + "\" is not a whole number of frames");
-  }
-  c.frames = std::get<int>(*n);
+  const std::string& text = p.word(1);
+  long n = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+  const bool whole = !text.empty() && end == text.data() + text.size() && text.front() != '-';
+  if (whole && (error == std::errc::result_out_of_range || (error == std::errc() && n > kMaxFrames)))
+    p.fail("frames " + text + " is past the limit of 5184000 frames (one game-day, 24 h at 60 a second)");
+  if (!whole || error != std::errc()) p.fail("\"" + text + "\" is not a whole number of frames");
+  c.frames = n;
 }
 
 bool runBoot(ScenarioRunner& r, const Command&) {

@@ -198,22 +198,28 @@ TEST_P(ScenarioRunnerErrors, NameTheLineAndWhatIsWrong) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ScenarioRunnerErrors,
-    ::testing::Values(BadLine{"boot\njump 3\n", 2, "jump"},
-                      BadLine{"boot\n\n# note\ncall Nobody.Ping\n", 4, "Nobody"},
-                      BadLine{"call Probe.Pong\n", 1, "Pong"}, BadLine{"call Probe.Add\n", 1, "argument"},
-                      BadLine{"call Probe.Add \"two\"\n", 1, "argument"},
-                      BadLine{"set Probe.nothing 1\n", 1, "nothing"},
-                      BadLine{"set Probe.count 1.5\n", 1, "count"}, BadLine{"load Nowhere\n", 1, "Nowhere"},
-                      BadLine{"run soon\n", 1, "soon"}, BadLine{"pref set cash long 3\n", 1, "long"},
-                      BadLine{"ads maybe\n", 1, "maybe"}, BadLine{"get Probe.label \"x\n", 1, "quoted"},
-                      BadLine{"boot\nload Other\ncall Probe.Ping\n", 3, "no Probe"},
-                      BadLine{"boot\nframes 1\ncall Probe.Pick \"ghost\"\n", 3, "ghost"},
-                      BadLine{"boot\nplay Probe Idle\n", 2, "animation controller"},
-                      // Handlers and the slider's event wait for the behaviour's start step.
-                      BadLine{"boot\ncall Probe.Ping\n", 2, "run a frame first"},
-                      BadLine{"load Probe\npress Probe\n", 2, "run a frame first"},
-                      BadLine{"boot\nrelease Probe\n", 2, "run a frame first"},
-                      BadLine{"boot\nset Probe.power 0.5\n", 2, "run a frame first"}));
+    ::testing::Values(
+        BadLine{"boot\njump 3\n", 2, "jump"}, BadLine{"boot\n\n# note\ncall Nobody.Ping\n", 4, "Nobody"},
+        BadLine{"call Probe.Pong\n", 1, "Pong"}, BadLine{"call Probe.Add\n", 1, "argument"},
+        BadLine{"call Probe.Add \"two\"\n", 1, "argument"}, BadLine{"set Probe.nothing 1\n", 1, "nothing"},
+        BadLine{"set Probe.count 1.5\n", 1, "count"}, BadLine{"load Nowhere\n", 1, "Nowhere"},
+        BadLine{"run soon\n", 1, "soon"}, BadLine{"pref set cash long 3\n", 1, "long"},
+        BadLine{"ads maybe\n", 1, "maybe"}, BadLine{"get Probe.label \"x\n", 1, "quoted"},
+        BadLine{"boot\nload Other\ncall Probe.Ping\n", 3, "no Probe"},
+        BadLine{"boot\nframes 1\ncall Probe.Pick \"ghost\"\n", 3, "ghost"},
+        BadLine{"boot\nplay Probe Idle\n", 2, "animation controller"},
+        // A wait past one game-day is refused before it starts.
+        BadLine{"boot\nframes 2147483647\n", 2, "limit of 5184000 frames"},
+        BadLine{"frames 5184001\n", 1, "limit of 5184000 frames"},
+        BadLine{"frames 99999999999999999999999\n", 1, "limit of 5184000 frames"},
+        BadLine{"frames -3\n", 1, "not a whole number"}, BadLine{"run 1e17\n", 1, "limit of 86400 seconds"},
+        BadLine{"run 1e20\n", 1, "limit of 86400 seconds"},
+        BadLine{"run 86400.5\n", 1, "limit of 86400 seconds"},
+        // Handlers and the slider's event wait for the behaviour's start step.
+        BadLine{"boot\ncall Probe.Ping\n", 2, "run a frame first"},
+        BadLine{"load Probe\npress Probe\n", 2, "run a frame first"},
+        BadLine{"boot\nrelease Probe\n", 2, "run a frame first"},
+        BadLine{"boot\nset Probe.power 0.5\n", 2, "run a frame first"}));
 
 TEST_F(ScenarioRunnerTest, ABadLineStopsTheScriptBeforeAnythingRuns) {
   // A later bad line is found before the first line runs, so nothing is traced.

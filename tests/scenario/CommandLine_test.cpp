@@ -55,4 +55,14 @@ TEST(CommandLine, AHandlerReachedBeforeItsBehaviourStartedIsRefusedNamingTheLine
       0);
 }
 
+TEST(CommandLine, AWaitPastOneGameDayExitsWithTwoBeforeTheFirstLineRuns) {
+  for (const char* script : {"boot\nrun 1e20\n", "boot\nrun 1e17\n", "boot\nframes 2147483647\n"}) {
+    const auto result = test::runBinary({"--script", "-"}, script);
+    EXPECT_EQ(result.status, 2) << script;
+    EXPECT_EQ(result.out, "") << script;
+    EXPECT_NE(result.err.find("line 2: "), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("past the limit of"), std::string::npos) << result.err;
+  }
+}
+
 }  // namespace
