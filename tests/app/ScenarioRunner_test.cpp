@@ -107,6 +107,16 @@ TEST_F(ScenarioRunnerTest, TraceLinesCarryTimeKindAndText) {
             "0.517 scene Other\n");
 }
 
+TEST_F(ScenarioRunnerTest, LinesEndWithLfCrlfOrALoneCrAfterAnOptionalByteOrderMark) {
+  for (const char* text : {"boot\r\nrun 0.5\r\ncall Probe.Ping\r\n", "boot\rrun 0.5\rcall Probe.Ping\r",
+                           "\xEF\xBB\xBF"
+                           "boot\nrun 0.5\ncall Probe.Ping\n",
+                           "\xEF\xBB\xBF"
+                           "boot\r\n\r\n# note\rrun 0.5\ncall Probe.Ping"}) {
+    EXPECT_EQ(run(text), "0.000 scene Probe\n0.500 log ping 1\n") << ::testing::PrintToString(text);
+  }
+}
+
 TEST_F(ScenarioRunnerTest, GetPrintsEveryFieldKindInItsTextForm) {
   EXPECT_EQ(run("boot\nget Probe.count\nget Probe.health\nget Probe.flag\nget Probe.label\nget Probe.offset\n"
                 "get Probe.panel\nget Probe.power\nget Probe.caption\nget Probe.bar\n"),
@@ -208,6 +218,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"boot\nload Other\ncall Probe.Ping\n", 3, "no Probe"},
         BadLine{"boot\nframes 1\ncall Probe.Pick \"ghost\"\n", 3, "ghost"},
         BadLine{"boot\nplay Probe Idle\n", 2, "animation controller"},
+        // Line numbers count each ending once, a CRLF as one.
+        BadLine{"boot\r\rjump 3\r", 3, "jump"}, BadLine{"\xEF\xBB\xBF# note\r\nboot\r\nfly\r\n", 3, "fly"},
+        BadLine{"\xEF\xBB\xBF"
+                "wobble\n",
+                1, "\"wobble\""},
         // A wait past one game-day is refused before it starts.
         BadLine{"boot\nframes 2147483647\n", 2, "limit of 5184000 frames"},
         BadLine{"frames 5184001\n", 1, "limit of 5184000 frames"},
