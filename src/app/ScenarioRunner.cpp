@@ -131,8 +131,10 @@ void parsePointer(const ScriptLine& p, Command& c, const char* usage, const char
 
 // A handler reached before its behaviour's start step would meet the references start sets.
 void requireStarted(const engine::Behaviour& target, const Command& c) {
-  if (!target.started())
-    throw ScriptError(c.line, c.className + " has not started yet: run a frame first (frames 1)");
+  if (!target.started()) {
+    throw ScriptError(c.line,
+                      std::string(target.typeName()) + " has not started yet: run a frame first (frames 1)");
+  }
 }
 
 bool runCall(ScenarioRunner& r, const Command& c) {
@@ -257,7 +259,9 @@ bool runSet(ScenarioRunner& r, const Command& c) {
                    if (auto* b = std::get_if<bool>(&v)) {
                      f->gameObject().setActive(*b);
                    } else if (auto* slider = dynamic_cast<engine::Slider*>(f)) {
-                     requireStarted(target, c);  // the value-changed event runs handlers
+                     // The value-changed event runs its listeners' handlers.
+                     for (const engine::BoundCall& listener : slider->onValueChanged)
+                       requireStarted(listener.target(), c);
                      slider->setValue(asFloat(v));
                    } else {
                      throw ScriptError(c.line, fieldName(c) + " is not a slider");
