@@ -1,6 +1,10 @@
 #include "app/CommandLine.h"
 
+#include <unistd.h>
+
 #include <charconv>
+#include <cstdlib>
+#include <filesystem>
 
 namespace app {
 
@@ -39,6 +43,58 @@ void checkWindow(CommandLine& line) {
 }
 
 }  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The folder a file goes into, "." for a bare name.
+fs::path folderOf(const std::string& file) {
+  const fs::path folder = fs::path(file).parent_path();
+  return folder.empty() ? fs::path(".") : folder;
+}
+
+void checkWritable(const std::string& flag, const std::string& file) {
+  std::error_code error;
+  if (file.empty() || fs::is_directory(file, error))
+    throw UsageError(flag + " needs a file name, not \"" + file + "\"");
+  const fs::path folder = folderOf(file);
+  if (!fs::is_directory(folder, error))
+    throw UsageError("no folder \"" + folder.string() + "\" for " + flag + " " + file);
+  const bool exists = fs::exists(file, error);
+  if (access((exists ? fs::path(file) : folder).c_str(), W_OK) != 0)
+    throw UsageError("cannot write " + flag + " " + file + ": " +
+                     (exists ? "the file is read-only" : "the folder is read-only"));
+}
+
+}  // namespace
+
+void checkFiles(const CommandLine& line) {
+  std::error_code error;
+  if (line.script && *line.script != "-" && fs::is_directory(*line.script, error))
+    throw UsageError("--script " + *line.script + " is a folder, not a script file");
+  if (line.store) {
+    if (line.store->empty()) throw UsageError("--store needs a database file, not an empty path");
+    if (fs::is_directory(*line.store, error))
+      throw UsageError("--store " + *line.store + " is a folder, not a database file");
+    if (!fs::is_directory(folderOf(*line.store), error))
+      throw UsageError("no folder \"" + folderOf(*line.store).string() + "\" for --store " + *line.store);
+  }
+  if (line.screenshot) checkWritable("--screenshot", *line.screenshot);
+  if (line.fpsLog) checkWritable("--fps-log", *line.fpsLog);
+}
+
+void checkDisplay(const CommandLine& line) {
+  // A screenshot run ends by itself, and SDL's fallback drivers can still paint its picture.
+  if (!line.window || line.screenshot) return;
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return;
+  }
+  throw UsageError(
+      "no display for the game's window (DISPLAY, WAYLAND_DISPLAY and SDL_VIDEODRIVER are unset): use "
+      "--autoplay or --script to run without one");
+}
 
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
   CommandLine line;

@@ -26,6 +26,15 @@ class UsageError : public std::runtime_error {
 };
 
 CommandLine parseCommandLine(const std::vector<std::string>& args);
+
+// The files the arguments name, checked before anything runs: a script that is a file, a store
+// that is a file path, pictures and logs that can be written where they are asked. Throws
+// UsageError, a one-line message.
+void checkFiles(const CommandLine& line);
+
+// The window game needs a display: one named by the environment (an X or Wayland display, or a
+// video driver chosen by hand). Throws UsageError pointing at the headless modes when there is none.
+void checkDisplay(const CommandLine& line);
 extern const char* const kUsage;
 
 }  // namespace app

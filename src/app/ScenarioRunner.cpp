@@ -1,6 +1,7 @@
 #include "app/ScenarioRunner.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 
@@ -51,18 +52,29 @@ void parseLoad(const ScriptLine& p, Command& c) {
     p.fail("unknown scene \"" + c.name + "\"");
 }
 
+// One game-day of frames at most per line: a longer wait is a typo, and past it the frame count
+// would no longer fit (or take days to play out).
+constexpr long kMaxFrames = 24L * 60 * 60 * 60;
+constexpr double kMaxSeconds = 24.0 * 60 * 60;
+static_assert(kMaxFrames == 5184000 && kMaxSeconds == 86400.0, "the messages below name these");
+
 void parseRun(const ScriptLine& p, Command& c) {
   p.expectCount(2, 2, "run SECONDS");
   c.seconds = p.seconds(1);
+  if (c.seconds > kMaxSeconds)
+    p.fail("run " + p.word(1) + " is past the limit of 86400 seconds (one game-day, 24 h)");
 }
 
 void parseFrames(const ScriptLine& p, Command& c) {
   p.expectCount(2, 2, "frames N");
-  auto n = ScriptLine::number(p.word(1));
-  if (!n || !std::holds_alternative<int>(*n) || std::get<int>(*n) < 0) {
-    p.fail("\"" + p.word(1) + "\" is not a whole number of frames");
-  }
-  c.frames = std::get<int>(*n);
+  const std::string& text = p.word(1);
+  long n = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+  const bool whole = !text.empty() && end == text.data() + text.size() && text.front() != '-';
+  if (whole && (error == std::errc::result_out_of_range || (error == std::errc() && n > kMaxFrames)))
+    p.fail("frames " + text + " is past the limit of 5184000 frames (one game-day, 24 h at 60 a second)");
+  if (!whole || error != std::errc()) p.fail("\"" + text + "\" is not a whole number of frames");
+  c.frames = n;
 }
 
 bool runBoot(ScenarioRunner& r, const Command&) {
@@ -111,8 +123,17 @@ void parsePointer(const ScriptLine& p, Command& c, const char* usage, const char
   if (!p.type(c.className).operation(operation)) p.fail(c.className + " has no pointer handler " + operation);
 }
 
+// A handler reached before its behaviour's start step would meet the references start sets.
+void requireStarted(const engine::Behaviour& target, const Command& c) {
+  if (!target.started()) {
+    throw ScriptError(c.line,
+                      std::string(target.typeName()) + " has not started yet: run a frame first (frames 1)");
+  }
+}
+
 bool runCall(ScenarioRunner& r, const Command& c) {
   engine::Behaviour& target = r.behaviour(c);
+  requireStarted(target, c);
   engine::Value argument;
   if (c.value) argument = c.value->value;
   if (engine::TypeRegistry::instance().of(target).operation(c.member)->arg == engine::ArgKind::Object) {
@@ -210,7 +231,8 @@ void parseSet(const ScriptLine& p, Command& c) {
 }
 
 bool runSet(ScenarioRunner& r, const Command& c) {
-  const engine::FieldAccess field = fieldOn(r.behaviour(c), c);
+  engine::Behaviour& target = r.behaviour(c);
+  const engine::FieldAccess field = fieldOn(target, c);
   const engine::Value& v = c.value->value;
   if (c.part == FieldPart::X) {
     engine::Transform& t = objectIn(field, c).transform();
@@ -231,6 +253,9 @@ bool runSet(ScenarioRunner& r, const Command& c) {
                    if (auto* b = std::get_if<bool>(&v)) {
                      f->gameObject().setActive(*b);
                    } else if (auto* slider = dynamic_cast<engine::Slider*>(f)) {
+                     // The value-changed event runs its listeners' handlers.
+                     for (const engine::BoundCall& listener : slider->onValueChanged)
+                       requireStarted(listener.target(), c);
                      slider->setValue(asFloat(v));
                    } else {
                      throw ScriptError(c.line, fieldName(c) + " is not a slider");

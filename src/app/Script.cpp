@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <sstream>
 
 namespace app {
 
@@ -96,12 +95,33 @@ float ScriptLine::coordinate(std::size_t i) const {
   fail("\"" + word(i) + "\" is not a number");
 }
 
+namespace {
+
+// The script's lines, ended by LF, CRLF or a lone CR (as editors on every system save them), with
+// a leading UTF-8 byte-order mark dropped.
+std::vector<std::string_view> splitLines(std::string_view text) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const std::size_t end = text.find_first_of("\r\n");
+    if (end == std::string_view::npos) {
+      lines.push_back(text);
+      break;
+    }
+    lines.push_back(text.substr(0, end));
+    const std::size_t next = text.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
+    text.remove_prefix(next);
+  }
+  return lines;
+}
+
+}  // namespace
+
 Script parseScript(const std::string& text, const ScriptContext& context) {
   Script script;
-  std::istringstream in(text);
-  std::string raw;
   int lineNo = 0;
-  while (std::getline(in, raw)) {
+  for (const std::string_view raw : splitLines(text)) {
     ++lineNo;
     std::vector<Token> tokens;
     try {

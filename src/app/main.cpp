@@ -26,7 +26,9 @@ std::optional<std::string> readAll(const std::string& file) {
   if (file == "-") return std::string(std::istreambuf_iterator<char>(std::cin), {});
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), {});
+  std::string text(std::istreambuf_iterator<char>(in), {});
+  if (in.bad()) return std::nullopt;
+  return text;
 }
 
 // Runs the game headless for a script or the autoplayer, with the trace on standard output.
@@ -87,6 +89,13 @@ int main(int argc, char** argv) {
     line = app::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const app::UsageError& e) {
     std::cerr << "slapduel: " << e.what() << '\n' << app::kUsage;
+    return kBadInput;
+  }
+  try {
+    app::checkFiles(line);
+    app::checkDisplay(line);
+  } catch (const app::UsageError& e) {
+    std::cerr << "slapduel: " << e.what() << '\n';
     return kBadInput;
   }
   if (line.window) {

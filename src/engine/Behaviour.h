@@ -27,6 +27,7 @@ class Behaviour : public Component {
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);
   bool isActiveAndEnabled() const;
+  bool started() const { return started_; }  // its start step has run
 
   // Runs the sequence now until its first wait; it belongs to this behaviour from then on.
   void startSequence(Sequence sequence);

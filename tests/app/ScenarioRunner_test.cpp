@@ -107,6 +107,16 @@ TEST_F(ScenarioRunnerTest, TraceLinesCarryTimeKindAndText) {
             "0.517 scene Other\n");
 }
 
+TEST_F(ScenarioRunnerTest, LinesEndWithLfCrlfOrALoneCrAfterAnOptionalByteOrderMark) {
+  for (const char* text : {"boot\r\nrun 0.5\r\ncall Probe.Ping\r\n", "boot\rrun 0.5\rcall Probe.Ping\r",
+                           "\xEF\xBB\xBF"
+                           "boot\nrun 0.5\ncall Probe.Ping\n",
+                           "\xEF\xBB\xBF"
+                           "boot\r\n\r\n# note\rrun 0.5\ncall Probe.Ping"}) {
+    EXPECT_EQ(run(text), "0.000 scene Probe\n0.500 log ping 1\n") << ::testing::PrintToString(text);
+  }
+}
+
 TEST_F(ScenarioRunnerTest, GetPrintsEveryFieldKindInItsTextForm) {
   EXPECT_EQ(run("boot\nget Probe.count\nget Probe.health\nget Probe.flag\nget Probe.label\nget Probe.offset\n"
                 "get Probe.panel\nget Probe.power\nget Probe.caption\nget Probe.bar\n"),
@@ -124,7 +134,7 @@ TEST_F(ScenarioRunnerTest, GetPrintsEveryFieldKindInItsTextForm) {
 
 TEST_F(ScenarioRunnerTest, SetWritesFieldsFiresSlidersAndSwitchesObjects) {
   const std::string trace =
-      run("boot\nset Probe.health 62.5\nset Probe.flag true\nset Probe.label \"a \\\"b\\\"\"\nset "
+      run("boot\nframes 1\nset Probe.health 62.5\nset Probe.flag true\nset Probe.label \"a \\\"b\\\"\"\nset "
           "Probe.panel true\n"
           "set Probe.power 0.7\nset Probe.power.x 10\nget Probe.health\nget Probe.flag\nget Probe.label\n"
           "get Probe.panel\n");
@@ -137,13 +147,14 @@ TEST_F(ScenarioRunnerTest, SetWritesFieldsFiresSlidersAndSwitchesObjects) {
 
 TEST_F(ScenarioRunnerTest, CallsPointerEventsInputAndContactsReachTheBehaviour) {
   const std::string trace = run(
-      "boot\ncall Probe.Add 4\ncall Probe.Ping\ncall Probe.Pick \"panel\"\npress Probe\nrelease Probe\n"
+      "boot\nframes 1\ncall Probe.Add 4\ncall Probe.Ping\ncall Probe.Pick \"panel\"\npress Probe\nrelease "
+      "Probe\n"
       "key back\nbutton A\nframes 1\nframes 1\ncontact Probe Enemy1 Opponent\ntrigger-exit Probe Finish\n");
-  for (const char* line : {"log ping 5", "log picked panel", "log down", "log up", "0.017 log back",
-                           "0.017 log button A", "log contact Enemy1 Opponent", "log left Finish"}) {
+  for (const char* line : {"log ping 5", "log picked panel", "log down", "log up", "0.033 log back",
+                           "0.033 log button A", "log contact Enemy1 Opponent", "log left Finish"}) {
     EXPECT_NE(trace.find(line), std::string::npos) << line;
   }
-  EXPECT_EQ(trace.find("0.033 log back"), std::string::npos);  // down for one frame only
+  EXPECT_EQ(trace.find("0.050 log back"), std::string::npos);  // down for one frame only
 }
 
 TEST_F(ScenarioRunnerTest, StoreCommandsWriteAndPrintValues) {
@@ -197,17 +208,33 @@ TEST_P(ScenarioRunnerErrors, NameTheLineAndWhatIsWrong) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ScenarioRunnerErrors,
-    ::testing::Values(BadLine{"boot\njump 3\n", 2, "jump"},
-                      BadLine{"boot\n\n# note\ncall Nobody.Ping\n", 4, "Nobody"},
-                      BadLine{"call Probe.Pong\n", 1, "Pong"}, BadLine{"call Probe.Add\n", 1, "argument"},
-                      BadLine{"call Probe.Add \"two\"\n", 1, "argument"},
-                      BadLine{"set Probe.nothing 1\n", 1, "nothing"},
-                      BadLine{"set Probe.count 1.5\n", 1, "count"}, BadLine{"load Nowhere\n", 1, "Nowhere"},
-                      BadLine{"run soon\n", 1, "soon"}, BadLine{"pref set cash long 3\n", 1, "long"},
-                      BadLine{"ads maybe\n", 1, "maybe"}, BadLine{"get Probe.label \"x\n", 1, "quoted"},
-                      BadLine{"boot\nload Other\ncall Probe.Ping\n", 3, "no Probe"},
-                      BadLine{"boot\ncall Probe.Pick \"ghost\"\n", 2, "ghost"},
-                      BadLine{"boot\nplay Probe Idle\n", 2, "animation controller"}));
+    ::testing::Values(
+        BadLine{"boot\njump 3\n", 2, "jump"}, BadLine{"boot\n\n# note\ncall Nobody.Ping\n", 4, "Nobody"},
+        BadLine{"call Probe.Pong\n", 1, "Pong"}, BadLine{"call Probe.Add\n", 1, "argument"},
+        BadLine{"call Probe.Add \"two\"\n", 1, "argument"}, BadLine{"set Probe.nothing 1\n", 1, "nothing"},
+        BadLine{"set Probe.count 1.5\n", 1, "count"}, BadLine{"load Nowhere\n", 1, "Nowhere"},
+        BadLine{"run soon\n", 1, "soon"}, BadLine{"pref set cash long 3\n", 1, "long"},
+        BadLine{"ads maybe\n", 1, "maybe"}, BadLine{"get Probe.label \"x\n", 1, "quoted"},
+        BadLine{"boot\nload Other\ncall Probe.Ping\n", 3, "no Probe"},
+        BadLine{"boot\nframes 1\ncall Probe.Pick \"ghost\"\n", 3, "ghost"},
+        BadLine{"boot\nplay Probe Idle\n", 2, "animation controller"},
+        // Line numbers count each ending once, a CRLF as one.
+        BadLine{"boot\r\rjump 3\r", 3, "jump"}, BadLine{"\xEF\xBB\xBF# note\r\nboot\r\nfly\r\n", 3, "fly"},
+        BadLine{"\xEF\xBB\xBF"
+                "wobble\n",
+                1, "\"wobble\""},
+        // A wait past one game-day is refused before it starts.
+        BadLine{"boot\nframes 2147483647\n", 2, "limit of 5184000 frames"},
+        BadLine{"frames 5184001\n", 1, "limit of 5184000 frames"},
+        BadLine{"frames 99999999999999999999999\n", 1, "limit of 5184000 frames"},
+        BadLine{"frames -3\n", 1, "not a whole number"}, BadLine{"run 1e17\n", 1, "limit of 86400 seconds"},
+        BadLine{"run 1e20\n", 1, "limit of 86400 seconds"},
+        BadLine{"run 86400.5\n", 1, "limit of 86400 seconds"},
+        // Handlers and the slider's event wait for the behaviour's start step.
+        BadLine{"boot\ncall Probe.Ping\n", 2, "run a frame first"},
+        BadLine{"load Probe\npress Probe\n", 2, "run a frame first"},
+        BadLine{"boot\nrelease Probe\n", 2, "run a frame first"},
+        BadLine{"boot\nset Probe.power 0.5\n", 2, "run a frame first"}));
 
 TEST_F(ScenarioRunnerTest, ABadLineStopsTheScriptBeforeAnythingRuns) {
   // A later bad line is found before the first line runs, so nothing is traced.

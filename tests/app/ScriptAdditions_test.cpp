@@ -234,8 +234,8 @@ TEST_F(ScriptAdditions, GetPrintsEntriesPartsLightsBehavioursAndPrivateStateAsAs
 }
 
 TEST_F(ScriptAdditions, GetFollowsWhatTheGameChanged) {
-  EXPECT_EQ(run("boot\ncall Shelf.NextPage\ncall Shelf.SlowDown\nget Shelf.page\nget timeScale\n"),
-            "0.000 scene Shop\n0.000 get Shelf.page = 3\n0.000 get timeScale = 0.5\n");
+  EXPECT_EQ(run("boot\nframes 1\ncall Shelf.NextPage\ncall Shelf.SlowDown\nget Shelf.page\nget timeScale\n"),
+            "0.000 scene Shop\n0.017 get Shelf.page = 3\n0.017 get timeScale = 0.5\n");
 }
 
 struct Change {
@@ -260,11 +260,12 @@ TEST_F(ScriptAdditions, SetWritesListEntriesAsTheirKindAndMovesEntriesObjects) {
 }
 
 TEST_F(ScriptAdditions, OnlyGetReachesABehaviourOnAnInactiveObjectAndPrefersAnActiveOne) {
-  EXPECT_EQ(run("boot\nget Hidden.note\ncall Shelf.ShowHidden\nget Hidden.note\ncall Hidden.Ping\n"),
+  EXPECT_EQ(run("boot\nget Hidden.note\nframes 1\ncall Shelf.ShowHidden\nget Hidden.note\nframes 1\n"
+                "call Hidden.Ping\n"),
             "0.000 scene Shop\n"
             "0.000 get Hidden.note = asleep\n"
-            "0.000 get Hidden.note = awake\n"
-            "0.000 log ping awake\n");
+            "0.017 get Hidden.note = awake\n"
+            "0.033 log ping awake\n");
   try {
     run("boot\ncall Hidden.Ping\n");
     FAIL() << "a call reached an inactive object";

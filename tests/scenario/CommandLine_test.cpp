@@ -1,6 +1,9 @@
 // The binary's exit statuses and messages for bad invocations and bad scripts.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+
 #include "support/RunBinary.h"
 
 namespace {
@@ -32,6 +35,84 @@ TEST(CommandLine, AStoreGivenByPathKeepsItsValuesAcrossRuns) {
   const auto second = test::runBinary({"--store", store, "--script", "-"}, "pref get cash int\n");
   EXPECT_EQ(second.out, "0.000 get cash = 777\n");
   for (const char* ext : {"", "-wal", "-shm"}) std::filesystem::remove(store + ext);
+}
+
+TEST(CommandLine, AHandlerReachedBeforeItsBehaviourStartedIsRefusedNamingTheLine) {
+  // Each of these met references the start step sets: the loaded scene has run no frame yet.
+  for (const char* script :
+       {"load GamePlay\npress GamePlay_Script\n", "load GamePlay\nrelease GamePlay_Script\n",
+        "load GamePlay\ncall GamePlay_Script.SliderOnValueChange\n",
+        "load GamePlay\ncall GamePlay_Script.VideoReward\n",
+        "load GamePlay\ncall GameOverScript.FailChecker\n",
+        "load GamePlay\ncall GameOverScript.LevelFailed\n",
+        "load GamePlay\ncall GameOverScript.GetMoreTime\n"}) {
+    const auto result = test::runBinary({"--seed", "1", "--script", "-"}, script);
+    EXPECT_EQ(result.status, 2) << script;
+    EXPECT_NE(result.err.find("line 2: "), std::string::npos) << script << result.err;
+    EXPECT_NE(result.err.find("run a frame first"), std::string::npos) << script << result.err;
+  }
+  // One frame later the same press is a slap like any other.
+  EXPECT_EQ(
+      test::runBinary({"--seed", "1", "--script", "-"}, "load GamePlay\nframes 1\npress GamePlay_Script\n")
+          .status,
+      0);
+}
+
+TEST(CommandLine, AWaitPastOneGameDayExitsWithTwoBeforeTheFirstLineRuns) {
+  for (const char* script : {"boot\nrun 1e20\n", "boot\nrun 1e17\n", "boot\nframes 2147483647\n"}) {
+    const auto result = test::runBinary({"--script", "-"}, script);
+    EXPECT_EQ(result.status, 2) << script;
+    EXPECT_EQ(result.out, "") << script;
+    EXPECT_NE(result.err.find("line 2: "), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("past the limit of"), std::string::npos) << result.err;
+  }
+}
+
+// Takes the display variables away for one test and gives them back after.
+class NoDisplay {
+ public:
+  NoDisplay() {
+    for (std::size_t i = 0; i < std::size(kNames); ++i) {
+      if (const char* value = std::getenv(kNames[i])) saved_[i] = value;
+      unsetenv(kNames[i]);
+    }
+  }
+  ~NoDisplay() {
+    for (std::size_t i = 0; i < std::size(kNames); ++i) {
+      if (saved_[i]) setenv(kNames[i], saved_[i]->c_str(), 1);
+    }
+  }
+
+ private:
+  static constexpr const char* kNames[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+  std::optional<std::string> saved_[std::size(kNames)];
+};
+
+TEST(CommandLine, ArgumentsThatCannotWorkExitWithTwoAndOneLineBeforeAnythingRuns) {
+  const NoDisplay noDisplay;
+  const std::string folder = std::filesystem::temp_directory_path().string();
+  struct Case {
+    std::vector<std::string> args;
+    const char* says;
+  };
+  for (const Case& c : {
+           Case{{"--script", folder}, "is a folder, not a script file"},
+           Case{{"--store", "", "--script", "-"}, "--store needs a database file"},
+           Case{{"--store", "", "--autoplay", "1"}, "--store needs a database file"},
+           Case{{"--store", folder, "--script", "-"}, "is a folder, not a database file"},
+           Case{{"--screenshot", "/nonexistent/shot.png", "--after", "0"}, "no folder \"/nonexistent\""},
+           Case{{"--screenshot", folder, "--after", "0"}, "--screenshot needs a file name"},
+           Case{{}, "use --autoplay or --script"},
+           Case{{"--window", "--seed", "3"}, "use --autoplay or --script"},
+       }) {
+    const auto result = test::runBinary(c.args, "boot\n");
+    const std::string args = ::testing::PrintToString(c.args);
+    EXPECT_EQ(result.status, 2) << args;
+    EXPECT_EQ(result.out, "") << args;
+    EXPECT_EQ(result.err.rfind("slapduel: ", 0), 0u) << args << result.err;
+    EXPECT_NE(result.err.find(c.says), std::string::npos) << args << result.err;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << args << result.err;
+  }
 }
 
 }  // namespace
