@@ -32,7 +32,22 @@ struct Damaged {
   std::string reason;
 };
 
-void report(const std::string& line) {
+// SQLite's own reasons may span lines ("*** in database main ***\n..."); a report is one line.
+std::string oneLine(std::string text) {
+  std::string result;
+  for (char c : text) {
+    if (c == '\n' || c == '\r') {
+      if (!result.empty() && !result.ends_with("; ")) result += "; ";
+    } else {
+      result += c;
+    }
+  }
+  if (result.ends_with("; ")) result.resize(result.size() - 2);
+  return result;
+}
+
+void report(const std::string& text) {
+  const std::string line = oneLine(text);
   std::fprintf(stderr, "%s\n", line.c_str());
   engine::Debug::log(line);
 }
@@ -122,7 +137,14 @@ void checkIntegrity(const Connection& c) {
   c.query("PRAGMA quick_check(10)", "check",
           [&](sqlite3_stmt* row) { problems.push_back(Connection::columnText(row, 0)); });
   if (problems.size() == 1 && problems.front() == "ok") return;
-  throw Damaged{problems.empty() ? "integrity check gave no answer" : problems.front()};
+  if (problems.empty()) throw Damaged{"integrity check gave no answer"};
+  // The answer opens with a "*** in database main ***" line; the first problem says more.
+  std::string reason = problems.front();
+  if (reason.starts_with("***")) {
+    const std::size_t next = reason.find('\n');
+    if (next != std::string::npos) reason.erase(0, next + 1);
+  }
+  throw Damaged{oneLine(reason.substr(0, reason.find('\n')))};
 }
 
 void configure(sqlite3* db, const Connection& c, const path& file) {
@@ -197,7 +219,7 @@ std::unique_ptr<PrefsStore> PrefsStore::open(const path& file) {
   try {
     return openOnce(file);
   } catch (const Damaged& damage) {
-    throw StoreError("STORE: a fresh " + quoted(file) + " reads as damaged: " + damage.reason);
+    throw StoreError(oneLine("STORE: a fresh " + quoted(file) + " reads as damaged: " + damage.reason));
   }
 }
 
