@@ -49,7 +49,7 @@ class GameSession {
 
   // Starts as a device would: the first scene of the list.
   void boot();
-  void frame();  // one frame of 1/60 s
+  void frame();  // one frame of 1/60 s, then the store writes what it changed
   // An orderly exit: everything set becomes durable.
   void saveOnExit();
 

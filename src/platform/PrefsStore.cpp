@@ -296,16 +296,34 @@ void PrefsStore::set(std::string_view key, Value value) {
 }
 
 void PrefsStore::save() {
-  if (dirtyCount_ > 0) {
-    if (!writeDirty()) {
-      report("STORE: saving " + std::to_string(dirtyCount_) + " values to " + quoted(file_) + " failed (" +
-             lastError_ + "); they stay in memory for the next save");
-      return;
-    }
-    for (auto& [key, entry] : values_) entry.dirty = false;
-    dirtyCount_ = 0;
+  if (dirtyCount_ > 0 && !writeChanges()) {
+    report("STORE: saving " + std::to_string(dirtyCount_) + " values to " + quoted(file_) + " failed (" +
+           lastError_ + "); they stay in memory for the next save");
+    return;
   }
   engine::trace("save", "");
+}
+
+void PrefsStore::flushChanges() {
+  if (dirtyCount_ == 0) return;
+  if (!writeChanges()) {
+    // Every frame tries again; one line for the whole stretch of failures.
+    if (!flushFailing_) {
+      report("STORE: writing " + std::to_string(dirtyCount_) + " changed values to " + quoted(file_) +
+             " failed (" + lastError_ + "); trying again every frame");
+    }
+    flushFailing_ = true;
+    return;
+  }
+  engine::trace("flush", "");
+}
+
+bool PrefsStore::writeChanges() {
+  if (!writeDirty()) return false;
+  for (auto& [key, entry] : values_) entry.dirty = false;
+  dirtyCount_ = 0;
+  flushFailing_ = false;
+  return true;
 }
 
 bool PrefsStore::writeDirty() {

@@ -44,6 +44,10 @@ class PrefsStore {
 
   // Never throws. A failed save logs a "STORE:" line and keeps the values for the next one.
   void save();
+  // The end of a frame: every value set since the last write becomes durable in one transaction
+  // (trace kind "flush"), so a killed game keeps what it had shown. Nothing set, nothing written.
+  // Never throws; a failure logs one "STORE:" line until a write succeeds again.
+  void flushChanges();
 
   const std::filesystem::path& file() const { return file_; }
 
@@ -78,6 +82,7 @@ class PrefsStore {
   template <typename T>
   const T* find(std::string_view key) const;
   void set(std::string_view key, Value value);
+  bool writeChanges();
   bool writeDirty();
   bool writeEntry(const std::string& key, const Value& value);
   bool stepOnce(sqlite3_stmt* statement);
@@ -92,6 +97,7 @@ class PrefsStore {
   Values values_;
   std::size_t dirtyCount_ = 0;
   std::string lastError_;
+  bool flushFailing_ = false;
 };
 
 }  // namespace platform

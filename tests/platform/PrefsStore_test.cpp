@@ -226,4 +226,43 @@ TEST_F(PrefsStoreTest, ASaveWithNothingChangedLeavesTheFileAlone) {
   EXPECT_EQ(trace_.linesOf({"save"}).size(), 2u);
 }
 
+// The end of each frame: what changed is on disk in one write, nothing when nothing changed, and a
+// failing disk is reported once while the values wait for the next frame.
+TEST_F(PrefsStoreTest, AFlushWritesTheFramesChangesAndNothingElse) {
+  auto store = open();
+  store->flushChanges();
+  EXPECT_TRUE(trace_.linesOf({"flush"}).empty()) << "nothing changed";
+
+  store->setInt("cash", 525);
+  store->setInt("cash", 950);
+  store->setFloat("opponentHealth", 20.0f);
+  store->flushChanges();
+  EXPECT_EQ(trace_.linesOf({"flush"}).size(), 1u);
+  EXPECT_TRUE(trace_.linesOf({"save"}).empty()) << "a flush is not one of the game's saves";
+  {
+    auto other = open();
+    EXPECT_EQ(other->getInt("cash"), 950);
+    EXPECT_EQ(other->getFloat("opponentHealth"), 20.0f);
+  }
+  store->flushChanges();
+  EXPECT_EQ(trace_.linesOf({"flush"}).size(), 1u) << "written once only";
+
+  {
+    WriteLock lock(file());
+    ASSERT_TRUE(lock.locked());
+    store->setInt("unlocklevel", 3);
+    store->flushChanges();
+    store->flushChanges();
+  }
+  const auto logs = trace_.linesOf({"log"});
+  ASSERT_EQ(logs.size(), 1u);
+  EXPECT_TRUE(
+      logs[0].starts_with("log: STORE: writing 1 changed values to \"" + file().string() + "\" failed"))
+      << logs[0];
+  EXPECT_EQ(trace_.linesOf({"flush"}).size(), 1u) << "a failed flush must not report itself as done";
+  store->flushChanges();
+  EXPECT_EQ(trace_.linesOf({"flush"}).size(), 2u);
+  EXPECT_EQ(open()->getInt("unlocklevel"), 3);
+}
+
 }  // namespace
