@@ -41,6 +41,6 @@ void GameSession::frame() {
   store_->flushChanges();
 }
 
-void GameSession::saveOnExit() { store_->save(); }
+bool GameSession::saveOnExit() { return store_->save(); }
 
 }  // namespace app

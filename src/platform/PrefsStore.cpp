@@ -295,13 +295,14 @@ void PrefsStore::set(std::string_view key, Value value) {
   engine::trace("pref", it->first + "=" + shown(entry.value));
 }
 
-void PrefsStore::save() {
+bool PrefsStore::save() {
   if (dirtyCount_ > 0 && !writeChanges()) {
     report("STORE: saving " + std::to_string(dirtyCount_) + " values to " + quoted(file_) + " failed (" +
            lastError_ + "); they stay in memory for the next save");
-    return;
+    return false;
   }
   engine::trace("save", "");
+  return true;
 }
 
 void PrefsStore::flushChanges() {

@@ -42,8 +42,9 @@ class PrefsStore {
   void setFloat(std::string_view key, float value);
   void setText(std::string_view key, std::string value);
 
-  // Never throws. A failed save logs a "STORE:" line and keeps the values for the next one.
-  void save();
+  // Never throws. A failed save logs a "STORE:" line, keeps the values for the next one and
+  // returns false.
+  bool save();
   // The end of a frame: every value set since the last write becomes durable in one transaction
   // (trace kind "flush"), so a killed game keeps what it had shown. Nothing set, nothing written.
   // Never throws; a failure logs one "STORE:" line until a write succeeds again.
