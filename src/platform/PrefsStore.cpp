@@ -26,6 +26,9 @@ constexpr int kBusyMilliseconds = 500;
 // No declared type on value: SQLite keeps each value as bound, so 100.0f stays a float.
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;";
+// The same table as SQLite writes it down in the schema.
+constexpr const char* kTableAsStored =
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
 
 // Thrown while opening when SQLite says the file is damaged; the store then starts afresh.
 struct Damaged {
@@ -147,22 +150,44 @@ void checkIntegrity(const Connection& c) {
   throw Damaged{oneLine(reason.substr(0, reason.find('\n')))};
 }
 
-void configure(sqlite3* db, const Connection& c, const path& file) {
-  sqlite3_busy_timeout(db, kBusyMilliseconds);
-  // Per connection: a committed save then survives power loss, not only a crash.
-  c.exec("PRAGMA synchronous = FULL", "configure");
-  checkIntegrity(c);
-  const std::string mode = c.queryText("PRAGMA journal_mode = WAL", "configure");
-  if (mode != "wal") report("STORE: " + quoted(file) + " keeps journal mode \"" + mode + "\" (WAL refused)");
-}
-
-void ensureSchema(const Connection& c, const path& file) {
+// Ours is a fresh file or our one table at a version we know; anything else is some other
+// program's data, and nothing of it may change, not even its journal mode.
+void checkOwnership(const Connection& c, const path& file) {
   const int version = c.queryInt("PRAGMA user_version", "read");
   if (version > kSchemaVersion) {
     throw StoreError("STORE: " + quoted(file) + " was written by a newer version of the game (schema " +
                      std::to_string(version) + ", this one knows " + std::to_string(kSchemaVersion) + ")");
   }
-  if (version >= kSchemaVersion) return;
+  std::string foreign;
+  int objects = 0;
+  c.query("SELECT type, name, sql FROM sqlite_schema", "read", [&](sqlite3_stmt* row) {
+    ++objects;
+    const std::string name = Connection::columnText(row, 1);
+    if (name == "prefs" && Connection::columnText(row, 2) != kTableAsStored) {
+      foreign = "its \"prefs\" table is not the game's";
+    } else if (name != "prefs" && foreign.empty()) {
+      foreign = "it holds " + Connection::columnText(row, 0) + " \"" + name + "\"";
+    }
+  });
+  if (foreign.empty() && objects == 0 && version != 0) foreign = "it has no \"prefs\" table";
+  if (foreign.empty()) return;
+  throw StoreError(oneLine("STORE: " + quoted(file) + " is not a progress store of the game (" + foreign +
+                           "); left it untouched"));
+}
+
+void configure(sqlite3* db, const Connection& c, const path& file) {
+  sqlite3_busy_timeout(db, kBusyMilliseconds);
+  // Per connection: a committed save then survives power loss, not only a crash.
+  c.exec("PRAGMA synchronous = FULL", "configure");
+  checkIntegrity(c);
+  checkOwnership(c, file);
+  const std::string mode = c.queryText("PRAGMA journal_mode = WAL", "configure");
+  if (mode != "wal") report("STORE: " + quoted(file) + " keeps journal mode \"" + mode + "\" (WAL refused)");
+}
+
+// After checkOwnership: the version is one this game knows.
+void ensureSchema(const Connection& c) {
+  if (c.queryInt("PRAGMA user_version", "read") >= kSchemaVersion) return;
   const std::string create = std::string("BEGIN IMMEDIATE;") + kCreateTable +
                              "PRAGMA user_version = " + std::to_string(kSchemaVersion) + "; COMMIT;";
   c.exec(create.c_str(), "create");
@@ -227,7 +252,7 @@ std::unique_ptr<PrefsStore> PrefsStore::openOnce(const path& file) {
   Database db(openFile(file));
   const Connection c(db.get(), file);
   configure(db.get(), c, file);
-  ensureSchema(c, file);
+  ensureSchema(c);
 
   Values values;
   c.query("SELECT key, value FROM prefs", "read", [&](sqlite3_stmt* row) {

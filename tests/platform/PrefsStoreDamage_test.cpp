@@ -178,4 +178,42 @@ TEST_F(PrefsStoreDamageTest, AStoreFromANewerGameIsLeftUntouched) {
   EXPECT_TRUE(test::asideFiles(file()).empty());
 }
 
+// Files that are SQLite databases of some other program: the store refuses each in one line and
+// changes none of their bytes, nor adds side files beside them.
+TEST_F(PrefsStoreDamageTest, AnotherProgramsDatabaseIsRefusedAndLeftUntouched) {
+  const struct {
+    const char* name;
+    std::vector<const char*> sql;
+  } kForeign[] = {
+      {"a table of its own", {"CREATE TABLE users (id INTEGER PRIMARY KEY, name TEXT)"}},
+      {"a prefs table of another shape",
+       {"CREATE TABLE prefs (id INTEGER PRIMARY KEY, key TEXT, value TEXT)",
+        "INSERT INTO prefs VALUES (1, 'a', 'b')"}},
+      {"our table beside one of its own",
+       {"CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID",
+        "CREATE TABLE users (id)"}},
+      {"its version but no table", {"PRAGMA user_version = 1"}},
+  };
+  for (const auto& foreign : kForeign) {
+    SCOPED_TRACE(foreign.name);
+    std::filesystem::remove(file());
+    test::writeBytes(file(), "");
+    for (const char* sql : foreign.sql) test::sqlRows(file(), sql);
+    const std::string before = test::readBytes(file());
+    try {
+      PrefsStore::open(file());
+      ADD_FAILURE() << "opened";
+    } catch (const StoreError& error) {
+      const std::string message = error.what();
+      EXPECT_TRUE(message.starts_with("STORE: " + quoted(file()) + " is not a progress store")) << message;
+      EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+    }
+    EXPECT_EQ(test::readBytes(file()), before);
+    for (const char* side : {"-wal", "-shm", "-journal"})
+      EXPECT_FALSE(std::filesystem::exists(file().string() + side)) << side;
+    EXPECT_TRUE(test::asideFiles(file()).empty());
+    EXPECT_EQ(test::sqlRows(file(), "PRAGMA journal_mode"), std::vector<std::string>{"delete"});
+  }
+}
+
 }  // namespace
