@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -219,10 +221,48 @@ int bindValue(sqlite3_stmt* statement, int index, const StoredValue& value) {
   return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
+// Lossless only: 3.0 and "1234" are whole numbers, 2.5 and "12abc" are not.
+std::optional<int> wholeNumber(double value) {
+  if (!(value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())) return {};
+  if (value != std::trunc(value)) return {};
+  return static_cast<int>(value);
+}
+
+std::optional<int> asInt(const StoredValue& value) {
+  if (const int* i = std::get_if<int>(&value)) return *i;
+  if (const float* f = std::get_if<float>(&value)) return wholeNumber(*f);
+  const auto& text = std::get<std::string>(value);
+  double number = 0.0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return {};
+  return wholeNumber(number);
+}
+
+std::optional<float> asFloat(const StoredValue& value) {
+  if (const float* f = std::get_if<float>(&value)) return *f;
+  if (const int* i = std::get_if<int>(&value)) {
+    const float f = static_cast<float>(*i);
+    if (static_cast<double>(f) != static_cast<double>(*i)) return {};
+    return f;
+  }
+  const auto& text = std::get<std::string>(value);
+  float number = 0.0f;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(number))
+    return {};
+  return number;
+}
+
 std::string shown(const StoredValue& value) {
   if (const int* i = std::get_if<int>(&value)) return engine::toText(*i);
   if (const float* f = std::get_if<float>(&value)) return engine::toText(*f);
   return std::get<std::string>(value);
+}
+
+std::string describe(const StoredValue& value) {
+  if (std::holds_alternative<int>(value)) return "the int " + shown(value);
+  if (std::holds_alternative<float>(value)) return "the float " + shown(value);
+  return "the text '" + shown(value) + "'";
 }
 
 }  // namespace
@@ -258,8 +298,10 @@ std::unique_ptr<PrefsStore> PrefsStore::openOnce(const path& file) {
   c.query("SELECT key, value FROM prefs", "read", [&](sqlite3_stmt* row) {
     std::string key = Connection::columnText(row, 0);
     if (auto value = readValue(row, 1)) {
-      values.emplace(std::move(key), Entry{std::move(*value)});
+      values.emplace(std::move(key), Entry{.value = std::move(*value), .fromFile = true});
     } else {
+      // Held as unreadable and kept, so no set of the game replaces it.
+      values.emplace(key, Entry{.value = 0, .fromFile = true, .readable = false, .kept = true});
       report("STORE: " + quoted(file) + " holds a value of \"" + key +
              "\" the game cannot read; left as it is");
     }
@@ -281,25 +323,41 @@ PrefsStore::PrefsStore(path file, Database db, Values values)
 
 PrefsStore::~PrefsStore() { ServicesScope::forget(*this); }
 
-template <typename T>
-const T* PrefsStore::find(std::string_view key) const {
+const PrefsStore::Entry* PrefsStore::find(std::string_view key) const {
   const auto it = values_.find(key);
-  return it == values_.end() ? nullptr : std::get_if<T>(&it->second.value);
+  return it == values_.end() || !it->second.readable ? nullptr : &it->second;
+}
+
+// Only a value from the file is kept: one the game set itself is the game's to change.
+void PrefsStore::keep(std::string_view key, const Entry& entry, const char* wanted) const {
+  if (!entry.fromFile || entry.kept) return;
+  entry.kept = true;
+  report("STORE: " + quoted(file_) + " holds \"" + std::string(key) + "\" as " + describe(entry.value) +
+         ", not " + wanted + "; read as the default and left as it is");
 }
 
 int PrefsStore::getInt(std::string_view key, int defaultValue) const {
-  const int* value = find<int>(key);
-  return value ? *value : defaultValue;
+  const Entry* entry = find(key);
+  if (!entry) return defaultValue;
+  if (const auto value = asInt(entry->value)) return *value;
+  keep(key, *entry, "an int");
+  return defaultValue;
 }
 
 float PrefsStore::getFloat(std::string_view key, float defaultValue) const {
-  const float* value = find<float>(key);
-  return value ? *value : defaultValue;
+  const Entry* entry = find(key);
+  if (!entry) return defaultValue;
+  if (const auto value = asFloat(entry->value)) return *value;
+  keep(key, *entry, "a float");
+  return defaultValue;
 }
 
 std::string PrefsStore::getText(std::string_view key, const std::string& defaultValue) const {
-  const std::string* value = find<std::string>(key);
-  return value ? *value : defaultValue;
+  const Entry* entry = find(key);
+  if (!entry) return defaultValue;
+  if (const auto* value = std::get_if<std::string>(&entry->value)) return *value;
+  keep(key, *entry, "a text");
+  return defaultValue;
 }
 
 void PrefsStore::setInt(std::string_view key, int value) { set(key, value); }
@@ -313,6 +371,13 @@ void PrefsStore::set(std::string_view key, Value value) {
   if (it == values_.end()) it = values_.emplace(std::string(key), Entry{}).first;
   Entry& entry = it->second;
   entry.value = std::move(value);
+  entry.readable = true;
+  if (entry.kept) {
+    // The run sees its own value; the file keeps the one it held.
+    engine::trace("pref", it->first + "=" + shown(entry.value));
+    return;
+  }
+  entry.fromFile = false;
   if (!entry.dirty) {
     entry.dirty = true;
     ++dirtyCount_;

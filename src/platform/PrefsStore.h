@@ -34,7 +34,10 @@ class PrefsStore {
   PrefsStore(const PrefsStore&) = delete;
   PrefsStore& operator=(const PrefsStore&) = delete;
 
-  // A missing key, or one that holds another type, gives the default.
+  // A missing key gives the default. A value of another type that converts without loss ("1234",
+  // 3.0 for an int) gives its number; any other value of another type read from the file gives the
+  // default and is kept: one "STORE:" line, and sets of the key from then on stay in memory, so
+  // a default never overwrites it on disk.
   int getInt(std::string_view key, int defaultValue = 0) const;
   float getFloat(std::string_view key, float defaultValue = 0.0f) const;
   std::string getText(std::string_view key, const std::string& defaultValue = {}) const;
@@ -71,6 +74,9 @@ class PrefsStore {
   struct Entry {
     Value value;
     bool dirty = false;
+    bool fromFile = false;  // as read at open, not set since
+    bool readable = true;   // false: a value the store cannot hold (a blob, a 64-bit integer)
+    mutable bool kept = false;
   };
   struct KeyHash {
     using is_transparent = void;
@@ -81,8 +87,8 @@ class PrefsStore {
   PrefsStore(std::filesystem::path file, Database db, Values values);
   static std::unique_ptr<PrefsStore> openOnce(const std::filesystem::path& file);
 
-  template <typename T>
-  const T* find(std::string_view key) const;
+  const Entry* find(std::string_view key) const;
+  void keep(std::string_view key, const Entry& entry, const char* wanted) const;
   void set(std::string_view key, Value value);
   bool writeChanges();
   bool writeDirty();
