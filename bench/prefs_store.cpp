@@ -1,6 +1,6 @@
 // The progress store: a get as the duel does every frame, a save of a screen change's worth of
-// keys, and the cheapest durable SQLite write on the same disk to compare the save against.
-// The files live under $TMPDIR (or /tmp): point it at the disk you want measured.
+// keys, the end-of-frame flush, and the cheapest durable SQLite write on the same disk to compare the save
+// against. The files live under $TMPDIR (or /tmp): point it at the disk you want measured.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -42,6 +42,28 @@ void BM_SaveChangedKeys(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SaveChangedKeys)->Unit(benchmark::kMicrosecond);
+
+// The end of a frame that changed N keys (a duel's frame changes one or two, a level end a dozen).
+void BM_FlushOfNChangedKeys(benchmark::State& state) {
+  platform::TempStore temp;
+  auto store = filledStore(temp);
+  const int changed = static_cast<int>(state.range(0));
+  int generation = 0;
+  for (auto _ : state) {
+    ++generation;
+    for (int i = 0; i < changed; ++i) store->setInt(key(i), generation);
+    store->flushChanges();
+  }
+}
+BENCHMARK(BM_FlushOfNChangedKeys)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMicrosecond);
+
+// A frame with nothing changed, as most are.
+void BM_FlushWithNothingChanged(benchmark::State& state) {
+  platform::TempStore temp;
+  auto store = filledStore(temp);
+  for (auto _ : state) store->flushChanges();
+}
+BENCHMARK(BM_FlushWithNothingChanged);
 
 // One INSERT OR REPLACE in a transaction of its own, with the store's pragmas, beside the store.
 void BM_DurableOneRowWrite(benchmark::State& state) {

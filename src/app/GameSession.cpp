@@ -35,8 +35,12 @@ void GameSession::boot() {
   engine_->scenes().loadScene(list.front().name);
 }
 
-void GameSession::frame() { engine_->step(kFrameSeconds); }
+// What a frame changed is on disk before the next one: a game killed after a win keeps it.
+void GameSession::frame() {
+  engine_->step(kFrameSeconds);
+  store_->flushChanges();
+}
 
-void GameSession::saveOnExit() { store_->save(); }
+bool GameSession::saveOnExit() { return store_->save(); }
 
 }  // namespace app

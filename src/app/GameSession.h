@@ -49,9 +49,10 @@ class GameSession {
 
   // Starts as a device would: the first scene of the list.
   void boot();
-  void frame();  // one frame of 1/60 s
-  // An orderly exit: everything set becomes durable.
-  void saveOnExit();
+  void frame();  // one frame of 1/60 s, then the store writes what it changed
+  // An orderly exit: everything set becomes durable. False when it could not (the "STORE:" line
+  // is out): the process then must not end as a success.
+  bool saveOnExit();
 
   static constexpr float kFrameSeconds = 1.0f / 60.0f;
 

@@ -60,8 +60,7 @@ int runHeadless(const app::CommandLine& line, const std::optional<std::string>& 
                 << player.revives() << " revived\n";
     }
   }
-  session.saveOnExit();
-  return 0;
+  return session.saveOnExit() ? 0 : 1;
 }
 
 // The game in a window. A screenshot run keeps away from the player's own progress unless told

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -26,13 +28,31 @@ constexpr int kBusyMilliseconds = 500;
 // No declared type on value: SQLite keeps each value as bound, so 100.0f stays a float.
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;";
+// The same table as SQLite writes it down in the schema.
+constexpr const char* kTableAsStored =
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
 
 // Thrown while opening when SQLite says the file is damaged; the store then starts afresh.
 struct Damaged {
   std::string reason;
 };
 
-void report(const std::string& line) {
+// SQLite's own reasons may span lines ("*** in database main ***\n..."); a report is one line.
+std::string oneLine(std::string text) {
+  std::string result;
+  for (char c : text) {
+    if (c == '\n' || c == '\r') {
+      if (!result.empty() && !result.ends_with("; ")) result += "; ";
+    } else {
+      result += c;
+    }
+  }
+  if (result.ends_with("; ")) result.resize(result.size() - 2);
+  return result;
+}
+
+void report(const std::string& text) {
+  const std::string line = oneLine(text);
   std::fprintf(stderr, "%s\n", line.c_str());
   engine::Debug::log(line);
 }
@@ -122,7 +142,39 @@ void checkIntegrity(const Connection& c) {
   c.query("PRAGMA quick_check(10)", "check",
           [&](sqlite3_stmt* row) { problems.push_back(Connection::columnText(row, 0)); });
   if (problems.size() == 1 && problems.front() == "ok") return;
-  throw Damaged{problems.empty() ? "integrity check gave no answer" : problems.front()};
+  if (problems.empty()) throw Damaged{"integrity check gave no answer"};
+  // The answer opens with a "*** in database main ***" line; the first problem says more.
+  std::string reason = problems.front();
+  if (reason.starts_with("***")) {
+    const std::size_t next = reason.find('\n');
+    if (next != std::string::npos) reason.erase(0, next + 1);
+  }
+  throw Damaged{oneLine(reason.substr(0, reason.find('\n')))};
+}
+
+// Ours is a fresh file or our one table at a version we know; anything else is some other
+// program's data, and nothing of it may change, not even its journal mode.
+void checkOwnership(const Connection& c, const path& file) {
+  const int version = c.queryInt("PRAGMA user_version", "read");
+  if (version > kSchemaVersion) {
+    throw StoreError("STORE: " + quoted(file) + " was written by a newer version of the game (schema " +
+                     std::to_string(version) + ", this one knows " + std::to_string(kSchemaVersion) + ")");
+  }
+  std::string foreign;
+  int objects = 0;
+  c.query("SELECT type, name, sql FROM sqlite_schema", "read", [&](sqlite3_stmt* row) {
+    ++objects;
+    const std::string name = Connection::columnText(row, 1);
+    if (name == "prefs" && Connection::columnText(row, 2) != kTableAsStored) {
+      foreign = "its \"prefs\" table is not the game's";
+    } else if (name != "prefs" && foreign.empty()) {
+      foreign = "it holds " + Connection::columnText(row, 0) + " \"" + name + "\"";
+    }
+  });
+  if (foreign.empty() && objects == 0 && version != 0) foreign = "it has no \"prefs\" table";
+  if (foreign.empty()) return;
+  throw StoreError(oneLine("STORE: " + quoted(file) + " is not a progress store of the game (" + foreign +
+                           "); left it untouched"));
 }
 
 void configure(sqlite3* db, const Connection& c, const path& file) {
@@ -130,17 +182,14 @@ void configure(sqlite3* db, const Connection& c, const path& file) {
   // Per connection: a committed save then survives power loss, not only a crash.
   c.exec("PRAGMA synchronous = FULL", "configure");
   checkIntegrity(c);
+  checkOwnership(c, file);
   const std::string mode = c.queryText("PRAGMA journal_mode = WAL", "configure");
   if (mode != "wal") report("STORE: " + quoted(file) + " keeps journal mode \"" + mode + "\" (WAL refused)");
 }
 
-void ensureSchema(const Connection& c, const path& file) {
-  const int version = c.queryInt("PRAGMA user_version", "read");
-  if (version > kSchemaVersion) {
-    throw StoreError("STORE: " + quoted(file) + " was written by a newer version of the game (schema " +
-                     std::to_string(version) + ", this one knows " + std::to_string(kSchemaVersion) + ")");
-  }
-  if (version >= kSchemaVersion) return;
+// After checkOwnership: the version is one this game knows.
+void ensureSchema(const Connection& c) {
+  if (c.queryInt("PRAGMA user_version", "read") >= kSchemaVersion) return;
   const std::string create = std::string("BEGIN IMMEDIATE;") + kCreateTable +
                              "PRAGMA user_version = " + std::to_string(kSchemaVersion) + "; COMMIT;";
   c.exec(create.c_str(), "create");
@@ -172,10 +221,48 @@ int bindValue(sqlite3_stmt* statement, int index, const StoredValue& value) {
   return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
+// Lossless only: 3.0 and "1234" are whole numbers, 2.5 and "12abc" are not.
+std::optional<int> wholeNumber(double value) {
+  if (!(value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())) return {};
+  if (value != std::trunc(value)) return {};
+  return static_cast<int>(value);
+}
+
+std::optional<int> asInt(const StoredValue& value) {
+  if (const int* i = std::get_if<int>(&value)) return *i;
+  if (const float* f = std::get_if<float>(&value)) return wholeNumber(*f);
+  const auto& text = std::get<std::string>(value);
+  double number = 0.0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return {};
+  return wholeNumber(number);
+}
+
+std::optional<float> asFloat(const StoredValue& value) {
+  if (const float* f = std::get_if<float>(&value)) return *f;
+  if (const int* i = std::get_if<int>(&value)) {
+    const float f = static_cast<float>(*i);
+    if (static_cast<double>(f) != static_cast<double>(*i)) return {};
+    return f;
+  }
+  const auto& text = std::get<std::string>(value);
+  float number = 0.0f;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(number))
+    return {};
+  return number;
+}
+
 std::string shown(const StoredValue& value) {
   if (const int* i = std::get_if<int>(&value)) return engine::toText(*i);
   if (const float* f = std::get_if<float>(&value)) return engine::toText(*f);
   return std::get<std::string>(value);
+}
+
+std::string describe(const StoredValue& value) {
+  if (std::holds_alternative<int>(value)) return "the int " + shown(value);
+  if (std::holds_alternative<float>(value)) return "the float " + shown(value);
+  return "the text '" + shown(value) + "'";
 }
 
 }  // namespace
@@ -197,7 +284,7 @@ std::unique_ptr<PrefsStore> PrefsStore::open(const path& file) {
   try {
     return openOnce(file);
   } catch (const Damaged& damage) {
-    throw StoreError("STORE: a fresh " + quoted(file) + " reads as damaged: " + damage.reason);
+    throw StoreError(oneLine("STORE: a fresh " + quoted(file) + " reads as damaged: " + damage.reason));
   }
 }
 
@@ -205,14 +292,16 @@ std::unique_ptr<PrefsStore> PrefsStore::openOnce(const path& file) {
   Database db(openFile(file));
   const Connection c(db.get(), file);
   configure(db.get(), c, file);
-  ensureSchema(c, file);
+  ensureSchema(c);
 
   Values values;
   c.query("SELECT key, value FROM prefs", "read", [&](sqlite3_stmt* row) {
     std::string key = Connection::columnText(row, 0);
     if (auto value = readValue(row, 1)) {
-      values.emplace(std::move(key), Entry{std::move(*value)});
+      values.emplace(std::move(key), Entry{.value = std::move(*value), .fromFile = true});
     } else {
+      // Held as unreadable and kept, so no set of the game replaces it.
+      values.emplace(key, Entry{.value = 0, .fromFile = true, .readable = false, .kept = true});
       report("STORE: " + quoted(file) + " holds a value of \"" + key +
              "\" the game cannot read; left as it is");
     }
@@ -234,25 +323,41 @@ PrefsStore::PrefsStore(path file, Database db, Values values)
 
 PrefsStore::~PrefsStore() { ServicesScope::forget(*this); }
 
-template <typename T>
-const T* PrefsStore::find(std::string_view key) const {
+const PrefsStore::Entry* PrefsStore::find(std::string_view key) const {
   const auto it = values_.find(key);
-  return it == values_.end() ? nullptr : std::get_if<T>(&it->second.value);
+  return it == values_.end() || !it->second.readable ? nullptr : &it->second;
+}
+
+// Only a value from the file is kept: one the game set itself is the game's to change.
+void PrefsStore::keep(std::string_view key, const Entry& entry, const char* wanted) const {
+  if (!entry.fromFile || entry.kept) return;
+  entry.kept = true;
+  report("STORE: " + quoted(file_) + " holds \"" + std::string(key) + "\" as " + describe(entry.value) +
+         ", not " + wanted + "; read as the default and left as it is");
 }
 
 int PrefsStore::getInt(std::string_view key, int defaultValue) const {
-  const int* value = find<int>(key);
-  return value ? *value : defaultValue;
+  const Entry* entry = find(key);
+  if (!entry) return defaultValue;
+  if (const auto value = asInt(entry->value)) return *value;
+  keep(key, *entry, "an int");
+  return defaultValue;
 }
 
 float PrefsStore::getFloat(std::string_view key, float defaultValue) const {
-  const float* value = find<float>(key);
-  return value ? *value : defaultValue;
+  const Entry* entry = find(key);
+  if (!entry) return defaultValue;
+  if (const auto value = asFloat(entry->value)) return *value;
+  keep(key, *entry, "a float");
+  return defaultValue;
 }
 
 std::string PrefsStore::getText(std::string_view key, const std::string& defaultValue) const {
-  const std::string* value = find<std::string>(key);
-  return value ? *value : defaultValue;
+  const Entry* entry = find(key);
+  if (!entry) return defaultValue;
+  if (const auto* value = std::get_if<std::string>(&entry->value)) return *value;
+  keep(key, *entry, "a text");
+  return defaultValue;
 }
 
 void PrefsStore::setInt(std::string_view key, int value) { set(key, value); }
@@ -266,6 +371,13 @@ void PrefsStore::set(std::string_view key, Value value) {
   if (it == values_.end()) it = values_.emplace(std::string(key), Entry{}).first;
   Entry& entry = it->second;
   entry.value = std::move(value);
+  entry.readable = true;
+  if (entry.kept) {
+    // The run sees its own value; the file keeps the one it held.
+    engine::trace("pref", it->first + "=" + shown(entry.value));
+    return;
+  }
+  entry.fromFile = false;
   if (!entry.dirty) {
     entry.dirty = true;
     ++dirtyCount_;
@@ -273,17 +385,36 @@ void PrefsStore::set(std::string_view key, Value value) {
   engine::trace("pref", it->first + "=" + shown(entry.value));
 }
 
-void PrefsStore::save() {
-  if (dirtyCount_ > 0) {
-    if (!writeDirty()) {
-      report("STORE: saving " + std::to_string(dirtyCount_) + " values to " + quoted(file_) + " failed (" +
-             lastError_ + "); they stay in memory for the next save");
-      return;
-    }
-    for (auto& [key, entry] : values_) entry.dirty = false;
-    dirtyCount_ = 0;
+bool PrefsStore::save() {
+  if (dirtyCount_ > 0 && !writeChanges()) {
+    report("STORE: saving " + std::to_string(dirtyCount_) + " values to " + quoted(file_) + " failed (" +
+           lastError_ + "); they stay in memory for the next save");
+    return false;
   }
   engine::trace("save", "");
+  return true;
+}
+
+void PrefsStore::flushChanges() {
+  if (dirtyCount_ == 0) return;
+  if (!writeChanges()) {
+    // Every frame tries again; one line for the whole stretch of failures.
+    if (!flushFailing_) {
+      report("STORE: writing " + std::to_string(dirtyCount_) + " changed values to " + quoted(file_) +
+             " failed (" + lastError_ + "); trying again every frame");
+    }
+    flushFailing_ = true;
+    return;
+  }
+  engine::trace("flush", "");
+}
+
+bool PrefsStore::writeChanges() {
+  if (!writeDirty()) return false;
+  for (auto& [key, entry] : values_) entry.dirty = false;
+  dirtyCount_ = 0;
+  flushFailing_ = false;
+  return true;
 }
 
 bool PrefsStore::writeDirty() {

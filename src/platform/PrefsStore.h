@@ -27,13 +27,17 @@ class PrefsStore {
  public:
   // Opens the store file, creating it when missing. A damaged file is moved aside with its side
   // files under a name of its own (never overwritten), a "STORE:" line names both, and the store
-  // starts empty. Throws StoreError naming the file only when it cannot be opened or created.
+  // starts empty. Throws StoreError naming the file when it cannot be opened or created, or when
+  // it is another program's database (then nothing in it changes).
   static std::unique_ptr<PrefsStore> open(const std::filesystem::path& file);
   ~PrefsStore();  // does not save: the application decides when to
   PrefsStore(const PrefsStore&) = delete;
   PrefsStore& operator=(const PrefsStore&) = delete;
 
-  // A missing key, or one that holds another type, gives the default.
+  // A missing key gives the default. A value of another type that converts without loss ("1234",
+  // 3.0 for an int) gives its number; any other value of another type read from the file gives the
+  // default and is kept: one "STORE:" line, and sets of the key from then on stay in memory, so
+  // a default never overwrites it on disk.
   int getInt(std::string_view key, int defaultValue = 0) const;
   float getFloat(std::string_view key, float defaultValue = 0.0f) const;
   std::string getText(std::string_view key, const std::string& defaultValue = {}) const;
@@ -42,8 +46,13 @@ class PrefsStore {
   void setFloat(std::string_view key, float value);
   void setText(std::string_view key, std::string value);
 
-  // Never throws. A failed save logs a "STORE:" line and keeps the values for the next one.
-  void save();
+  // Never throws. A failed save logs a "STORE:" line, keeps the values for the next one and
+  // returns false.
+  bool save();
+  // The end of a frame: every value set since the last write becomes durable in one transaction
+  // (trace kind "flush"), so a killed game keeps what it had shown. Nothing set, nothing written.
+  // Never throws; a failure logs one "STORE:" line until a write succeeds again.
+  void flushChanges();
 
   const std::filesystem::path& file() const { return file_; }
 
@@ -65,6 +74,9 @@ class PrefsStore {
   struct Entry {
     Value value;
     bool dirty = false;
+    bool fromFile = false;  // as read at open, not set since
+    bool readable = true;   // false: a value the store cannot hold (a blob, a 64-bit integer)
+    mutable bool kept = false;
   };
   struct KeyHash {
     using is_transparent = void;
@@ -75,9 +87,10 @@ class PrefsStore {
   PrefsStore(std::filesystem::path file, Database db, Values values);
   static std::unique_ptr<PrefsStore> openOnce(const std::filesystem::path& file);
 
-  template <typename T>
-  const T* find(std::string_view key) const;
+  const Entry* find(std::string_view key) const;
+  void keep(std::string_view key, const Entry& entry, const char* wanted) const;
   void set(std::string_view key, Value value);
+  bool writeChanges();
   bool writeDirty();
   bool writeEntry(const std::string& key, const Value& value);
   bool stepOnce(sqlite3_stmt* statement);
@@ -92,6 +105,7 @@ class PrefsStore {
   Values values_;
   std::size_t dirtyCount_ = 0;
   std::string lastError_;
+  bool flushFailing_ = false;
 };
 
 }  // namespace platform

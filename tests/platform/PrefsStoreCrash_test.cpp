@@ -88,4 +88,39 @@ TEST(PrefsStoreCrashTest, AKillDuringSavesLeavesOneWholeGeneration) {
   EXPECT_TRUE(test::asideFiles(temp.file()).empty());
 }
 
+// A player killed right after a win: the frame's flush already has it on disk, with no save.
+TEST(PrefsStoreCrashTest, AKillAfterAFlushKeepsTheFramesChanges) {
+  platform::TempStore temp;
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    close(ready[0]);
+    try {
+      auto store = PrefsStore::open(temp.file());
+      store->save();
+      store->setInt("cash", 525);
+      store->setInt("unlocklevel", 2);
+      store->flushChanges();
+    } catch (...) {
+      _exit(2);
+    }
+    const char byte = 1;
+    if (write(ready[1], &byte, 1) != 1) _exit(3);
+    for (;;) pause();
+  }
+  close(ready[1]);
+  char byte = 0;
+  const bool flushed = read(ready[0], &byte, 1) == 1;
+  close(ready[0]);
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(flushed && WIFSIGNALED(status));
+
+  auto store = PrefsStore::open(temp.file());
+  EXPECT_EQ(store->getInt("cash"), 525);
+  EXPECT_EQ(store->getInt("unlocklevel"), 2);
+}
+
 }  // namespace

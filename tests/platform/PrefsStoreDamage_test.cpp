@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <string>
@@ -24,15 +25,27 @@ std::string garbage(std::size_t size) {
   return bytes;
 }
 
-// A real store of many pages cut short: its first pages still read as a database.
-std::string truncatedDatabase(const std::filesystem::path& file) {
+// A real store of many pages of 4096 bytes.
+std::string filledDatabase(const std::filesystem::path& file) {
   {
     auto store = PrefsStore::open(file);
     for (int i = 0; i < 300; ++i)
       store->setText(std::string("k").append(std::to_string(i)), std::string(200, 'v'));
     store->save();
   }
-  return test::readBytes(file).substr(0, 2 * 4096);
+  return test::readBytes(file);
+}
+
+// Cut short: its first pages still read as a database.
+std::string truncatedDatabase(const std::filesystem::path& file) {
+  return filledDatabase(file).substr(0, 2 * 4096);
+}
+
+// The table's first page scrambled: SQLite's integrity check answers over several lines.
+std::string scrambledTablePage(const std::filesystem::path& file) {
+  std::string bytes = filledDatabase(file);
+  for (std::size_t i = 4096; i < 4096 + 4; ++i) bytes[i] = static_cast<char>(bytes[i] ^ 0x5a);
+  return bytes;
 }
 
 struct DamageCase {
@@ -44,6 +57,7 @@ const DamageCase kDamage[] = {
     {"garbage bytes", [](const auto&) { return garbage(8192); }},
     {"a text file", [](const auto&) { return std::string("cash=100\nSound=1\nviberation=1\n"); }},
     {"a truncated database", truncatedDatabase},
+    {"a scrambled table page", scrambledTablePage},
 };
 
 class PrefsStoreDamageTest : public ::testing::Test {
@@ -69,6 +83,8 @@ TEST_F(PrefsStoreDamageTest, ADamagedFileIsMovedAsideAndAFreshStoreStarts) {
     EXPECT_EQ(test::readBytes(asides[0]), original);
     const auto logs = trace_.linesOf({"log"});
     ASSERT_EQ(logs.size(), 1u);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(logs[0].find('\n'), std::string::npos) << logs[0];
     for (const std::string& message : {logs[0], err}) {
       EXPECT_NE(message.find("STORE: "), std::string::npos) << message;
       EXPECT_NE(message.find(quoted(file())), std::string::npos) << message;
@@ -160,6 +176,44 @@ TEST_F(PrefsStoreDamageTest, AStoreFromANewerGameIsLeftUntouched) {
   EXPECT_THROW(PrefsStore::open(file()), StoreError);
   EXPECT_EQ(test::readBytes(file()), before);
   EXPECT_TRUE(test::asideFiles(file()).empty());
+}
+
+// Files that are SQLite databases of some other program: the store refuses each in one line and
+// changes none of their bytes, nor adds side files beside them.
+TEST_F(PrefsStoreDamageTest, AnotherProgramsDatabaseIsRefusedAndLeftUntouched) {
+  const struct {
+    const char* name;
+    std::vector<const char*> sql;
+  } kForeign[] = {
+      {"a table of its own", {"CREATE TABLE users (id INTEGER PRIMARY KEY, name TEXT)"}},
+      {"a prefs table of another shape",
+       {"CREATE TABLE prefs (id INTEGER PRIMARY KEY, key TEXT, value TEXT)",
+        "INSERT INTO prefs VALUES (1, 'a', 'b')"}},
+      {"our table beside one of its own",
+       {"CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID",
+        "CREATE TABLE users (id)"}},
+      {"its version but no table", {"PRAGMA user_version = 1"}},
+  };
+  for (const auto& foreign : kForeign) {
+    SCOPED_TRACE(foreign.name);
+    std::filesystem::remove(file());
+    test::writeBytes(file(), "");
+    for (const char* sql : foreign.sql) test::sqlRows(file(), sql);
+    const std::string before = test::readBytes(file());
+    try {
+      PrefsStore::open(file());
+      ADD_FAILURE() << "opened";
+    } catch (const StoreError& error) {
+      const std::string message = error.what();
+      EXPECT_TRUE(message.starts_with("STORE: " + quoted(file()) + " is not a progress store")) << message;
+      EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+    }
+    EXPECT_EQ(test::readBytes(file()), before);
+    for (const char* side : {"-wal", "-shm", "-journal"})
+      EXPECT_FALSE(std::filesystem::exists(file().string() + side)) << side;
+    EXPECT_TRUE(test::asideFiles(file()).empty());
+    EXPECT_EQ(test::sqlRows(file(), "PRAGMA journal_mode"), std::vector<std::string>{"delete"});
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -108,34 +109,89 @@ TEST_F(PrefsStoreTest, ValuesWrittenByAnotherProcessAreRead) {
   expectAll(*open());
 }
 
-TEST_F(PrefsStoreTest, ReadsGiveTheDefaultForMissingKeysAndOtherTypes) {
+TEST_F(PrefsStoreTest, ReadsConvertOtherTypesWithoutLossAndGiveTheDefaultForMissingKeys) {
+  const auto setValues = [](PrefsStore& store) {
+    store.setInt("i", 5);
+    store.setFloat("f", 2.0f);
+    store.setText("t", "7");
+    store.setFloat("half", 2.5f);
+    store.setText("word", "wheel");
+  };
   {
     auto store = open();
-    store->setInt("i", 5);
-    store->setFloat("f", 2.0f);
-    store->setText("t", "7");
+    setValues(*store);
     store->save();
   }
   // The same answers before and after the values went through the file.
   for (const bool reopened : {false, true}) {
     SCOPED_TRACE(reopened ? "reopened" : "as set");
     auto store = open();
-    if (!reopened) {
-      store->setInt("i", 5);
-      store->setFloat("f", 2.0f);
-      store->setText("t", "7");
-    }
-    EXPECT_EQ(store->getFloat("i", -1.0f), -1.0f);
+    if (!reopened) setValues(*store);
+    EXPECT_EQ(store->getFloat("i", -1.0f), 5.0f);
     EXPECT_EQ(store->getText("i", "d"), "d");
-    EXPECT_EQ(store->getInt("f", -1), -1);
+    EXPECT_EQ(store->getInt("f", -1), 2);
     EXPECT_EQ(store->getText("f", "d"), "d");
-    EXPECT_EQ(store->getInt("t", -1), -1);
-    EXPECT_EQ(store->getFloat("t", -1.0f), -1.0f);
+    EXPECT_EQ(store->getInt("t", -1), 7);
+    EXPECT_EQ(store->getFloat("t", -1.0f), 7.0f);
+    EXPECT_EQ(store->getInt("half", -1), -1);
+    EXPECT_EQ(store->getInt("word", -1), -1);
+    EXPECT_EQ(store->getFloat("word", -1.0f), -1.0f);
     EXPECT_EQ(store->getInt("missing"), 0);
     EXPECT_EQ(store->getInt("missing", 42), 42);
     EXPECT_EQ(store->getFloat("missing"), 0.0f);
     EXPECT_EQ(store->getFloat("missing", 1.5f), 1.5f);
     EXPECT_EQ(store->getText("missing", "d"), "d");
+  }
+}
+
+// Values another program (or an older game) left under a key with another type than the game's.
+TEST_F(PrefsStoreTest, AStoredValueOfAnotherTypeIsReadWithoutLossOrKeptAsItIs) {
+  const struct {
+    const char* sql;  // as SQLite writes the value
+    bool isInt;       // read as an int, else as a float
+    std::optional<float> read;
+  } kCases[] = {
+      {"'1234'", true, 1234.0f}, {"3.0", true, 3.0f},     {"'-7'", true, -7.0f},    {"'2.5'", false, 2.5f},
+      {"5", false, 5.0f},        {"'abc'", true, {}},     {"2.5", true, {}},        {"'12abc'", true, {}},
+      {"''", true, {}},          {"'1e10'", true, {}},    {"5000000000", true, {}}, {"x'00ff'", true, {}},
+      {"'wheel'", false, {}},    {"16777217", false, {}}, {"NULL", true, {}},
+  };
+  {
+    auto store = open();
+    store->save();
+  }
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.sql);
+    test::sqlRows(file(),
+                  (std::string("INSERT OR REPLACE INTO prefs VALUES ('cash', ") + c.sql + ")").c_str());
+    const auto stored = test::sqlRows(file(), "SELECT quote(value) FROM prefs WHERE key = 'cash'");
+    trace_.clear();
+    auto store = open();
+    for (int read = 0; read < 2; ++read) {
+      const float value =
+          c.isInt ? static_cast<float>(store->getInt("cash", -1)) : store->getFloat("cash", -1.0f);
+      EXPECT_EQ(value, c.read.value_or(-1.0f));
+    }
+    // As a duel's end does: the value read plus the win.
+    if (c.isInt) {
+      store->setInt("cash", store->getInt("cash") + 425);
+      EXPECT_EQ(store->getInt("cash"), static_cast<int>(c.read.value_or(0.0f)) + 425);
+    } else {
+      store->setFloat("cash", store->getFloat("cash") + 5.0f);
+    }
+    store->flushChanges();
+    store->save();
+    const auto logs = trace_.linesOf({"log"});
+    const auto after = test::sqlRows(file(), "SELECT quote(value) FROM prefs WHERE key = 'cash'");
+    if (c.read) {
+      EXPECT_TRUE(logs.empty()) << logs.front();
+      EXPECT_NE(after, stored);
+    } else {
+      ASSERT_EQ(logs.size(), 1u);
+      EXPECT_TRUE(logs[0].starts_with("log: STORE: \"" + file().string() + "\" holds")) << logs[0];
+      EXPECT_NE(logs[0].find("\"cash\""), std::string::npos) << logs[0];
+      EXPECT_EQ(after, stored) << "a default must not replace it";
+    }
   }
 }
 
@@ -224,6 +280,45 @@ TEST_F(PrefsStoreTest, ASaveWithNothingChangedLeavesTheFileAlone) {
   store->save();
   EXPECT_TRUE(trace_.linesOf({"log"}).empty());
   EXPECT_EQ(trace_.linesOf({"save"}).size(), 2u);
+}
+
+// The end of each frame: what changed is on disk in one write, nothing when nothing changed, and a
+// failing disk is reported once while the values wait for the next frame.
+TEST_F(PrefsStoreTest, AFlushWritesTheFramesChangesAndNothingElse) {
+  auto store = open();
+  store->flushChanges();
+  EXPECT_TRUE(trace_.linesOf({"flush"}).empty()) << "nothing changed";
+
+  store->setInt("cash", 525);
+  store->setInt("cash", 950);
+  store->setFloat("opponentHealth", 20.0f);
+  store->flushChanges();
+  EXPECT_EQ(trace_.linesOf({"flush"}).size(), 1u);
+  EXPECT_TRUE(trace_.linesOf({"save"}).empty()) << "a flush is not one of the game's saves";
+  {
+    auto other = open();
+    EXPECT_EQ(other->getInt("cash"), 950);
+    EXPECT_EQ(other->getFloat("opponentHealth"), 20.0f);
+  }
+  store->flushChanges();
+  EXPECT_EQ(trace_.linesOf({"flush"}).size(), 1u) << "written once only";
+
+  {
+    WriteLock lock(file());
+    ASSERT_TRUE(lock.locked());
+    store->setInt("unlocklevel", 3);
+    store->flushChanges();
+    store->flushChanges();
+  }
+  const auto logs = trace_.linesOf({"log"});
+  ASSERT_EQ(logs.size(), 1u);
+  EXPECT_TRUE(
+      logs[0].starts_with("log: STORE: writing 1 changed values to \"" + file().string() + "\" failed"))
+      << logs[0];
+  EXPECT_EQ(trace_.linesOf({"flush"}).size(), 1u) << "a failed flush must not report itself as done";
+  store->flushChanges();
+  EXPECT_EQ(trace_.linesOf({"flush"}).size(), 2u);
+  EXPECT_EQ(open()->getInt("unlocklevel"), 3);
 }
 
 }  // namespace
