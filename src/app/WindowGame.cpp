@@ -52,7 +52,7 @@ WindowGame::WindowGame(const WindowRun& run)
 
 WindowGame::~WindowGame() = default;
 
-void WindowGame::run() {
+bool WindowGame::run() {
   session_.boot();
   if (options_.screenshot) {
     playToScreenshot();
@@ -60,7 +60,7 @@ void WindowGame::run() {
     playInRealTime();
   }
   if (fpsLog_) fpsLog_->finish(now());
-  session_.saveOnExit();
+  return session_.saveOnExit();
 }
 
 double WindowGame::now() {

@@ -41,8 +41,9 @@ class WindowGame {
   ~WindowGame();
 
   // Until the player quits, the autoplayer is done or the screenshot is written. The store is
-  // saved on the way out and whenever the app goes to the background.
-  void run();
+  // saved on the way out and whenever the app goes to the background; false when the save on the
+  // way out failed (its "STORE:" line says why).
+  bool run();
 
  private:
   bool step();          // one game step; false once the autoplayer is done

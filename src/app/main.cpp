@@ -76,8 +76,7 @@ int runWindow(const app::CommandLine& line) {
   if (line.screenshot) run.screenshot = *line.screenshot;
   run.screenshotAfter = line.screenshotAfter.value_or(0.0);
   if (line.fpsLog) run.fpsLog = *line.fpsLog;
-  app::WindowGame(run).run();
-  return 0;
+  return app::WindowGame(run).run() ? 0 : 1;
 }
 
 }  // namespace
