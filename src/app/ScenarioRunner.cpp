@@ -504,7 +504,7 @@ bool runScreenshot(ScenarioRunner& r, const Command& c) {
 // A command of one word: its usage is itself.
 void parseBare(const ScriptLine& p, Command&) { p.expectCount(1, 1, p.word(0)); }
 
-const CommandSpec kCommands[] = {
+const CommandEntry kCommands[] = {
     {"boot", parseBare, runBoot},
     {"load", parseLoad, runLoad},
     {"run", parseRun, runSeconds},
@@ -543,7 +543,7 @@ const CommandSpec kCommands[] = {
 
 }  // namespace
 
-std::span<const CommandSpec> scriptCommands() { return kCommands; }
+std::span<const CommandEntry> scriptCommands() { return kCommands; }
 
 ScenarioRunner::ScenarioRunner(GameSession& session, platform::SimulatedAdNetwork& ads)
     : session_(session), ads_(ads) {}
@@ -552,7 +552,7 @@ ScenarioRunner::~ScenarioRunner() = default;
 
 void ScenarioRunner::run(const Script& script) {
   for (const Command& command : script.commands) {
-    if (!command.spec->run(*this, command)) return;
+    if (!command.entry->run(*this, command)) return;
     session_.engine().settle();  // a scene a command loaded is current for the next command
   }
 }

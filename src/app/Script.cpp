@@ -132,13 +132,13 @@ Script parseScript(const std::string& text, const ScriptContext& context) {
     if (tokens.empty() || (!tokens[0].quoted && tokens[0].text.starts_with('#'))) continue;
     const ScriptLine line{lineNo, tokens, context};
     const auto commands = scriptCommands();
-    const auto spec = std::find_if(commands.begin(), commands.end(),
-                                   [&](const CommandSpec& s) { return s.name == tokens[0].text; });
-    if (tokens[0].quoted || spec == commands.end()) line.fail("unknown command \"" + tokens[0].text + "\"");
+    const auto known = std::find_if(commands.begin(), commands.end(),
+                                    [&](const CommandEntry& s) { return s.name == tokens[0].text; });
+    if (tokens[0].quoted || known == commands.end()) line.fail("unknown command \"" + tokens[0].text + "\"");
     Command command;
-    command.spec = &*spec;
+    command.entry = &*known;
     command.line = lineNo;
-    spec->parse(line, command);
+    known->parse(line, command);
     script.commands.push_back(std::move(command));
   }
   return script;

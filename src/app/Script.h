@@ -23,14 +23,14 @@ struct ScriptLine;
 // One command of the runner. `parse` reads a line's words into the command and checks all that
 // can be checked before the script runs (it throws ScriptError); `run` does the line in its turn
 // and returns false to end the script.
-struct CommandSpec {
+struct CommandEntry {
   std::string_view name;
   void (*parse)(const ScriptLine& line, Command& command);
   bool (*run)(ScenarioRunner& runner, const Command& command);
 };
 
 // Every command the runner knows, one entry each.
-std::span<const CommandSpec> scriptCommands();
+std::span<const CommandEntry> scriptCommands();
 
 enum class PrefType { Int, Float, Text };
 
@@ -54,7 +54,7 @@ struct ScriptValue {
 
 // A checked line: its command and what that command's parse read from it.
 struct Command {
-  const CommandSpec* spec = nullptr;
+  const CommandEntry* entry = nullptr;
   int line = 0;
   std::string className;  // CLASS
   std::string member;     // OPERATION, FIELD or GameConstants member
