@@ -229,30 +229,12 @@ TEST_F(PrefsStoreTest, ClosingWithoutSaveKeepsOnlyWhatWasSaved) {
   EXPECT_EQ(store->getInt("car1", -1), -1);
 }
 
-// Another connection holding the write lock makes every write of the store fail with BUSY.
-class WriteLock {
- public:
-  explicit WriteLock(const std::filesystem::path& file) {
-    sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
-    locked_ = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-  }
-  ~WriteLock() {
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close_v2(db_);
-  }
-  bool locked() const { return locked_; }
-
- private:
-  sqlite3* db_ = nullptr;
-  bool locked_ = false;
-};
-
 TEST_F(PrefsStoreTest, AFailedSaveKeepsTheValuesForTheNextSave) {
   auto store = open();
   store->setInt("cash", 1);
   store->save();
   {
-    WriteLock lock(file());
+    test::WriteLock lock(file());
     ASSERT_TRUE(lock.locked());
     store->setInt("cash", 2);
     store->save();
@@ -275,7 +257,7 @@ TEST_F(PrefsStoreTest, ASaveWithNothingChangedLeavesTheFileAlone) {
   auto store = open();
   store->setInt("cash", 1);
   store->save();
-  WriteLock lock(file());
+  test::WriteLock lock(file());
   ASSERT_TRUE(lock.locked());
   store->save();
   EXPECT_TRUE(trace_.linesOf({"log"}).empty());
@@ -304,7 +286,7 @@ TEST_F(PrefsStoreTest, AFlushWritesTheFramesChangesAndNothingElse) {
   EXPECT_EQ(trace_.linesOf({"flush"}).size(), 1u) << "written once only";
 
   {
-    WriteLock lock(file());
+    test::WriteLock lock(file());
     ASSERT_TRUE(lock.locked());
     store->setInt("unlocklevel", 3);
     store->flushChanges();

@@ -13,28 +13,10 @@
 
 namespace {
 
-// The write lock of another connection: every write of the game's store fails, as on a full disk.
-class WriteLock {
- public:
-  explicit WriteLock(const std::filesystem::path& file) {
-    sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
-    locked_ = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-  }
-  ~WriteLock() {
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close_v2(db_);
-  }
-  bool locked() const { return locked_; }
-
- private:
-  sqlite3* db_ = nullptr;
-  bool locked_ = false;
-};
-
 TEST(StoreExit, ASaveAtExitThatFailsEndsTheGameWithOneAndTheMessage) {
   platform::TempStore temp;
   platform::PrefsStore::open(temp.file())->save();
-  WriteLock lock(temp.file());
+  test::WriteLock lock(temp.file());
   ASSERT_TRUE(lock.locked());
   // No frame runs, so only the save at exit tries to write.
   const auto result =
