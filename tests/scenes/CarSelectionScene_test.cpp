@@ -27,21 +27,13 @@
 #include "scenes/SceneList.h"
 #include "state/GameConstants.h"
 #include "state/PrefsKeys.h"
+#include "support/TestScene.h"
 
 namespace {
 
 using engine::GameObject;
 
-template <class T>
-std::vector<T*> all(const engine::Scene& scene) {
-  std::vector<T*> found;
-  for (GameObject* object : scene.allObjects()) {
-    for (const auto& c : object->components()) {
-      if (auto* match = dynamic_cast<T*>(c.get())) found.push_back(match);
-    }
-  }
-  return found;
-}
+using test::all;
 
 // "" is the object itself, "A/B" its child A's child B, as clips name what they drive.
 GameObject* below(GameObject& root, const std::string& path) {

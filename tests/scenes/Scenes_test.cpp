@@ -36,6 +36,7 @@
 #include "scenes/SceneList.h"
 #include "state/GameConstants.h"
 #include "state/SoundManagerScript.h"
+#include "support/TestScene.h"
 
 namespace {
 
@@ -43,16 +44,7 @@ using engine::GameObject;
 
 constexpr int kSeven = 7;
 
-template <class T>
-std::vector<T*> all(const engine::Scene& scene) {
-  std::vector<T*> found;
-  for (GameObject* object : scene.allObjects()) {
-    for (const auto& c : object->components()) {
-      if (auto* match = dynamic_cast<T*>(c.get())) found.push_back(match);
-    }
-  }
-  return found;
-}
+using test::all;
 
 template <class T>
 T& only(const engine::Scene& scene) {
