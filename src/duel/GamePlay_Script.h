@@ -56,6 +56,7 @@ class GamePlay_Script : public engine::Behaviour {
   engine::GameObject* ExitCar_Button = nullptr;
   int currentCash = 0;
   engine::GameObject* RepairDialouge = nullptr;
+  int damage = 0;  // the stage car's whole damage percentage
   float healthPower = 0.0f;
   float handPower = 0.0f;  // added to every slap by the player fighter
   float opponentHandPower = 0.0f;

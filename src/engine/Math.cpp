@@ -31,6 +31,14 @@ Quat Quat::fromTo(Vec3 from, Vec3 to) {
   return normalized(Quat{c.x, c.y, c.z, 1.0f + d});
 }
 
+Quat lookRotation(Vec3 direction) {
+  const Vec3 d = normalized(direction);
+  if (length(d) == 0.0f) return Quat::identity();
+  const float yaw = std::atan2(d.x, d.z) * kRadToDeg;
+  const float pitch = -std::asin(std::clamp(d.y, -1.0f, 1.0f)) * kRadToDeg;
+  return Quat::euler({pitch, yaw, 0.0f});
+}
+
 Vec3 Quat::eulerAngles() const {
   // Inverse of euler(): pitch about x is the middle rotation.
   const float sinPitch = std::clamp(2.0f * (w * x - y * z), -1.0f, 1.0f);

@@ -65,6 +65,8 @@ struct Quat {
 };
 
 Quat normalized(Quat q);
+// The rotation that turns forward (+z) onto `direction`, keeping the local x axis level (no roll).
+Quat lookRotation(Vec3 direction);
 Quat slerp(Quat a, Quat b, float t);
 float angleBetween(Quat a, Quat b);  // degrees
 

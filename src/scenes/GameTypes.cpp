@@ -18,8 +18,16 @@
 #include "menus/LoadingScript.h"
 #include "menus/MainMenuScript.h"
 #include "menus/SplashScreen.h"
+#include "menus/StageEntry.h"
 #include "outcome/GameOverScript.h"
 #include "scenes/CarShowroom.h"
+#include "stage/CarDriver.h"
+#include "stage/FollowCamera.h"
+#include "stage/PlayerSeat.h"
+#include "stage/Radar.h"
+#include "stage/SteeringWheel.h"
+#include "stage/VirtualJoystick.h"
+#include "stage/Walker.h"
 #include "state/SoundManagerScript.h"
 
 void registerGameTypes() {
@@ -44,4 +52,12 @@ void registerGameTypes() {
   types.add<CarShowroom>();
   types.add<MainMenuScript>();
   types.add<LevelSelectionScript>();
+  types.add<StageEntry>();
+  types.add<VirtualJoystick>();
+  types.add<Walker>();
+  types.add<FollowCamera>();
+  types.add<SteeringWheel>();
+  types.add<CarDriver>();
+  types.add<PlayerSeat>();
+  types.add<Radar>();
 }
