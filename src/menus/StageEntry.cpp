@@ -18,7 +18,8 @@ void StageEntry::DriveButton_OnClick() {
 }
 
 engine::Sequence StageEntry::LoadStage() {
-  co_await showLoadingProgress(*loadingScript, engine::Engine::current().scenes().loadSceneAsync(kStageScene));
+  co_await showLoadingProgress(*loadingScript,
+                               engine::Engine::current().scenes().loadSceneAsync(kStageScene));
   loadingScript->StopLoading();
 }
 

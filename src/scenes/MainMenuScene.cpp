@@ -14,6 +14,7 @@
 #include "menus/LevelSelectionScript.h"
 #include "menus/LoadingScript.h"
 #include "menus/MainMenuScript.h"
+#include "menus/StageEntry.h"
 #include "scenes/Characters.h"
 #include "scenes/LevelPictures.h"
 #include "scenes/LevelSelectionScreen.h"
@@ -173,7 +174,10 @@ engine::SceneBuild buildMainMenu(engine::Scene& scene) {
 
   GameObject& canvas = createCanvas(scene, "MenuCanvas", 0);
   GameObject& dialogCanvas = createCanvas(scene, "DialogCanvas", 50);
-  const MainMenuScreen menuScreen = buildMainMenuScreen(scene, canvas, dialogCanvas, menu);
+  auto& stageEntry = scene.createObject("StageEntry").addComponent<StageEntry>();
+  stageEntry.soundManager_Script = &sounds;
+  stageEntry.loadingScript = &overlay;
+  const MainMenuScreen menuScreen = buildMainMenuScreen(scene, canvas, dialogCanvas, menu, stageEntry);
   co_yield 0.7f;
 
   const LevelSelectionScreen selectionScreen = buildLevelSelectionScreen(scene, canvas, selection);

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Widget.h"
 #include "menus/MainMenuScript.h"
+#include "menus/StageEntry.h"
 #include "platform/BuildSettings.h"
 #include "scenes/MenuKit.h"
 
@@ -18,7 +19,8 @@ using menu_colors::kMuted;
 constexpr float kColumnX = -620;  // the left column, clear of the banner (its left edge is at -336)
 constexpr float kBarY = -470;
 
-void buildLeftColumn(engine::Scene& scene, engine::GameObject& root, MainMenuScript& menu) {
+void buildLeftColumn(engine::Scene& scene, engine::GameObject& root, MainMenuScript& menu,
+                     StageEntry& stage) {
   engine::GameObject& column = createGroup(scene, root, "LeftColumn", {0, 0, 1920, 1080});
   engine::Image& plate =
       createImage(scene, column, "TitlePlate", {kColumnX, 405, 560, 160}, {0.85f, 0.15f, 0.15f, 1});
@@ -33,6 +35,9 @@ void buildLeftColumn(engine::Scene& scene, engine::GameObject& root, MainMenuScr
   onTap(menuButton(scene, column, "SettingsButton", {kColumnX, -75, 500, 110}, "SETTINGS",
                    ButtonStyle::Normal, 48),
         menu, "SettingButton_OnClick");
+  onTap(
+      menuButton(scene, column, "DriveButton", {kColumnX, -205, 500, 110}, "DRIVE", ButtonStyle::Normal, 48),
+      stage, "DriveButton_OnClick");
 }
 
 void buildTopRight(engine::Scene& scene, engine::GameObject& root, MainMenuScript& menu,
@@ -129,10 +134,11 @@ MenuLinks menuLinks() {
 }
 
 MainMenuScreen buildMainMenuScreen(engine::Scene& scene, engine::GameObject& canvas,
-                                   engine::GameObject& dialogCanvas, MainMenuScript& menu) {
+                                   engine::GameObject& dialogCanvas, MainMenuScript& menu,
+                                   StageEntry& stage) {
   MainMenuScreen out;
   out.root = &createGroup(scene, canvas, "MainMenuUI", {0, 0, 1920, 1080});
-  buildLeftColumn(scene, *out.root, menu);
+  buildLeftColumn(scene, *out.root, menu, stage);
   buildTopRight(scene, *out.root, menu, out);
   buildBottomBar(scene, *out.root, menu);
   out.clips = &addClips(*out.root, {"ui_main_menu.json"});

@@ -1,6 +1,6 @@
 #pragma once
 // The main menu's interface on a 1920x1080 reference canvas, laid out around the advert banner
-// (672x560 reference pixels at the top centre): the title, Play and Settings down the left, the
+// (672x560 reference pixels at the top centre): the title, Play, Settings and Drive down the left, the
 // reward button at the top right, the link buttons and Exit along the bottom; and its settings
 // and exit dialogs, which sit in the lower half, below the banner.
 
@@ -16,6 +16,7 @@ class Text;
 }  // namespace engine
 
 class MainMenuScript;
+class StageEntry;
 
 namespace scenes {
 
@@ -38,8 +39,9 @@ struct MainMenuScreen {
   engine::Button* vibrationSwitch = nullptr;
 };
 
-// The interface under `canvas`, the dialogs under `dialogCanvas`; every button bound to `menu`.
+// The interface under `canvas`, the dialogs under `dialogCanvas`; every button bound to `menu`
+// but Drive, which `stage` serves.
 MainMenuScreen buildMainMenuScreen(engine::Scene& scene, engine::GameObject& canvas,
-                                   engine::GameObject& dialogCanvas, MainMenuScript& menu);
+                                   engine::GameObject& dialogCanvas, MainMenuScript& menu, StageEntry& stage);
 
 }  // namespace scenes

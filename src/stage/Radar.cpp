@@ -41,6 +41,7 @@ void Radar::describe(engine::TypeBuilder<Radar>& type) {
           return "trafficBlips has " + std::to_string(radar.trafficBlips.size()) + " entries for " +
                  std::to_string(radar.traffic.size()) + " traffic cars";
         }
-        return radar.range > 0.0f ? std::string{} : "range must be above 0, is " + engine::toText(radar.range);
+        return radar.range > 0.0f ? std::string{}
+                                  : "range must be above 0, is " + engine::toText(radar.range);
       });
 }

@@ -24,8 +24,8 @@ class Radar : public engine::Behaviour {
   engine::Image* finishBlip = nullptr;
   std::vector<engine::Transform*> traffic;
   std::vector<engine::Image*> trafficBlips;  // one per traffic car
-  float range = 150.0f;   // metres to the rim
-  float radius = 140.0f;  // reference pixels from the centre to the rim
+  float range = 150.0f;                      // metres to the rim
+  float radius = 140.0f;                     // reference pixels from the centre to the rim
 
   void lateUpdate() override;
 

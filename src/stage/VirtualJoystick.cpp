@@ -16,8 +16,8 @@ void VirtualJoystick::update() {
   if (dragging_) {
     const engine::Rect r = ring->screenRect();
     // Screen y grows downwards; the stick's grows upwards.
-    const engine::Vec3 push{(pointer.x - (r.x + r.width / 2)) / reach, ((r.y + r.height / 2) - pointer.y) / reach,
-                            0.0f};
+    const engine::Vec3 push{(pointer.x - (r.x + r.width / 2)) / reach,
+                            ((r.y + r.height / 2) - pointer.y) / reach, 0.0f};
     direction_ = clampedToUnit(push);
   } else {
     direction_ = clampedToUnit(arrowKeys());
@@ -30,7 +30,8 @@ void VirtualJoystick::describe(engine::TypeBuilder<VirtualJoystick>& type) {
       .field("knob", &VirtualJoystick::knob)
       .field("reach", &VirtualJoystick::reach)
       .check([](const VirtualJoystick& stick) {
-        return stick.reach > 0.0f ? std::string{} : "reach must be above 0, is " + engine::toText(stick.reach);
+        return stick.reach > 0.0f ? std::string{}
+                                  : "reach must be above 0, is " + engine::toText(stick.reach);
       })
       .operation("OnPointerDown", &VirtualJoystick::OnPointerDown)
       .operation("OnPointerUp", &VirtualJoystick::OnPointerUp);

@@ -15,8 +15,8 @@ class Walker : public engine::Behaviour {
   SLAPDUEL_BEHAVIOUR(Walker)
  public:
   VirtualJoystick* joystick = nullptr;
-  engine::Transform* view = nullptr;      // the camera whose view sets what "up the screen" means
-  engine::Transform* leftLeg = nullptr;   // swung about their hips while walking
+  engine::Transform* view = nullptr;     // the camera whose view sets what "up the screen" means
+  engine::Transform* leftLeg = nullptr;  // swung about their hips while walking
   engine::Transform* rightLeg = nullptr;
   float speed = 4.5f;      // metres a second at a full push
   float turnRate = 10.0f;  // how fast the body turns to the way it goes (1/s)
