@@ -13,6 +13,9 @@ void Input::reset() {
   backQueued_ = backDown_ = false;
   buttonsQueued_.clear();
   buttonsDown_.clear();
+  for (bool& held : keysHeld_) held = false;
+  pointer_ = {};
+  tilt_.reset();
 }
 
 }  // namespace engine
