@@ -49,6 +49,7 @@ class Text : public Widget {
   TextAlign align = TextAlign::Center;
 };
 
+// Radial sweeps clockwise from the top within the ellipse the widget holds: at 1 it is a disc.
 enum class FillMethod { None, Horizontal, Radial };
 
 class Image : public Widget {

@@ -53,7 +53,9 @@ void main() {
   float turn = atan(d.x, -d.y) / 6.2831853;
   if (turn < 0.0) turn += 1.0;
   if (turn > uRadial) discard;
-  fragColor = uColor;
+  // Inside the ellipse the rectangle holds, with a soft rim a pixel wide.
+  float r = length(d);
+  fragColor = vec4(uColor.rgb, uColor.a * smoothstep(0.5, 0.5 - fwidth(r), r));
 }
 )";
 
