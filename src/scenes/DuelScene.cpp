@@ -22,6 +22,7 @@
 #include "scenes/DuelScreen.h"
 #include "scenes/LoadingOverlay.h"
 #include "scenes/Particles.h"
+#include "scenes/SceneryKit.h"
 #include "scenes/SoundKit.h"
 #include "scenes/WidgetKit.h"
 #include "state/SoundManagerScript.h"
@@ -73,28 +74,15 @@ constexpr float kStandOff = 0.45f;
 constexpr float kHandInset = 0.15f;  // rest points in from the table's edge
 constexpr float kHandSpread = 0.25f;
 
-// A solid block of scenery: it collides and it is drawn.
-GameObject& solidBox(engine::Scene& scene, GameObject* parent, std::string name, Vec3 at, Vec3 halfExtents,
-                     engine::Color color) {
-  GameObject& object = scene.createObject(std::move(name), parent);
-  object.transform().setLocalPosition(at);
-  object.addComponent<engine::Collider>().halfExtents = halfExtents;
-  engine::Shape block;
-  block.size = halfExtents * 2.0f;
-  block.color = color;
-  object.addComponent<engine::ShapeRenderer>().add(block);
-  return object;
-}
-
 void buildRoom(engine::Scene& scene, const RoomStyle& room) {
   GameObject& root = scene.createObject("Room");
   const Vec3 f = room.floorHalfExtents;
-  solidBox(scene, &root, "Floor", {0, -f.y, 0}, f, room.floorColor);
+  solidBlock(scene, &root, "Floor", {0, -f.y, 0}, f, room.floorColor);
   const float h = room.wallHeight / 2;
-  solidBox(scene, &root, "WallNorth", {0, h, f.z}, {f.x, h, 0.1f}, room.wallColor);
-  solidBox(scene, &root, "WallSouth", {0, h, -f.z}, {f.x, h, 0.1f}, room.wallColor);
-  solidBox(scene, &root, "WallEast", {f.x, h, 0}, {0.1f, h, f.z}, room.wallColor);
-  solidBox(scene, &root, "WallWest", {-f.x, h, 0}, {0.1f, h, f.z}, room.wallColor);
+  solidBlock(scene, &root, "WallNorth", {0, h, f.z}, {f.x, h, 0.1f}, room.wallColor);
+  solidBlock(scene, &root, "WallSouth", {0, h, -f.z}, {f.x, h, 0.1f}, room.wallColor);
+  solidBlock(scene, &root, "WallEast", {f.x, h, 0}, {0.1f, h, f.z}, room.wallColor);
+  solidBlock(scene, &root, "WallWest", {-f.x, h, 0}, {0.1f, h, f.z}, room.wallColor);
   GameObject& lamp = scene.createObject("KeyLight", &root);
   lamp.transform().setLocalPosition(room.lightPosition);
   auto& light = lamp.addComponent<engine::Light>();
@@ -122,7 +110,7 @@ GameObject& point(engine::Scene& scene, GameObject& parent, std::string name, Ve
 Table buildTable(engine::Scene& scene, const RoomStyle& room) {
   const Vec3 t = room.tableHalfExtents;
   GameObject& table =
-      solidBox(scene, nullptr, "Table", {0, t.y, 0}, t, room.tableColor);  // standing on the floor
+      solidBlock(scene, nullptr, "Table", {0, t.y, 0}, t, room.tableColor);  // standing on the floor
   GameObject& root = scene.createObject("DuelPoints");
   const float top = 2 * t.y;
   const float playerZ = -t.z - kStandOff;

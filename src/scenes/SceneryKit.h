@@ -1,5 +1,5 @@
 #pragma once
-// Scenery that is only looked at: a drawn box with no body, for rooms nothing walks into.
+// Boxes of scenery: drawn only, for what nothing touches, or solid, for floors and walls.
 
 #include <string>
 
@@ -10,5 +10,9 @@ namespace scenes {
 
 engine::GameObject& sceneryBlock(engine::Scene& scene, engine::GameObject& parent, std::string name,
                                  engine::Vec3 at, engine::Vec3 size, engine::Color color);
+
+// A block that collides as well as being drawn: a static collider of the same size, no body.
+engine::GameObject& solidBlock(engine::Scene& scene, engine::GameObject* parent, std::string name,
+                               engine::Vec3 at, engine::Vec3 halfExtents, engine::Color color);
 
 }  // namespace scenes
