@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Math.h"
 #include "engine/PhysicsWorld.h"
 #include "engine/Prefab.h"
 #include "engine/Sequence.h"
@@ -24,6 +25,10 @@ class Scene {
 
   const std::string& name() const { return name_; }
   bool running() const { return running_; }
+
+  // What the window shows behind everything drawn: a room's dusk, or an open sky.
+  static constexpr Color kDusk{0.16f, 0.18f, 0.24f, 1.0f};
+  Color sky = kDusk;
 
   GameObject& createObject(std::string name, GameObject* parent = nullptr);
   // A copy of the template under `parent`, at the parent's place.

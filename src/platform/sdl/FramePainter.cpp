@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/Scene.h"
+
 #include "platform/sdl/AdOverlay.h"
 #include "platform/sdl/Viewport.h"
 #include "platform/sdl/Window.h"
@@ -9,16 +11,14 @@
 namespace platform::sdl {
 namespace {
 
-constexpr engine::Color kSky{0.16f, 0.18f, 0.24f, 1.0f};
-
 // Black bars around the picture, the sky inside it.
-void clear(const Viewport& viewport, int drawableHeight) {
+void clear(const Viewport& viewport, int drawableHeight, engine::Color sky) {
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glEnable(GL_SCISSOR_TEST);
   glScissor(viewport.x, drawableHeight - viewport.y - viewport.height, viewport.width, viewport.height);
-  glClearColor(kSky.r, kSky.g, kSky.b, kSky.a);
+  glClearColor(sky.r, sky.g, sky.b, sky.a);
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
@@ -31,7 +31,7 @@ void FramePainter::paint(const engine::Scene* scene) {
   int width = 0, height = 0;
   window_.drawableSize(width, height);
   const Viewport viewport = letterbox(width, height);
-  clear(viewport, height);
+  clear(viewport, height, scene ? scene->sky : engine::Scene::kDusk);
   items_.clear();
   if (scene) {
     shapes_.draw(*scene, viewport, height);
