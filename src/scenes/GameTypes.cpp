@@ -23,6 +23,7 @@
 #include "scenes/CarShowroom.h"
 #include "stage/CarDriver.h"
 #include "stage/FollowCamera.h"
+#include "stage/PendulumSwing.h"
 #include "stage/PlayerSeat.h"
 #include "stage/Radar.h"
 #include "stage/SteeringWheel.h"
@@ -60,4 +61,5 @@ void registerGameTypes() {
   types.add<CarDriver>();
   types.add<PlayerSeat>();
   types.add<Radar>();
+  types.add<PendulumSwing>();
 }
