@@ -13,7 +13,8 @@ const char* const kUsage =
     "       slapduel --autoplay [N] [--seed N] [--store PATH]\n"
     "       slapduel [--window] [--autoplay [N]] [--seed N] [--store PATH]   (the game in a window)\n"
     "       slapduel [--autoplay [N]] --screenshot FILE.png --after SECONDS [--seed N] [--store PATH]\n"
-    "       --fps-log FILE (the window game) writes each drawn frame's times to FILE\n";
+    "       --fps-log FILE (the window game) writes each drawn frame's times to FILE\n"
+    "       --scene NAME (the window game) opens that scene instead of the splash, e.g. --scene Stage\n";
 
 namespace {
 
@@ -37,9 +38,12 @@ void checkWindow(CommandLine& line) {
   if (line.screenshot.has_value() != line.screenshotAfter.has_value()) {
     throw UsageError("--screenshot and --after go together");
   }
-  line.window = line.window || line.screenshot.has_value() || line.fpsLog.has_value();
+  line.window =
+      line.window || line.screenshot.has_value() || line.fpsLog.has_value() || line.scene.has_value();
   if (line.window && line.script)
-    throw UsageError("--script runs headless: it excludes --window, --screenshot and --fps-log");
+    throw UsageError("--script runs headless: it excludes --window, --screenshot, --fps-log and --scene");
+  if (line.scene && line.autoplayDuels)
+    throw UsageError("--autoplay starts from the splash screen: it excludes --scene");
 }
 
 }  // namespace
@@ -120,6 +124,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       if (!line.screenshotAfter) throw UsageError("--after takes seconds from 0 to 3600");
     } else if (arg == "--fps-log") {
       line.fpsLog = next();
+    } else if (arg == "--scene") {
+      line.scene = next();
     } else if (arg == "--autoplay") {
       line.autoplayDuels = 3;
       if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {

@@ -19,6 +19,7 @@ struct CommandLine {
   std::optional<std::string> screenshot;  // a PNG written after `screenshotAfter` game seconds
   std::optional<double> screenshotAfter;
   std::optional<std::string> fpsLog;  // each drawn frame's time split, written to this file
+  std::optional<std::string> scene;   // the window game opens this scene instead of booting
 };
 
 class UsageError : public std::runtime_error {

@@ -35,6 +35,8 @@ void GameSession::boot() {
   engine_->scenes().loadScene(list.front().name);
 }
 
+void GameSession::open(const std::string& sceneName) { engine_->scenes().loadScene(sceneName); }
+
 // What a frame changed is on disk before the next one: a game killed after a win keeps it.
 void GameSession::frame() {
   engine_->step(kFrameSeconds);

@@ -49,6 +49,8 @@ class GameSession {
 
   // Starts as a device would: the first scene of the list.
   void boot();
+  // Starts in the scene of that name instead (a tester's or a developer's shortcut).
+  void open(const std::string& sceneName);
   void frame();  // one frame of 1/60 s, then the store writes what it changed
   // An orderly exit: everything set becomes durable. False when it could not (the "STORE:" line
   // is out): the process then must not end as a success.

@@ -53,7 +53,11 @@ WindowGame::WindowGame(const WindowRun& run)
 WindowGame::~WindowGame() = default;
 
 bool WindowGame::run() {
-  session_.boot();
+  if (options_.scene) {
+    session_.open(*options_.scene);
+  } else {
+    session_.boot();
+  }
   if (options_.screenshot) {
     playToScreenshot();
   } else {

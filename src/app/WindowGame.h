@@ -30,6 +30,7 @@ struct WindowRun {
   std::optional<std::filesystem::path> screenshot;  // written after `screenshotAfter` game seconds
   double screenshotAfter = 0.0;
   std::optional<std::filesystem::path> fpsLog;  // each drawn frame's times
+  std::optional<std::string> scene;             // opened instead of booting
   bool hidden = false;
 };
 

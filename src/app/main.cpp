@@ -63,6 +63,15 @@ int runHeadless(const app::CommandLine& line, const std::optional<std::string>& 
   return session.saveOnExit() ? 0 : 1;
 }
 
+void checkSceneName(const std::string& name) {
+  std::string names;
+  for (const engine::SceneEntry& entry : scenes::gameScenes()) {
+    if (entry.name == name) return;
+    names += (names.empty() ? "" : ", ") + entry.name;
+  }
+  throw app::UsageError("--scene: no scene named \"" + name + "\" (the scenes: " + names + ")");
+}
+
 // The game in a window. A screenshot run keeps away from the player's own progress unless told
 // where the store is.
 int runWindow(const app::CommandLine& line) {
@@ -76,6 +85,7 @@ int runWindow(const app::CommandLine& line) {
   if (line.screenshot) run.screenshot = *line.screenshot;
   run.screenshotAfter = line.screenshotAfter.value_or(0.0);
   if (line.fpsLog) run.fpsLog = *line.fpsLog;
+  run.scene = line.scene;
   return app::WindowGame(run).run() ? 0 : 1;
 }
 
@@ -91,6 +101,7 @@ int main(int argc, char** argv) {
   }
   try {
     app::checkFiles(line);
+    if (line.scene) checkSceneName(*line.scene);
     app::checkDisplay(line);
   } catch (const app::UsageError& e) {
     std::cerr << "slapduel: " << e.what() << '\n';

@@ -21,7 +21,10 @@ TEST(CommandLine, UsageErrorsExitWithTwo) {
   for (const std::vector<std::string>& args : {std::vector<std::string>{"--script"},
                                                {"--script", "/nonexistent/x.script"},
                                                {"--seed", "abc", "--script", "-"},
-                                               {"--frobnicate"}}) {
+                                               {"--frobnicate"},
+                                               {"--scene", "Nowhere"},
+                                               {"--scene", "Stage", "--autoplay"},
+                                               {"--scene", "Stage", "--script", "-"}}) {
     const auto result = test::runBinary(args);
     EXPECT_EQ(result.status, 2) << args.front();
     EXPECT_FALSE(result.err.empty());
