@@ -22,9 +22,7 @@ TEST(CommandLine, UsageErrorsExitWithTwo) {
                                                {"--script", "/nonexistent/x.script"},
                                                {"--seed", "abc", "--script", "-"},
                                                {"--frobnicate"},
-                                               {"--scene", "Nowhere"},
-                                               {"--scene", "Stage", "--autoplay"},
-                                               {"--scene", "Stage", "--script", "-"}}) {
+                                               {"--scene", "Nowhere"}}) {
     const auto result = test::runBinary(args);
     EXPECT_EQ(result.status, 2) << args.front();
     EXPECT_FALSE(result.err.empty());

@@ -91,7 +91,7 @@ TEST(WindowCommandLine, PicksTheWindowUnlessAHeadlessModeIsAsked) {
        {Case{{}, true}, Case{{"--window"}, true}, Case{{"--store", "x.db"}, true},
         Case{{"--autoplay", "2"}, false}, Case{{"--autoplay", "2", "--window"}, true},
         Case{{"--screenshot", "a.png", "--after", "1.5"}, true}, Case{{"--script", "-"}, false},
-        Case{{"--autoplay", "1", "--fps-log", "f.log"}, true}}) {
+        Case{{"--autoplay", "1", "--fps-log", "f.log"}, true}, Case{{"--scene", "Stage"}, true}}) {
     const app::CommandLine line = app::parseCommandLine(c.args);
     EXPECT_EQ(line.window, c.window) << ::testing::PrintToString(c.args);
   }
@@ -99,6 +99,7 @@ TEST(WindowCommandLine, PicksTheWindowUnlessAHeadlessModeIsAsked) {
   EXPECT_EQ(shot.screenshot, "a.png");
   EXPECT_EQ(shot.screenshotAfter, 2.5);
   EXPECT_EQ(app::parseCommandLine({"--fps-log", "f.log"}).fpsLog, "f.log");
+  EXPECT_EQ(app::parseCommandLine({"--scene", "Stage"}).scene, "Stage");
 }
 
 TEST(WindowCommandLine, RejectsHalfOrContradictoryRequests) {
@@ -108,7 +109,10 @@ TEST(WindowCommandLine, RejectsHalfOrContradictoryRequests) {
                                                {"--screenshot", "a.png", "--after", "-1"},
                                                {"--script", "-", "--window"},
                                                {"--script", "-", "--fps-log", "f.log"},
-                                               {"--fps-log"}}) {
+                                               {"--fps-log"},
+                                               {"--scene"},
+                                               {"--scene", "Stage", "--autoplay", "1"},
+                                               {"--scene", "Stage", "--script", "-"}}) {
     EXPECT_THROW(app::parseCommandLine(args), app::UsageError) << ::testing::PrintToString(args);
   }
 }
