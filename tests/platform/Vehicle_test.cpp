@@ -11,6 +11,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -67,19 +68,25 @@ bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::is
 class VehicleTest : public ::testing::Test {
  protected:
   // A ground box with its top at y = 0, the car above it at the origin facing +z, and whatever
-  // else the test adds.
-  void build(const std::function<void(engine::Scene&)>& extra = {}) {
+  // else the test adds. The car's parts join in `order`: C collider, B body, V vehicle.
+  void build(const std::function<void(engine::Scene&)>& extra = {}, std::string_view order = "CBV") {
     test::loadScene(engine, [&](engine::Scene& s) {
       addStaticBox(s, "Ground", {0.0f, -0.5f, 0.0f}, {200.0f, 0.5f, 200.0f});
       car = &s.createObject("Car");
       car->transform().setPosition({0.0f, 1.0f, 0.0f});
-      car->addComponent<engine::Collider>().halfExtents = kChassisHalfExtents;
-      body = &car->addComponent<engine::RigidBody>();
-      body->setMass(1200.0f);
-      vehicle = &car->addComponent<engine::Vehicle>();
+      for (char part : order) {
+        if (part == 'C') car->addComponent<engine::Collider>().halfExtents = kChassisHalfExtents;
+        if (part == 'B') (body = &car->addComponent<engine::RigidBody>())->setMass(1200.0f);
+        if (part == 'V') vehicle = &car->addComponent<engine::Vehicle>();
+      }
       contacts = &car->addComponent<ContactNames>();
       if (extra) extra(s);
     });
+  }
+  // Where the chassis rests: each spring carries a quarter of the weight.
+  float restingHeight() const {
+    const float sag = 9.81f / (4.0f * vehicle->suspensionStiffness);
+    return vehicle->wheelRadius + vehicle->suspensionRestLength - sag - vehicle->wheelConnectionHeight;
   }
   void run(float seconds) {
     const long steps = std::lround(seconds / kStep);
@@ -109,6 +116,7 @@ TEST_F(VehicleTest, SettlesOnItsFourWheelsAboveTheGround) {
   const float settled = height();
   run(1.0f);
   EXPECT_NEAR(height(), settled, 0.005f) << "at rest";
+  EXPECT_NEAR(settled, restingHeight(), 0.005f);
   EXPECT_GT(settled - kChassisHalfExtents.y, 0.1f) << "the chassis clears the ground";
   EXPECT_LT(angleBetween(car->transform().rotation(), engine::Quat::identity()), 1.0f);
   EXPECT_NEAR(vehicle->speed(), 0.0f, 0.01f);
@@ -125,6 +133,19 @@ TEST_F(VehicleTest, SettlesOnItsFourWheelsAboveTheGround) {
   }
   EXPECT_DOUBLE_EQ(vehicle->damagePercent(), 0.0) << "settling is no crash";
 }
+
+class VehiclePartsOrderTest : public VehicleTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(VehiclePartsOrderTest, PartsJoiningInAnyOrderMakeTheSameCar) {
+  build({}, GetParam());
+  settle();
+  EXPECT_NEAR(height(), restingHeight(), 0.005f);
+  vehicle->throttle = 1.0f;
+  run(1.0f);
+  EXPECT_GT(vehicle->speed(), 2.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, VehiclePartsOrderTest, ::testing::Values("CBV", "VBC", "VCB", "BVC"));
 
 TEST_F(VehicleTest, WheelsRollOverTriggersAndTheChassisStillReportsThem) {
   build([](engine::Scene& s) {
