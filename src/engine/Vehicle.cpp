@@ -1,6 +1,7 @@
 #include "engine/Vehicle.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "engine/GameObject.h"
 #include "engine/PhysicsWorld.h"

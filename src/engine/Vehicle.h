@@ -3,12 +3,18 @@
 // box Collider as its shape). The PhysicsWorld backend runs the wheels in its fixed step; this
 // component holds the driver's inputs, the tuning, and what the step wrote back.
 //
-// Axes are the car object's own: x right, y up, z forward. Tuning is in metres, newtons and
-// degrees, in the object's local space, unscaled (keep the car object at scale 1). Wheels are
-// numbered front left, front right, rear left, rear right; the front ones steer, the rear ones
-// drive. Wheels are rays, not bodies: they stand on anything solid except the chassis itself and
-// triggers, and they report no contacts; the chassis box reports its contacts and triggers to the
-// car object's behaviours like any other body.
+// - Axes are the car object's own: x right, y up, z forward. Tuning is in metres, newtons and
+//   degrees, in the object's local space, unscaled (keep the car object at scale 1).
+// - Wheels are numbered front left, front right, rear left, rear right; the front ones steer, the
+//   rear ones drive. They are rays, not bodies: they stand on anything solid (scenery, kinematic
+//   and dynamic bodies) except the chassis itself and triggers, push nothing down, and report no
+//   contacts. The chassis box collides and reports contacts and triggers to the car object's
+//   behaviours like any other body; give the car object that one collider only.
+// - The wheels run while the body is enabled and dynamic; a kinematic or disabled body, or a
+//   disabled Vehicle, leaves a plain box.
+// - Placing the car: set the object's transform, then stopDead(). Moving the transform alone does
+//   nothing, as for any dynamic body.
+// - Drawing: wheel(i) after each physics step, or setWheelObjects() to have objects follow.
 
 #include <array>
 
@@ -52,7 +58,8 @@ class Vehicle : public Behaviour {
   float rollInfluence = 0.1f;           // 0 keeps the car upright in turns, 1 is full body roll
 
   // Damage: a physics step whose change of chassis velocity exceeds the threshold (a crash, not a
-  // bump) adds damagePerImpactSpeed percent per m/s of that change.
+  // bump) adds damagePerImpactSpeed percent per m/s of that change, up to 100. Velocity the game
+  // sets itself (RigidBody::setVelocity, stopDead) is no impact.
   float impactThreshold = 3.0f;       // m/s per step
   float damagePerImpactSpeed = 2.0f;  // percent per m/s
 
@@ -68,8 +75,9 @@ class Vehicle : public Behaviour {
   // move the object, then call this to place the car.
   void stopDead();
 
-  // These objects (entries may be null) take the wheels' world poses after each physics step. Give
-  // them no Collider: a static shape under the chassis would stop it.
+  // These objects (entries may be null) take the wheels' world poses after each physics step. They
+  // must live as long as the car (children of it, say), and carry no Collider: the wheels would
+  // stand on it.
   void setWheelObjects(const std::array<GameObject*, kWheelCount>& wheels) { wheelObjects_ = wheels; }
 
   // Where a wheel's suspension meets the chassis, in the object's local space.
