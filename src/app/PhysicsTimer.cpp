@@ -22,6 +22,8 @@ class TimedWorld final : public engine::PhysicsWorld {
   void removeCollider(engine::Collider& collider) override { inner_->removeCollider(collider); }
   void addJoint(engine::Joint& joint) override { inner_->addJoint(joint); }
   void removeJoint(engine::Joint& joint) override { inner_->removeJoint(joint); }
+  void addVehicle(engine::Vehicle& vehicle) override { inner_->addVehicle(vehicle); }
+  void removeVehicle(engine::Vehicle& vehicle) override { inner_->removeVehicle(vehicle); }
   void forget(engine::Component& component) override { inner_->forget(component); }
 
  private:

@@ -12,6 +12,7 @@ class Collider;
 class Component;
 class Joint;
 class RigidBody;
+class Vehicle;
 
 // Components join in onEnable and leave in onDisable. Leaving may report contact and trigger
 // exits at once, so a handler can run inside the call.
@@ -27,6 +28,9 @@ class PhysicsWorld {
   virtual void removeCollider(Collider& collider) = 0;
   virtual void addJoint(Joint& joint) = 0;
   virtual void removeJoint(Joint& joint) = 0;
+  // A car's wheels run on the RigidBody of the vehicle's object while that body is dynamic.
+  virtual void addVehicle(Vehicle& vehicle) = 0;
+  virtual void removeVehicle(Vehicle& vehicle) = 0;
   // The component is being destroyed while still in the world: drop it quietly, without touching
   // its object, which is already half gone.
   virtual void forget(Component& component) = 0;

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Physics.h"
+#include "engine/Vehicle.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/BulletShapes.h"
 #include "platform/physics/BulletWorld_local.h"
@@ -46,7 +47,12 @@ std::unique_ptr<engine::PhysicsWorld> makeBulletWorld() { return std::make_uniqu
 BulletWorld::BulletWorld() { world_.setGravity(btVector3(0.0f, kGravity, 0.0f)); }
 
 BulletWorld::~BulletWorld() {
-  // Constraints before the bodies they link; components still holding handles are told they left.
+  // Constraints and wheels before the bodies they hold; components still holding handles are told
+  // they left.
+  for (auto& v : vehicles_) {
+    disconnectVehicle(*v);
+    v->vehicle->backendHandle = nullptr;
+  }
   for (auto& j : joints_) {
     disconnect(*j);
     j->joint->backendHandle = nullptr;
@@ -100,6 +106,7 @@ void BulletWorld::bodyChanged(engine::RigidBody& body) {
   r.setLinearVelocity(dynamic ? linear : btVector3(0.0f, 0.0f, 0.0f));
   r.setAngularVelocity(dynamic ? angular : btVector3(0.0f, 0.0f, 0.0f));
   body.cachedVelocity = toEngine(r.getLinearVelocity());
+  connectVehicles();
 }
 
 void BulletWorld::forget(engine::Component& component) {
@@ -117,6 +124,11 @@ void BulletWorld::forget(engine::Component& component) {
   std::erase_if(joints_, [&](const std::unique_ptr<JointEntry>& j) {
     if (static_cast<engine::Component*>(j->joint) != &component) return false;
     disconnect(*j);
+    return true;
+  });
+  std::erase_if(vehicles_, [&](const std::unique_ptr<VehicleEntry>& v) {
+    if (static_cast<engine::Component*>(v->vehicle) != &component) return false;
+    disconnectVehicle(*v);
     return true;
   });
   // The rest of the object is going too, so nothing is rebuilt and no one is told.
@@ -152,6 +164,7 @@ void BulletWorld::rebuild(engine::GameObject& object) {
       addEntry(object, nullptr, collider);
   }
   connectPendingJoints();
+  connectVehicles();
   if (!hasEntries(object)) contacts_.objectLeft(object);
 }
 
@@ -209,6 +222,9 @@ void BulletWorld::removeEntriesOf(const engine::GameObject* object) {
   auto owned = [object](const Entry* e) { return e && e->object == object; };
   for (auto& j : joints_) {
     if (owned(j->a) || owned(j->b)) disconnect(*j);
+  }
+  for (auto& v : vehicles_) {
+    if (owned(v->chassis)) disconnectVehicle(*v);
   }
   std::erase_if(entries_, [&](const std::unique_ptr<Entry>& e) {
     if (!owned(e.get())) return false;

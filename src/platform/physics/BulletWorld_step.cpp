@@ -27,8 +27,10 @@ bool reported(const Entry& a, const Entry& b, bool trigger) {
 void BulletWorld::step(float fixedDeltaTime) {
   pullPoses();
   applyPending();
+  driveVehicles(fixedDeltaTime);
   world_.stepSimulation(fixedDeltaTime, 1, fixedDeltaTime);
   pushPoses();
+  writeBackVehicles();  // after the chassis has moved its object, so wheel objects land on it
   collectContacts();
   contacts_.dispatch();
 }

@@ -15,7 +15,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Vehicle;
+}  // namespace engine
 
 namespace platform {
 
@@ -49,6 +50,15 @@ struct JointEntry {
   Entry* b = nullptr;  // null when pinned to the world
 };
 
+// A car's wheels: a Bullet raycast vehicle on its chassis entry, while that entry is dynamic.
+struct VehicleEntry {
+  engine::Vehicle* vehicle = nullptr;
+  Entry* chassis = nullptr;  // null while not connected
+  std::unique_ptr<btVehicleRaycaster> raycaster;
+  std::unique_ptr<btRaycastVehicle> raycast;
+  btVector3 velocityBefore{0.0f, 0.0f, 0.0f};  // the chassis, as the step began
+};
+
 class BulletWorld final : public engine::PhysicsWorld {
  public:
   BulletWorld();
@@ -62,6 +72,8 @@ class BulletWorld final : public engine::PhysicsWorld {
   void removeCollider(engine::Collider& collider) override;
   void addJoint(engine::Joint& joint) override;
   void removeJoint(engine::Joint& joint) override;
+  void addVehicle(engine::Vehicle& vehicle) override;
+  void removeVehicle(engine::Vehicle& vehicle) override;
   void forget(engine::Component& component) override;
 
  private:
@@ -86,10 +98,18 @@ class BulletWorld final : public engine::PhysicsWorld {
   void disconnect(JointEntry& j);
   Entry* bodyEntryFor(const engine::RigidBody* body) const;
 
+  // Vehicles (BulletWorld_vehicles.cpp).
+  void connectVehicles();
+  void connectVehicle(VehicleEntry& v, Entry& chassis);
+  void disconnectVehicle(VehicleEntry& v);
+  void driveVehicles(float fixedDeltaTime);
+  void writeBackVehicles();
+
   std::vector<engine::RigidBody*> bodies_;    // enabled, in the world
   std::vector<engine::Collider*> colliders_;  // enabled, in the world
   std::vector<std::unique_ptr<Entry>> entries_;
   std::vector<std::unique_ptr<JointEntry>> joints_;
+  std::vector<std::unique_ptr<VehicleEntry>> vehicles_;
   std::vector<Entry*> dynamicOrder_;  // reused each step
   ContactTracker contacts_;
 
