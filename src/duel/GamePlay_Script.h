@@ -65,6 +65,7 @@ class GamePlay_Script : public engine::Behaviour {
   engine::Button* handPowerButton = nullptr;
   engine::Text* TotelCoin = nullptr;
   std::vector<engine::AudioSource*> audioSource;  // every source the sound setting mutes
+  int damage = 0;  // the stage vehicle's whole damage in percent, kept by the car; read at the finish
 
   static inline int currentCar = 0;  // the car last picked by SelectCar
 

@@ -20,6 +20,14 @@
 #include "menus/SplashScreen.h"
 #include "outcome/GameOverScript.h"
 #include "scenes/CarShowroom.h"
+#include "stage/Countdown.h"
+#include "stage/LevelComplete.h"
+#include "stage/Lights.h"
+#include "stage/PointsOnCollision.h"
+#include "stage/StageTimeUp.h"
+#include "stage/TrafficCar.h"
+#include "stage/revivecheck.h"
+#include "stage/tunnelScript.h"
 #include "state/SoundManagerScript.h"
 
 void registerGameTypes() {
@@ -44,4 +52,12 @@ void registerGameTypes() {
   types.add<CarShowroom>();
   types.add<MainMenuScript>();
   types.add<LevelSelectionScript>();
+  types.add<Countdown>();
+  types.add<PointsOnCollision>();
+  types.add<LevelComplete>();
+  types.add<tunnelScript>();
+  types.add<revivecheck>();
+  types.add<TrafficCar>();
+  types.add<Lights>();
+  types.add<StageTimeUp>();
 }
