@@ -20,6 +20,7 @@
 #include "menus/SplashScreen.h"
 #include "outcome/GameOverScript.h"
 #include "scenes/CarShowroom.h"
+#include "scenes/DialogCloser.h"
 #include "stage/Countdown.h"
 #include "stage/LevelComplete.h"
 #include "stage/Lights.h"
@@ -50,6 +51,7 @@ void registerGameTypes() {
   types.add<CarSpecification>();
   types.add<CarSelectionScript>();
   types.add<CarShowroom>();
+  types.add<DialogCloser>();
   types.add<MainMenuScript>();
   types.add<LevelSelectionScript>();
   types.add<Countdown>();
