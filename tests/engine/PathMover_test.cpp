@@ -57,8 +57,8 @@ TEST_F(PathMoverTest, DrivesRoundTheClosedPathFacingTheWayItGoes) {
   };
   // A first frame places it on the first point, then 4 units a second: corners at 5, 7.5, 12.5 s.
   const Case cases[] = {
-      {2.5f, {0, 0, 10}, {0, 0, 1}},   {6.0f, {4, 0, 20}, {1, 0, 0}},   {10.0f, {10, 0, 10}, {0, 0, -1}},
-      {13.5f, {6, 0, 0}, {-1, 0, 0}},  {15.0f, {0, 0, 0}, {0, 0, 1}},   {17.5f, {0, 0, 10}, {0, 0, 1}},
+      {2.5f, {0, 0, 10}, {0, 0, 1}},  {6.0f, {4, 0, 20}, {1, 0, 0}}, {10.0f, {10, 0, 10}, {0, 0, -1}},
+      {13.5f, {6, 0, 0}, {-1, 0, 0}}, {15.0f, {0, 0, 0}, {0, 0, 1}}, {17.5f, {0, 0, 10}, {0, 0, 1}},
   };
   engine.step(0.0f);  // the start step: on the first point, facing the first leg
   expectNear(at(), {0, 0, 0});
