@@ -4,16 +4,16 @@
 #include "stage/Countdown.h"
 #include "state/GameConstants.h"
 
-// The countdown raises timeup but stops nothing else; timeup stays raised after more time, so
-// the countdown's own stop tells a fresh run-out from the last one.
+// The countdown raises timeup and stops itself; timeup stays raised after more time, so the
+// countdown's own stop tells a fresh run-out from the last one. The stage itself runs on (the
+// warning keeps beeping, the extra time counts from its first frame), only the driving controls
+// make way for the dialog.
 void StageTimeUp::update() {
   const bool timeIsUp = countdown->stop && GameConstants::timeup;
   if (timeIsUp == timeIsUp_) return;
   timeIsUp_ = timeIsUp;
   timeUpDialog->setActive(timeIsUp);
-  if (!timeIsUp) return;
-  GameConstants::isGameStarted = false;
-  rcc_UI->setActive(false);
+  if (timeIsUp) rcc_UI->setActive(false);
 }
 
 void StageTimeUp::describe(engine::TypeBuilder<StageTimeUp>& type) {

@@ -1,6 +1,6 @@
 #pragma once
-// When the stage's countdown runs out, the game stops and a dialog offers more time or the way
-// back to the main menu; once the countdown runs again (more time) the dialog goes.
+// When the stage's countdown runs out, a dialog takes the place of the driving controls and offers
+// more time or the way back to the main menu; once the countdown runs again the dialog goes.
 
 #include "engine/Behaviour.h"
 #include "engine/Reflection.h"
