@@ -41,7 +41,7 @@ constexpr float kRoadHalfWidth = 6.0f;
 constexpr float kRoadEnd = kFinishZ + 10.0f;
 constexpr float kTunnelZ = 420.0f;
 constexpr float kTunnelHalfLength = 25.0f;
-constexpr float kLitIntensity = 0.0f;  // the police lights start dark; their behaviour flashes them
+constexpr float kStartIntensity = 0.0f;  // the police lights start dark; their behaviour flashes them
 
 // A drawn box; with `halfExtents` it is also a collider of that size.
 GameObject& block(engine::Scene& scene, GameObject* parent, std::string name, Vec3 at, Vec3 halfExtents,
@@ -148,7 +148,7 @@ Lights& buildPoliceCar(engine::Scene& scene) {
     auto& l = bulb.addComponent<engine::Light>();
     l.kind = engine::LightKind::Point;
     l.color = color;
-    l.intensity = kLitIntensity;
+    l.intensity = kStartIntensity;
     l.range = 8.0f;
     return &l;
   };
