@@ -228,7 +228,8 @@ void GamePlay_Script::describe(engine::TypeBuilder<GamePlay_Script>& type) {
       .field("rewardedVideoLoaded", &G::rewardedVideoLoaded)
       .field("healthButton", &G::healthButton)
       .field("handPowerButton", &G::handPowerButton)
-      .field("TotelCoin", &G::TotelCoin);
+      .field("TotelCoin", &G::TotelCoin)
+      .field("damage", &G::damage);
   type.operation("OnPointerDown", &G::OnPointerDown)
       .operation("OnPointerUp", &G::OnPointerUp)
       .operation("SliderOnValueChange", &G::SliderOnValueChange)

@@ -56,7 +56,6 @@ class GamePlay_Script : public engine::Behaviour {
   engine::GameObject* ExitCar_Button = nullptr;
   int currentCash = 0;
   engine::GameObject* RepairDialouge = nullptr;
-  int damage = 0;  // the stage car's whole damage percentage
   float healthPower = 0.0f;
   float handPower = 0.0f;  // added to every slap by the player fighter
   float opponentHandPower = 0.0f;
@@ -66,6 +65,7 @@ class GamePlay_Script : public engine::Behaviour {
   engine::Button* handPowerButton = nullptr;
   engine::Text* TotelCoin = nullptr;
   std::vector<engine::AudioSource*> audioSource;  // every source the sound setting mutes
+  int damage = 0;  // the stage vehicle's whole damage in percent, kept by the car; read at the finish
 
   static inline int currentCar = 0;  // the car last picked by SelectCar
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Widget.h"
 #include "menus/LoadingScript.h"
 #include "platform/PrefsStore.h"
+#include "stage/Countdown.h"
 #include "state/GameConstants.h"
 #include "state/LevelConstants.h"
 #include "state/PrefsKeys.h"
@@ -76,9 +77,13 @@ void GameOverScript::LevelFailed() {
   GameConstants::levelComplete = false;
 
   bookExperience();
-  currentCash = matchScore();
-  missionReward_TextLose->text = engine::toText(currentCash);
-  TotalMissionReward_TextLose->text = engine::toText(addToStored(keys::cash, currentCash));
+  // The stage's pendulum fails the level on every hit; only the first failure pays the score.
+  if (!lossBooked_) {
+    lossBooked_ = true;
+    currentCash = matchScore();
+    missionReward_TextLose->text = engine::toText(currentCash);
+    TotalMissionReward_TextLose->text = engine::toText(addToStored(keys::cash, currentCash));
+  }
 
   startSequence(LvlFailedDelay(3.0f));
 }

@@ -13,6 +13,7 @@ class GameObject;
 class Text;
 }  // namespace engine
 
+class Countdown;
 class GamePlay_Script;
 class LoadingScript;
 class SoundManagerScript;
@@ -40,9 +41,7 @@ class GameOverScript : public engine::Behaviour {
   engine::Prefab winPaticle;
   int currentXP = 0;
   int currentCash = 0;
-  // The stage countdown; reached through its "startTimer" operation, so the duel scenes, which
-  // carry no countdown, need none of its code.
-  engine::Behaviour* timer = nullptr;
+  Countdown* timer = nullptr;  // the stage countdown; the duel rooms have none
 
   // Booking.
   void LevelComplete();
@@ -74,6 +73,8 @@ class GameOverScript : public engine::Behaviour {
   static void describe(engine::TypeBuilder<GameOverScript>& type);
 
  private:
+  bool lossBooked_ = false;  // a repeated failure (the stage's pendulum) pays the score once
+
   void bookExperience();
   int matchScore() const;
   void playControlsOffScreen();

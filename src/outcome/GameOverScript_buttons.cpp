@@ -16,6 +16,7 @@
 #include "platform/BuildSettings.h"
 #include "platform/Device.h"
 #include "platform/PrefsStore.h"
+#include "stage/Countdown.h"
 #include "state/GameConstants.h"
 #include "state/LevelConstants.h"
 #include "state/PrefsKeys.h"
@@ -124,7 +125,7 @@ void GameOverScript::ChangeTitle() {
 void GameOverScript::GetMoreTime() {
   TimeUp1->setActive(true);
   // A duel room has no countdown to restart; the rest of the extra time still applies.
-  if (timer) engine::BoundCall(*timer, "startTimer", kExtraTimeSeconds)();
+  if (timer) timer->startTimer(kExtraTimeSeconds);
   rcc_UI->setActive(true);
   GameConstants::isGameStarted = true;
   engine::Time::setTimeScale(1.0f);

@@ -21,14 +21,23 @@
 #include "menus/StageEntry.h"
 #include "outcome/GameOverScript.h"
 #include "scenes/CarShowroom.h"
+#include "scenes/DialogCloser.h"
 #include "stage/CarDriver.h"
+#include "stage/Countdown.h"
 #include "stage/FollowCamera.h"
+#include "stage/LevelComplete.h"
+#include "stage/Lights.h"
 #include "stage/PendulumSwing.h"
 #include "stage/PlayerSeat.h"
+#include "stage/PointsOnCollision.h"
 #include "stage/Radar.h"
+#include "stage/StageTimeUp.h"
 #include "stage/SteeringWheel.h"
+#include "stage/TrafficCar.h"
 #include "stage/VirtualJoystick.h"
 #include "stage/Walker.h"
+#include "stage/revivecheck.h"
+#include "stage/tunnelScript.h"
 #include "state/SoundManagerScript.h"
 
 void registerGameTypes() {
@@ -51,8 +60,17 @@ void registerGameTypes() {
   types.add<CarSpecification>();
   types.add<CarSelectionScript>();
   types.add<CarShowroom>();
+  types.add<DialogCloser>();
   types.add<MainMenuScript>();
   types.add<LevelSelectionScript>();
+  types.add<Countdown>();
+  types.add<PointsOnCollision>();
+  types.add<LevelComplete>();
+  types.add<tunnelScript>();
+  types.add<revivecheck>();
+  types.add<TrafficCar>();
+  types.add<Lights>();
+  types.add<StageTimeUp>();
   types.add<StageEntry>();
   types.add<VirtualJoystick>();
   types.add<Walker>();

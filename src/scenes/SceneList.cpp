@@ -5,6 +5,7 @@
 #include "scenes/MainMenuScene.h"
 #include "scenes/SandboxScene.h"
 #include "scenes/SplashScene.h"
+#include "scenes/StageScene.h"
 
 namespace scenes {
 
@@ -18,6 +19,7 @@ std::vector<engine::SceneEntry> gameScenes() {
   for (const RoomStyle& room : duelRooms()) {
     list.push_back({std::string(room.sceneName), [&room](engine::Scene& s) { return buildDuel(s, room); }});
   }
+  list.push_back({"Stage", buildStage});
   // The workshop scene stays reachable by name for trying things out, after the game's own.
   list.push_back({"Sandbox", buildSandbox});
   return list;

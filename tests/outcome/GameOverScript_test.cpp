@@ -26,6 +26,7 @@
 #include "platform/PrefsStore.h"
 #include "platform/Services.h"
 #include "platform/TempStore.h"
+#include "stage/Countdown.h"
 #include "state/GameConstants.h"
 #include "state/LevelConstants.h"
 #include "state/PrefsKeys.h"
@@ -36,17 +37,6 @@
 namespace {
 
 constexpr float kFrame = 0.05f;
-
-// Stands in for the stage countdown: only its "startTimer" operation is reached.
-class FakeCountdown : public engine::Behaviour {
-  SLAPDUEL_BEHAVIOUR(FakeCountdown)
- public:
-  std::vector<float> starts;
-  void startTimer(float from) { starts.push_back(from); }
-  static void describe(engine::TypeBuilder<FakeCountdown>& type) {
-    type.operation("startTimer", &FakeCountdown::startTimer);
-  }
-};
 
 // What a scene load saw of the old scene at each of its build steps (the old scene is still
 // current while the new one builds).
@@ -61,8 +51,6 @@ struct LoadStep {
 class GameOverScriptTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::TypeRegistry::instance().add<FakeCountdown>();
-
     GameConstants::ResetToLaunchValues();
     engine::Random::seed(7);
 
@@ -93,7 +81,13 @@ class GameOverScriptTest : public ::testing::Test {
     gamePlay_->Plyrscript = &table.addCharacter(fighter);
     table.finish();
     gameOver_ = table.gameOver;
-    timer_ = &s.createObject("Timer").addComponent<FakeCountdown>();
+    // Asleep: only the extra time starts it.
+    engine::GameObject& timer = s.createObject("Timer");
+    timer.setActive(false);
+    timer_ = &timer.addComponent<Countdown>();
+    timer_->gameOverScript = gameOver_;
+    timer_->soundManager_Script = sound_;
+    timer_->text = &s.createObject("TimerText", &timer).addComponent<engine::Text>();
     gameOver_->timer = timer_;
   }
 
@@ -141,7 +135,7 @@ class GameOverScriptTest : public ::testing::Test {
   LoadingScript* loading_ = nullptr;
   GamePlay_Script* gamePlay_ = nullptr;
   GameOverScript* gameOver_ = nullptr;
-  FakeCountdown* timer_ = nullptr;
+  Countdown* timer_ = nullptr;
 };
 
 // ---- Win ----
@@ -331,6 +325,30 @@ TEST_F(GameOverScriptTest, LossPaysTheScoreOnlyAndShowsTheLoseDialogAfterThreeAn
   EXPECT_FALSE(gameOver_->gamePlay_UI->activeSelf());
   EXPECT_TRUE(traced("sound: levelFailed"));
   EXPECT_TRUE(traced("ad: Show_interstitial interstitial_GO"));
+}
+
+// The stage's pendulum fails the level on every hit: each failure sets the flags and shows the
+// lose dialog again, but the score reaches the stored cash once.
+TEST_F(GameOverScriptTest, ARepeatedFailurePaysTheScoreOnce) {
+  store_->setInt(keys::cash, 300);
+  gamePlay_->Plyrscript->score = 35;
+  gameOver_->LevelFailed();
+  runFor(4.0f);
+  gameOver_->gameOver_Dialog->setActive(false);
+  GameConstants::levelFailed = false;
+  clearTrace();
+
+  gameOver_->LevelFailed();
+
+  EXPECT_EQ(stored(keys::cash), 335);
+  EXPECT_FALSE(traced("pref: cash=370"));
+  EXPECT_EQ(gameOver_->missionReward_TextLose->text, "35");
+  EXPECT_EQ(gameOver_->TotalMissionReward_TextLose->text, "335");
+  EXPECT_TRUE(GameConstants::levelFailed);
+  EXPECT_TRUE(GameConstants::isGameOver);
+  runFor(3.55f);
+  EXPECT_TRUE(gameOver_->gameOver_Dialog->activeSelf());
+  EXPECT_TRUE(traced("sound: levelFailed"));
 }
 
 TEST_F(GameOverScriptTest, ReviveIsOfferedOnlyWithAVideoReadyWhileTheDuelRuns) {
@@ -536,7 +554,8 @@ TEST_F(GameOverScriptTest, MoreTimeRestartsTheCountdownFromSixtySecondsWhenThere
     GameConstants::isGameStarted = false;
     gameOver_->TimeUp1->setActive(false);
     gameOver_->rcc_UI->setActive(false);
-    timer_->starts.clear();
+    timer_->timeLeft = 5.0f;
+    timer_->stop = true;
     gameOver_->timer = countdown ? timer_ : nullptr;
     engine::Time::setTimeScale(0.0f);
 
@@ -544,7 +563,8 @@ TEST_F(GameOverScriptTest, MoreTimeRestartsTheCountdownFromSixtySecondsWhenThere
 
     EXPECT_TRUE(gameOver_->TimeUp1->activeSelf());
     EXPECT_TRUE(gameOver_->rcc_UI->activeSelf());
-    EXPECT_EQ(timer_->starts, countdown ? std::vector<float>{60.0f} : std::vector<float>{});
+    EXPECT_EQ(timer_->timeLeft, countdown ? 60.0f : 5.0f);
+    EXPECT_EQ(timer_->stop, !countdown);
     EXPECT_TRUE(GameConstants::isGameStarted);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 

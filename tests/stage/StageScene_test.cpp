@@ -1,0 +1,205 @@
+// The scene "Stage" as the game runs it: where it sits in the scene list, what it holds and how
+// it is wired, that only the finish is "Environment" along the road, that a stage without the
+// match controller fails its build, and the traffic car halting its mover.
+#include "scenes/StageScene.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameSession.h"
+#include "duel/GamePlay_Script.h"
+#include "engine/ContinuousRotation.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Light.h"
+#include "engine/PathMover.h"
+#include "engine/Physics.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "outcome/GameOverScript.h"
+#include "platform/TempStore.h"
+#include "scenes/DuelScene.h"
+#include "scenes/GameTypes.h"
+#include "scenes/SceneList.h"
+#include "stage/Countdown.h"
+#include "stage/LevelComplete.h"
+#include "stage/Lights.h"
+#include "stage/PointsOnCollision.h"
+#include "stage/TrafficCar.h"
+#include "stage/tunnelScript.h"
+#include "state/SoundManagerScript.h"
+#include "support/TestScene.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec3;
+
+template <class T>
+T& only(const engine::Scene& scene) {
+  const std::vector<T*> found = test::all<T>(scene);
+  if (found.size() != 1) throw std::runtime_error("expected one " + std::string(T::kTypeName));
+  return *found.front();
+}
+
+class StageRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    registerGameTypes();
+    session_ =
+        std::make_unique<app::GameSession>(app::SessionOptions{store_.file(), scenes::gameScenes(), 3});
+  }
+  void TearDown() override { session_.reset(); }
+
+  void load() { session_->engine().scenes().loadScene("Stage"); }
+  void run(float seconds) {
+    for (float t = 0; t < seconds; t += app::GameSession::kFrameSeconds) session_->frame();
+  }
+  engine::Scene& scene() { return *session_->engine().scene(); }
+
+  platform::TempStore store_;
+  std::unique_ptr<app::GameSession> session_;
+};
+
+TEST(StageList, ComesAfterTheDuelsAndBeforeTheWorkshop) {
+  std::vector<std::string> names;
+  for (const auto& entry : scenes::gameScenes()) names.push_back(entry.name);
+  const auto stage = std::find(names.begin(), names.end(), "Stage");
+  ASSERT_NE(stage, names.end());
+  EXPECT_EQ(stage - names.begin(), scenes::kFirstDuelScene + 3);
+  ASSERT_NE(stage + 1, names.end());
+  EXPECT_EQ(*(stage + 1), "Sandbox");
+}
+
+TEST_F(StageRun, HoldsTheStageBehavioursWiredToOneAnother) {
+  load();
+  engine::Scene& s = scene();
+  GameObject* controllerObject = s.find("GamePlayScript");
+  ASSERT_NE(controllerObject, nullptr);
+  auto* match = controllerObject->getComponent<GamePlay_Script>();
+  ASSERT_NE(match, nullptr);
+  auto& gameOver = only<GameOverScript>(s);
+  auto& countdown = only<Countdown>(s);
+  EXPECT_EQ(gameOver.timer, &countdown);
+  EXPECT_EQ(gameOver.gamePlay, match);
+  EXPECT_EQ(match->GameoverScript, &gameOver);
+  EXPECT_EQ(countdown.soundManager_Script, &only<SoundManagerScript>(s));
+
+  GameObject* car = s.find("PlayerCar");
+  ASSERT_NE(car, nullptr);
+  EXPECT_EQ(car->tag(), "Player");
+  EXPECT_NE(car->getComponent<engine::RigidBody>(), nullptr);
+  EXPECT_EQ(&only<PointsOnCollision>(s).gameObject(), car);
+  EXPECT_EQ(&only<LevelComplete>(s).gameObject(), car);
+  EXPECT_EQ(&only<tunnelScript>(s).gameObject(), car);
+  EXPECT_EQ(only<PointsOnCollision>(s).gameover, &gameOver);
+
+  GameObject* traffic = s.find("TrafficCar");
+  ASSERT_NE(traffic, nullptr);
+  auto* trafficCar = traffic->getComponent<TrafficCar>();
+  ASSERT_NE(trafficCar, nullptr);
+  EXPECT_NE(traffic->getComponent<engine::PathMover>(), nullptr);
+  ASSERT_EQ(trafficCar->tireRotation.size(), 4u);
+  for (engine::ContinuousRotation* wheel : trafficCar->tireRotation) {
+    EXPECT_EQ(wheel->gameObject().transform().parent(), &traffic->transform());
+  }
+  const auto zones = traffic->getComponentsInChildren<engine::Collider>(true);
+  EXPECT_TRUE(std::any_of(zones.begin(), zones.end(), [](auto* c) { return c->isTrigger; }));
+
+  auto& lights = only<Lights>(s);
+  for (engine::Light* light : {lights.RedLight, lights.BlueLight}) {
+    EXPECT_EQ(light->gameObject().transform().parent(), &lights.gameObject().transform());
+    EXPECT_EQ(light->kind, engine::LightKind::Point);
+  }
+  EXPECT_GT(lights.RedLight->color.r, lights.RedLight->color.b);
+  EXPECT_GT(lights.BlueLight->color.b, lights.BlueLight->color.r);
+}
+
+struct Box {
+  Vec3 low, high;
+};
+
+Box worldBox(const engine::Collider& c, Vec3 at) {
+  const Vec3 centre = at + c.center;
+  return {centre - c.halfExtents, centre + c.halfExtents};
+}
+
+bool overlap(const Box& a, const Box& b) {
+  return a.low.x < b.high.x && b.low.x < a.high.x && a.low.y < b.high.y && b.low.y < a.high.y &&
+         a.low.z < b.high.z && b.low.z < a.high.z;
+}
+
+// The award pays on the first touch of "Environment": the car driven down the middle of the road
+// meets it at the finish and nowhere before.
+TEST_F(StageRun, OnlyTheFinishIsEnvironmentAlongTheRoad) {
+  load();
+  const auto& carCollider = *scene().find("PlayerCar")->getComponent<engine::Collider>();
+  std::vector<Box> environment;
+  for (engine::Collider* c : test::all<engine::Collider>(scene())) {
+    if (c->gameObject().tag() == "Environment") {
+      environment.push_back(worldBox(*c, c->gameObject().transform().position()));
+    }
+  }
+  ASSERT_FALSE(environment.empty());
+  auto touches = [&](float z) {
+    const Box car = worldBox(carCollider, {scenes::kCarStart.x, scenes::kCarStart.y, z});
+    return std::any_of(environment.begin(), environment.end(), [&](const Box& e) { return overlap(car, e); });
+  };
+  float firstTouch = -1.0f;
+  for (float z = scenes::kCarStart.z; z <= scenes::kFinishZ + 5.0f && firstTouch < 0; z += 0.25f) {
+    if (touches(z)) firstTouch = z;
+  }
+  EXPECT_GT(firstTouch, scenes::kFinishZ - 5.0f);
+  EXPECT_LE(firstTouch, scenes::kFinishZ);
+}
+
+TEST_F(StageRun, AStageWithoutTheMatchControllerFailsItsBuildSayingSo) {
+  session_->engine().scenes().setSceneList({{"Stage", [](engine::Scene& s) -> engine::SceneBuild {
+                                               scenes::buildStageLogic(s);
+                                               s.find("GamePlayScript")->setName("Controller");
+                                               co_return;
+                                             }}});
+  try {
+    load();
+    ADD_FAILURE() << "built";
+  } catch (const engine::SceneError& e) {
+    EXPECT_STREQ(
+        e.what(),
+        "SCENE Stage: LevelComplete.CarSelection: the scene has no active object named \"GamePlayScript\"");
+  }
+}
+
+// The player's zone holds the car where it is; two seconds after the player has gone it drives on.
+TEST_F(StageRun, TheTrafficCarHoldsItsMoverWhileThePlayerIsClose) {
+  load();
+  run(0.5f);
+  auto& car = only<TrafficCar>(scene());
+  auto& mover = *car.gameObject().getComponent<engine::PathMover>();
+  engine::Transform& where = car.gameObject().transform();
+  GameObject& player = *scene().find("PlayerCar");
+
+  car.onTriggerEnter({&player});
+  EXPECT_TRUE(mover.paused());
+  const Vec3 held = where.position();
+  run(3.0f);
+  EXPECT_EQ(where.position().z, held.z);
+  car.onTriggerExit({&player});
+  run(1.9f);
+  EXPECT_TRUE(mover.paused());
+  run(0.2f);
+  EXPECT_FALSE(mover.paused());
+  run(1.0f);
+  EXPECT_GT(where.position().z, held.z + 5.0f);
+
+  // A hit halts it too, and the hit's own restart lets it go.
+  car.onCollisionEnter({&player});
+  EXPECT_TRUE(mover.paused());
+  run(2.1f);
+  EXPECT_FALSE(mover.paused());
+}
+
+}  // namespace
