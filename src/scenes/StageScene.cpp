@@ -11,6 +11,7 @@
 #include "engine/PathMover.h"
 #include "engine/Physics.h"
 #include "engine/ShapeRenderer.h"
+#include "engine/Vehicle.h"
 #include "engine/ui/Widget.h"
 #include "menus/LoadingScript.h"
 #include "outcome/GameOverScript.h"
@@ -18,8 +19,11 @@
 #include "scenes/Particles.h"
 #include "scenes/SceneryKit.h"
 #include "scenes/SoundKit.h"
+#include "scenes/StageCars.h"
+#include "scenes/StageDriving.h"
 #include "scenes/StageDuelStandIns.h"
 #include "scenes/StageScreen.h"
+#include "scenes/StageWorld.h"
 #include "scenes/WidgetKit.h"
 #include "stage/Countdown.h"
 #include "stage/LevelComplete.h"
@@ -36,127 +40,6 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Vec3;
-
-constexpr float kRoadHalfWidth = 6.0f;
-constexpr float kRoadEnd = kFinishZ + 10.0f;
-constexpr float kTunnelZ = 420.0f;
-constexpr float kTunnelHalfLength = 25.0f;
-constexpr float kStartIntensity = 0.0f;  // the police lights start dark; their behaviour flashes them
-
-// A drawn box; with `halfExtents` it is also a collider of that size.
-GameObject& block(engine::Scene& scene, GameObject* parent, std::string name, Vec3 at, Vec3 halfExtents,
-                  Color color, bool solid = true) {
-  GameObject& object = scene.createObject(std::move(name), parent);
-  object.transform().setLocalPosition(at);
-  if (solid) object.addComponent<engine::Collider>().halfExtents = halfExtents;
-  engine::Shape shape;
-  shape.size = halfExtents * 2.0f;
-  shape.color = color;
-  object.addComponent<engine::ShapeRenderer>().add(shape);
-  return object;
-}
-
-GameObject& triggerZone(engine::Scene& scene, GameObject* parent, std::string name, std::string tag, Vec3 at,
-                        Vec3 halfExtents) {
-  GameObject& zone = scene.createObject(std::move(name), parent);
-  zone.setTag(std::move(tag));
-  zone.transform().setLocalPosition(at);
-  auto& collider = zone.addComponent<engine::Collider>();
-  collider.halfExtents = halfExtents;
-  collider.isTrigger = true;
-  return zone;
-}
-
-// A car-sized body that the physics moves only where its transform goes.
-GameObject& carBody(engine::Scene& scene, GameObject* parent, std::string name, Vec3 at, Color color) {
-  GameObject& car = scene.createObject(std::move(name), parent);
-  car.transform().setLocalPosition(at);
-  auto& collider = car.addComponent<engine::Collider>();
-  collider.center = {0, 0.7f, 0};
-  collider.halfExtents = {0.9f, 0.6f, 2.0f};
-  car.addComponent<engine::RigidBody>().setKinematic(true);
-  engine::Shape shell;
-  shell.offset = collider.center;
-  shell.size = collider.halfExtents * 2.0f;
-  shell.color = color;
-  car.addComponent<engine::ShapeRenderer>().add(shell);
-  return car;
-}
-
-struct Road {
-  GameObject* root;
-  GameObject* start;
-  GameObject* finish;
-  GameObject* tunnelZone;
-  GameObject* tunnelCamera;
-};
-
-// The road is tagged "Road", never "Environment": only the finish pays the award.
-Road buildRoad(engine::Scene& scene) {
-  Road r;
-  r.root = &scene.createObject("Road");
-  block(scene, r.root, "RoadSurface", {0, -0.1f, kRoadEnd / 2}, {kRoadHalfWidth, 0.1f, kRoadEnd / 2},
-        {0.22f, 0.22f, 0.24f, 1.0f})
-      .setTag("Road");
-  r.start = &scene.createObject("StartPoint", r.root);
-  r.start->transform().setLocalPosition(kCarStart);
-
-  GameObject& tunnel = scene.createObject("Tunnel", r.root);
-  tunnel.transform().setLocalPosition({0, 0, kTunnelZ});
-  sceneryBlock(scene, tunnel, "TunnelRoof", {0, 5.2f, 0},
-               {2 * kRoadHalfWidth + 1, 0.4f, 2 * kTunnelHalfLength}, {0.35f, 0.33f, 0.30f, 1.0f});
-  r.tunnelZone = &triggerZone(scene, &tunnel, "TunnelZone", "Tunnel", {0, 2.5f, 0},
-                              {kRoadHalfWidth, 2.5f, kTunnelHalfLength});
-  r.tunnelCamera = &scene.createObject("TunnelCamera", &tunnel);
-  r.tunnelCamera->transform().setLocalPosition({0, 3, -kTunnelHalfLength});
-  r.tunnelCamera->setActive(false);
-
-  triggerZone(scene, r.root, "FinishLine", "Destination", {0, 1.5f, kFinishZ - 4},
-              {kRoadHalfWidth, 1.5f, 0.5f});
-  r.finish = &block(scene, r.root, "Finish", {0, 1, kFinishZ}, {kRoadHalfWidth, 1, 0.5f},
-                    {0.95f, 0.95f, 0.95f, 1.0f});
-  r.finish->setTag("Environment");
-  return r;
-}
-
-TrafficCar& buildTrafficCar(engine::Scene& scene, SoundManagerScript& sounds) {
-  GameObject& car = carBody(scene, nullptr, "TrafficCar", {3, 0, 60}, {0.2f, 0.45f, 0.85f, 1.0f});
-  auto& mover = car.addComponent<engine::PathMover>();
-  mover.points = {{3, 0, 60}, {3, 0, 360}, {-3, 0, 360}, {-3, 0, 60}};  // up one lane, back down the other
-  mover.speed = 8.0f;
-  auto& traffic = car.addComponent<TrafficCar>();
-  traffic.soundManager_Script = &sounds;
-  for (const Vec3 at : {Vec3{-0.9f, 0.35f, 1.3f}, Vec3{0.9f, 0.35f, 1.3f}, Vec3{-0.9f, 0.35f, -1.3f},
-                        Vec3{0.9f, 0.35f, -1.3f}}) {
-    GameObject& wheel = block(scene, &car, "Wheel" + std::to_string(traffic.tireRotation.size() + 1), at,
-                              {0.15f, 0.35f, 0.35f}, {0.08f, 0.08f, 0.08f, 1.0f}, false);
-    auto& spin = wheel.addComponent<engine::ContinuousRotation>();
-    spin.axis = Vec3::right();
-    spin.degreesPerSecond = 540.0f;
-    traffic.tireRotation.push_back(&spin);
-  }
-  // The player coming this close ahead of the car makes it halt.
-  triggerZone(scene, &car, "TrafficZone", "TrafficZone", {0, 1, 5}, {2.5f, 1.5f, 3.5f});
-  return traffic;
-}
-
-Lights& buildPoliceCar(engine::Scene& scene) {
-  GameObject& car = carBody(scene, nullptr, "PoliceCar", {-8, 0, 150}, {0.1f, 0.1f, 0.12f, 1.0f});
-  auto light = [&](const char* name, float x, Color color) {
-    GameObject& bulb = scene.createObject(name, &car);
-    bulb.transform().setLocalPosition({x, 1.5f, 0});
-    auto& l = bulb.addComponent<engine::Light>();
-    l.kind = engine::LightKind::Point;
-    l.color = color;
-    l.intensity = kStartIntensity;
-    l.range = 8.0f;
-    return &l;
-  };
-  auto& lights = car.addComponent<Lights>();
-  lights.RedLight = light("RedLight", -0.4f, {1, 0.1f, 0.1f, 1});
-  lights.BlueLight = light("BlueLight", 0.4f, {0.1f, 0.2f, 1, 1});
-  return lights;
-}
 
 SoundManagerScript& buildStageSounds(engine::Scene& scene) {
   SoundManagerScript& sounds = buildSoundManager(scene);
@@ -206,12 +89,9 @@ void wireGameOver(GameOverScript& g, SoundManagerScript& sounds, LoadingScript& 
 }
 
 // The scoring, finish and tunnel behaviours ride on the player's car.
-void buildPlayerCar(engine::Scene& scene, StageObjects& out, const Road& road, const StageScreen& screen,
-                    const StageDialogs& dialogs) {
-  GameObject& car = carBody(scene, nullptr, "PlayerCar", kCarStart, {0.85f, 0.15f, 0.1f, 1.0f});
-  car.setTag("Player");
-  out.playerCar = &car;
-
+void buildPlayerCarBehaviours(engine::Scene& scene, StageObjects& out, const StageWorld& world,
+                              const StageScreen& screen, const StageDialogs& dialogs) {
+  GameObject& car = *out.playerCar;
   out.points = &car.addComponent<PointsOnCollision>();
   out.points->PointsGained = screen.points;
   out.points->gameplay = out.match;
@@ -220,18 +100,32 @@ void buildPlayerCar(engine::Scene& scene, StageObjects& out, const Road& road, c
 
   auto& award = car.addComponent<LevelComplete>();
   award.dialogLevelComplete = dialogs.award.root;
-  award.point = &road.start->transform();
+  award.point = world.startPoint;
   award.damagePercentage_Text = dialogs.award.damagePercentage;
   award.damageCash_Text = dialogs.award.damageCash;
   award.distanceCovered_Text = dialogs.award.distanceCovered;
   award.distanceCash_Text = dialogs.award.distanceCash;
   award.totalCash_Text = dialogs.award.totalCash;
   award.rcc_Camera = out.camera;
-  award.tunnelCamera = road.tunnelCamera;
+  award.tunnelCamera = world.tunnelCamera;
   out.finishAward = &award;
   bindAwardDialog(scene, dialogs.award, award);
 
   out.tunnel = &car.addComponent<tunnelScript>();
+}
+
+void buildTraffic(engine::Scene& scene, StageObjects& out) {
+  constexpr Color kBodies[] = {
+      {0.15f, 0.40f, 0.85f, 1}, {0.95f, 0.75f, 0.10f, 1}, {0.20f, 0.60f, 0.35f, 1}, {0.55f, 0.20f, 0.65f, 1}};
+  int n = 0;
+  for (const stage_layout::TrafficLoop& loop : stage_layout::trafficLoops()) {
+    const std::string name = n == 0 ? "TrafficCar" : "TrafficCar" + std::to_string(n + 1);
+    TrafficCar& car = buildTrafficCar(scene, name, loop, *out.sounds, kBodies[n % 4]);
+    out.traffic.push_back(&car);
+    ++n;
+  }
+  out.policeLights = &buildPoliceCar(scene);
+  out.policeCar = &out.policeLights->gameObject();
 }
 
 }  // namespace
@@ -254,6 +148,7 @@ StageObjects buildStageLogic(engine::Scene& scene) {
   out.carControls = screen.carControls;
   out.joystick = screen.joystick;
   out.rccUI = screen.drivingControls;
+  out.exitCar = screen.exitCar;
 
   GameObject& timer = scene.createObject("Countdown");
   out.countdown = &timer.addComponent<Countdown>();
@@ -272,23 +167,22 @@ StageObjects buildStageLogic(engine::Scene& scene) {
   out.camera->transform().setLocalPosition(kCarStart + Vec3{0, 4, -9});
   out.camera->transform().setLocalEulerAngles({12, 0, 0});  // looking down the road over the car
 
-  const Road road = buildRoad(scene);
-  out.road = road.root;
-  out.startPoint = road.start;
-  out.finish = road.finish;
-  out.tunnelZone = road.tunnelZone;
-  buildPlayerCar(scene, out, road, screen, dialogs);
-
-  out.traffic = &buildTrafficCar(scene, *out.sounds);
-  out.trafficCar = &out.traffic->gameObject();
-  out.policeLights = &buildPoliceCar(scene);
-  out.policeCar = &out.policeLights->gameObject();
+  const StageWorld world = buildStageWorld(scene);
+  out.road = world.root;
+  out.startPoint = &world.startPoint->gameObject();
+  out.finish = world.finish;
+  out.tunnelZone = world.tunnelZone;
+  out.vehicle = &buildPlayerCar(scene);
+  out.playerCar = &out.vehicle->gameObject();
+  buildPlayerCarBehaviours(scene, out, world, screen, dialogs);
+  buildTraffic(scene, out);
   return out;
 }
 
 engine::SceneBuild buildStage(engine::Scene& scene) {
-  buildStageLogic(scene);
-  co_return;
+  StageObjects stage = buildStageLogic(scene);
+  co_yield 0.6f;
+  buildStageDriving(scene, stage);
 }
 
 }  // namespace scenes

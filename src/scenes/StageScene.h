@@ -4,16 +4,21 @@
 // and a police car) and the screens that go with it. The road, the car's own driving, the walker
 // and the camera work are dressing that builds on the objects returned here.
 //
-// The road runs along +z from the origin; the car starts at kCarStart, the finish is at kFinishZ.
-// Nothing tagged "Environment" but the finish may touch the car: that contact pays the award.
+// Places are StageLayout's: the road runs along +z, the car starts at kCarStart, the finish is at
+// kFinishZ. Nothing tagged "Environment" but the finish may touch the car: that contact pays the
+// award.
+
+#include <vector>
 
 #include "engine/Math.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "scenes/StageLayout.h"
 
 namespace engine {
 class GameObject;
 class Light;
+class Vehicle;
 }  // namespace engine
 
 class Countdown;
@@ -28,8 +33,8 @@ class tunnelScript;
 
 namespace scenes {
 
-inline constexpr engine::Vec3 kCarStart{0.0f, 0.0f, 5.0f};
-inline constexpr float kFinishZ = 700.0f;
+using stage_layout::kCarStart;
+using stage_layout::kFinishZ;
 
 struct StageObjects {
   // Logic.
@@ -40,15 +45,15 @@ struct StageObjects {
 
   // The world.
   engine::GameObject* road = nullptr;        // the road's root; dressing goes under it
-  engine::GameObject* playerCar = nullptr;   // "PlayerCar", tagged "Player", a placeholder box body
+  engine::GameObject* playerCar = nullptr;   // "PlayerCar", tagged "Player"
+  engine::Vehicle* vehicle = nullptr;        // on it
   PointsOnCollision* points = nullptr;       // on the car
   LevelComplete* finishAward = nullptr;      // on the car
   tunnelScript* tunnel = nullptr;            // on the car
   engine::GameObject* startPoint = nullptr;  // the award measures the distance from here
   engine::GameObject* finish = nullptr;      // tagged "Environment"
   engine::GameObject* tunnelZone = nullptr;  // a trigger across the road
-  engine::GameObject* trafficCar = nullptr;  // "TrafficCar": path mover, four wheels, a trigger zone
-  TrafficCar* traffic = nullptr;
+  std::vector<TrafficCar*> traffic;          // the first on "TrafficCar"; each with a mover, wheels, a zone
   engine::GameObject* policeCar = nullptr;
   Lights* policeLights = nullptr;
   engine::GameObject* camera = nullptr;  // "Main Camera", behind the car's start
@@ -60,6 +65,7 @@ struct StageObjects {
   engine::GameObject* carControls = nullptr;  // empty container: the car's controls go in here
   engine::GameObject* joystick = nullptr;     // empty container, hidden while in the car
   engine::GameObject* rccUI = nullptr;        // the driving controls' group
+  engine::GameObject* exitCar = nullptr;      // the match controller's ExitCar_Button
 };
 
 // Builds the stage's logic and screens into `scene` and wires them; the scene passes the check

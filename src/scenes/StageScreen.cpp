@@ -95,11 +95,13 @@ StageScreen buildStageScreen(engine::Scene& scene, GameObject& canvas, GamePlay_
   s.points = &createText(scene, *s.root, "PointsGained", {760, 480, 300, 90}, "0", 64);
 
   s.drivingControls = &createGroup(scene, *s.root, "RCC_UI", {0, 0, 1920, 1080});
-  s.carControls = &createGroup(scene, *s.drivingControls, "CarControls", {560, -340, 760, 360});
-  s.joystick = &createGroup(scene, *s.drivingControls, "Joystick", {-620, -300, 480, 420});
-  s.joystick->setActive(false);  // the stage starts in the car
+  // Screen-sized, so that what goes in them is placed as on the canvas itself.
+  s.carControls = &createGroup(scene, *s.drivingControls, "CarControls", {0, 0, 1920, 1080});
+  s.joystick = &createGroup(scene, *s.drivingControls, "Joystick", {0, 0, 1920, 1080});
+  s.carControls->setActive(false);  // the player starts on foot, beside the car
   s.exitCar = &buttonInGroup(scene, *s.drivingControls, "ExitCar_Button", {820, 120, 220, 100}, "EXIT", match,
                              "ExitCar");
+  s.exitCar->setActive(false);
   buttonInGroup(scene, *s.drivingControls, "RepairButton", {820, 0, 220, 100}, "REPAIR", match,
                 "RepairButton");
   return s;

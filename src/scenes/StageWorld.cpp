@@ -124,7 +124,7 @@ void buildBridge(engine::Scene& scene, GameObject& root) {
   }
 }
 
-void buildTunnel(engine::Scene& scene, GameObject& root) {
+void buildTunnel(engine::Scene& scene, GameObject& root, StageWorld& out) {
   const float length = layout::kTunnelTo - layout::kTunnelFrom;
   const float mid = (layout::kTunnelFrom + layout::kTunnelTo) / 2;
   const float hw = layout::kRoadHalfWidth + 1.0f;
@@ -148,7 +148,10 @@ void buildTunnel(engine::Scene& scene, GameObject& root) {
   }
   // Short of either mouth, so that the portals show the way in.
   portal.add(ball({0, kHeight - 4, mid}, {120, 34, length - 8}, {0.30f, 0.52f, 0.25f, 1}));
-  zone(scene, tunnel, "TunnelMouth", "Tunnel", {0, 2, layout::kTunnelFrom + 2}, {hw, 2, 1});
+  out.tunnelZone = &zone(scene, tunnel, "TunnelMouth", "Tunnel", {0, 2, layout::kTunnelFrom + 2}, {hw, 2, 1});
+  out.tunnelCamera = &scene.createObject("TunnelCamera", &tunnel);
+  out.tunnelCamera->transform().setLocalPosition({0, 3, layout::kTunnelFrom + 4});
+  out.tunnelCamera->setActive(false);
 }
 
 void buildRamp(engine::Scene& scene, GameObject& root) {
@@ -265,18 +268,20 @@ StageWorld buildStageWorld(engine::Scene& scene) {
   scene.sky = kSky;
   StageWorld out;
   GameObject& root = scene.createObject("World");
+  out.root = &root;
   buildSun(scene, root);
   buildGround(scene, root);
   buildRoad(scene, root);
   buildBridge(scene, root);
-  buildTunnel(scene, root);
+  buildTunnel(scene, root, out);
   buildRamp(scene, root);
   buildPendulum(scene, root, out);
   buildFinish(scene, root, out);
   buildScenery(scene, root);
   buildStageProps(scene, root);
   GameObject& start = scene.createObject("StartPoint", &root);
-  start.transform().setLocalPosition(layout::kCarStart);
+  // On the start line's middle: the award's distances are counted along the road from here.
+  start.transform().setLocalPosition({0, 0, layout::kCarStart.z});
   out.startPoint = &start.transform();
   return out;
 }

@@ -14,9 +14,12 @@ class Transform;
 namespace scenes {
 
 struct StageWorld {
-  engine::Transform* startPoint = nullptr;  // where the distance to the finish is measured from
-  engine::GameObject* finish = nullptr;     // the gate's barrier, tagged "Environment"
-  engine::GameObject* pendulum = nullptr;   // the swinging weight, tagged "Pendulum"
+  engine::GameObject* root = nullptr;
+  engine::Transform* startPoint = nullptr;     // where the distance to the finish is measured from
+  engine::GameObject* tunnelZone = nullptr;    // the trigger at the tunnel's mouth
+  engine::GameObject* tunnelCamera = nullptr;  // a view inside the tunnel, unused while driving
+  engine::GameObject* finish = nullptr;        // the gate's barrier, tagged "Environment"
+  engine::GameObject* pendulum = nullptr;      // the swinging weight, tagged "Pendulum"
 };
 
 StageWorld buildStageWorld(engine::Scene& scene);

@@ -177,7 +177,7 @@ TEST_F(StageRun, AStageWithoutTheMatchControllerFailsItsBuildSayingSo) {
 TEST_F(StageRun, TheTrafficCarHoldsItsMoverWhileThePlayerIsClose) {
   load();
   run(0.5f);
-  auto& car = only<TrafficCar>(scene());
+  auto& car = *scene().find("TrafficCar")->getComponent<TrafficCar>();  // the first of the traffic
   auto& mover = *car.gameObject().getComponent<engine::PathMover>();
   engine::Transform& where = car.gameObject().transform();
   GameObject& player = *scene().find("PlayerCar");
