@@ -98,7 +98,7 @@ GameObject& buildTiltHint(engine::Scene& scene, GameObject& controls) {
 }
 
 Radar& buildRadar(engine::Scene& scene, GameObject& canvas, int trafficCount) {
-  GameObject& group = createGroup(scene, canvas, "Radar", {780, 330, 320, 320});
+  GameObject& group = createGroup(scene, canvas, "Radar", {-760, 215, 320, 320});
   disc(scene, group, "RadarEdge", {0, 0, 316, 316}, {0.85f, 0.95f, 0.85f, 0.55f});
   disc(scene, group, "RadarFace", {0, 0, 300, 300}, {0.04f, 0.16f, 0.08f, 0.82f});
   disc(scene, group, "RadarRing", {0, 0, 150, 150}, {0.20f, 0.45f, 0.25f, 0.45f});

@@ -1,7 +1,7 @@
 #pragma once
 // The driving stage's own controls on a 1920x1080 reference canvas: the joystick of the player on
 // foot (bottom left), the car's pedals (bottom right) and steering for each steering mode (bottom
-// left: buttons, wheel or a tilt hint), the get-in button, and the radar (top right).
+// left: buttons, wheel or a tilt hint), the get-in button, and the radar (top left, under the clock).
 
 #include <vector>
 

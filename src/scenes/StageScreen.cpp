@@ -1,6 +1,8 @@
 #include "scenes/StageScreen.h"
 
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "duel/GamePlay_Script.h"
 #include "engine/GameObject.h"
@@ -89,10 +91,20 @@ void rewardLines(engine::Scene& scene, GameObject& dialog, engine::Text*& reward
 StageScreen buildStageScreen(engine::Scene& scene, GameObject& canvas, GamePlay_Script& match) {
   StageScreen s;
   s.root = &createGroup(scene, canvas, "StageScreen", {0, 0, 1920, 1080});
+  // Dark plates under the numbers along the top, so they read against a bright sky.
+  for (auto [name, x] : {std::pair{"TimePlate", -760.0f}, std::pair{"CashPlate", 0.0f},
+                         std::pair{"PointsPlate", 760.0f}}) {
+    createImage(scene, *s.root, name, {x, 462, 260, 140}, {0.05f, 0.06f, 0.10f, 0.55f});
+  }
   s.countdown = &createText(scene, *s.root, "CountdownText", {-760, 480, 300, 90}, "0:00", 64);
   s.cash = &createText(scene, *s.root, "CashText", {0, 480, 400, 90}, "0", 56);
   s.cash->color = menu_colors::kAccent;
   s.points = &createText(scene, *s.root, "PointsGained", {760, 480, 300, 90}, "0", 64);
+  // What the three numbers along the top are.
+  for (auto [name, x, label] : {std::tuple{"TimeCaption", -760.0f, "TIME"}, std::tuple{"CashCaption", 0.0f, "CASH"},
+                                std::tuple{"PointsCaption", 760.0f, "POINTS"}}) {
+    createText(scene, *s.root, name, {x, 415, 300, 40}, label, 30).color = menu_colors::kMuted;
+  }
 
   s.drivingControls = &createGroup(scene, *s.root, "RCC_UI", {0, 0, 1920, 1080});
   // Screen-sized, so that what goes in them is placed as on the canvas itself.

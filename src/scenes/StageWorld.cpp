@@ -239,7 +239,7 @@ void buildScenery(engine::Scene& scene, GameObject& root) {
   for (float z = layout::kRoadFrom + 20; z < layout::kTunnelFrom - 20; z += 48, ++n) {
     for (float side : {-1.0f, 1.0f}) {
       const float h = 5.0f + static_cast<float>((n * 5) % 3) * 3.0f;
-      const float x = side * 32.0f;
+      const float x = side * 40.0f;
       houses.add(box({x, h / 2, z}, {12, h, 10}, walls[(n + (side > 0)) % 4]));
       houses.add(box({x, h + 0.6f, z}, {13, 1.2f, 11}, {0.55f, 0.22f, 0.18f, 1}));
       for (float wz : {-2.5f, 2.5f})
