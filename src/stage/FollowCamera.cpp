@@ -17,6 +17,7 @@ engine::Vec3 heading(const engine::Transform& t) {
 }  // namespace
 
 void FollowCamera::start() {
+  bearing_ = heading(*target);
   transform().setPosition(wantedPosition());
   lookAtTarget();
 }
@@ -29,14 +30,17 @@ void FollowCamera::lateUpdate() {
   lookAtTarget();
 }
 
-void FollowCamera::follow(engine::Transform& next, float newDistance, float newHeight) {
+void FollowCamera::follow(engine::Transform& next, float newDistance, float newHeight, bool turnWith) {
   target = &next;
   distance = newDistance;
   height = newHeight;
+  turnWithTarget = turnWith;
+  bearing_ = heading(transform());
 }
 
 engine::Vec3 FollowCamera::wantedPosition() const {
-  return target->position() - heading(*target) * distance + engine::Vec3::up() * height;
+  const engine::Vec3 bearing = turnWithTarget ? heading(*target) : bearing_;
+  return target->position() - bearing * distance + engine::Vec3::up() * height;
 }
 
 void FollowCamera::lookAtTarget() {
@@ -49,5 +53,6 @@ void FollowCamera::describe(engine::TypeBuilder<FollowCamera>& type) {
       .field("distance", &FollowCamera::distance)
       .field("height", &FollowCamera::height)
       .field("lookHeight", &FollowCamera::lookHeight)
-      .field("stiffness", &FollowCamera::stiffness);
+      .field("stiffness", &FollowCamera::stiffness)
+      .field("turnWithTarget", &FollowCamera::turnWithTarget);
 }

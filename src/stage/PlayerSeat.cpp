@@ -25,7 +25,7 @@ void PlayerSeat::GetIn() {
   if (driver->driving) return;
   walker->setActive(false);
   driver->driving = true;
-  view->follow(*car, kCarDistance, kCarHeight);
+  view->follow(*car, kCarDistance, kCarHeight, true);
 }
 
 void PlayerSeat::GetOut() {
@@ -36,7 +36,7 @@ void PlayerSeat::GetOut() {
   body.setPosition(engine::Vec3{car->position().x, 0.0f, car->position().z} + left * kDoorSide);
   body.setRotation(engine::lookRotation(left));
   walker->setActive(true);
-  view->follow(body, kWalkerDistance, kWalkerHeight);
+  view->follow(body, kWalkerDistance, kWalkerHeight, false);
 }
 
 void PlayerSeat::describe(engine::TypeBuilder<PlayerSeat>& type) {
