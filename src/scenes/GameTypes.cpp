@@ -21,7 +21,7 @@
 #include "menus/StageEntry.h"
 #include "outcome/GameOverScript.h"
 #include "scenes/CarShowroom.h"
-#include "scenes/DialogCloser.h"
+#include "scenes/DialogSwitch.h"
 #include "stage/CarDriver.h"
 #include "stage/Countdown.h"
 #include "stage/FollowCamera.h"
@@ -60,7 +60,7 @@ void registerGameTypes() {
   types.add<CarSpecification>();
   types.add<CarSelectionScript>();
   types.add<CarShowroom>();
-  types.add<DialogCloser>();
+  types.add<DialogSwitch>();
   types.add<MainMenuScript>();
   types.add<LevelSelectionScript>();
   types.add<Countdown>();

@@ -9,6 +9,8 @@
 #include "scenes/StageFigures.h"
 #include "scenes/StageLayout.h"
 #include "scenes/StageScene.h"
+#include "scenes/StageScreen.h"
+#include "scenes/WidgetKit.h"
 #include "stage/CarDriver.h"
 #include "stage/FollowCamera.h"
 #include "stage/PlayerSeat.h"
@@ -49,6 +51,10 @@ void buildStageDriving(engine::Scene& scene, const StageObjects& stage) {
                                    .driver = &driver,
                                    .seat = &seat,
                                    .trafficCount = static_cast<int>(stage.traffic.size())});
+
+  // The repair dialog's own button, and the damage shown beside the repair button.
+  addRepairButtons(scene, *stage.match->RepairDialouge, driver);
+  driver.damageText = &createText(scene, *stage.rccUI, "DamageText", {820, -75, 260, 50}, "DAMAGE 0%", 34);
 
   auto& walker = walkerObject.addComponent<Walker>();
   walker.joystick = controls.joystick;

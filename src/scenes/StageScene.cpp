@@ -143,6 +143,7 @@ StageObjects buildStageLogic(engine::Scene& scene) {
   out.dialogCanvas = &createCanvas(scene, "DialogCanvas", 50);
   const StageScreen screen = buildStageScreen(scene, *out.hudCanvas, *out.match);
   const StageDialogs dialogs = buildStageDialogs(scene, *out.dialogCanvas, *out.gameOver);
+  buildSteeringDialog(scene, *out.dialogCanvas, screen, *out.match);
   addDuelStandIns(scene, *out.hudCanvas, *out.match, *out.gameOver);
   out.screen = screen.root;
   out.carControls = screen.carControls;

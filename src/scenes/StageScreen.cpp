@@ -8,7 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Widget.h"
 #include "outcome/GameOverScript.h"
-#include "scenes/DialogCloser.h"
+#include "scenes/DialogSwitch.h"
 #include "scenes/MenuKit.h"
 #include "scenes/WidgetKit.h"
 
@@ -34,15 +34,17 @@ struct Choice {
   ButtonStyle style;
   engine::Behaviour& target;
   const char* operation;
+  engine::Value argument = {};
 };
 
-// A row of buttons along the foot of a dialog's panel.
-void choices(engine::Scene& scene, GameObject& dialog, std::initializer_list<Choice> row) {
+// A row of buttons across a dialog's panel, at its foot unless told otherwise.
+void choices(engine::Scene& scene, GameObject& dialog, std::initializer_list<Choice> row,
+             float y = kButtonRowY) {
   const float spacing = kButtonWidth + 40;
   float x = -spacing * (static_cast<float>(row.size()) - 1) / 2;
   for (const Choice& c : row) {
-    onTap(menuButton(scene, panelOf(dialog), c.name, {x, kButtonRowY, kButtonWidth, 110}, c.label, c.style),
-          c.target, c.operation);
+    onTap(menuButton(scene, panelOf(dialog), c.name, {x, y, kButtonWidth, 110}, c.label, c.style), c.target,
+          c.operation, c.argument);
     x += spacing;
   }
 }
@@ -92,8 +94,8 @@ StageScreen buildStageScreen(engine::Scene& scene, GameObject& canvas, GamePlay_
   StageScreen s;
   s.root = &createGroup(scene, canvas, "StageScreen", {0, 0, 1920, 1080});
   // Dark plates under the numbers along the top, so they read against a bright sky.
-  for (auto [name, x] : {std::pair{"TimePlate", -760.0f}, std::pair{"CashPlate", 0.0f},
-                         std::pair{"PointsPlate", 760.0f}}) {
+  for (auto [name, x] :
+       {std::pair{"TimePlate", -760.0f}, std::pair{"CashPlate", 0.0f}, std::pair{"PointsPlate", 760.0f}}) {
     createImage(scene, *s.root, name, {x, 462, 260, 140}, {0.05f, 0.06f, 0.10f, 0.55f});
   }
   s.countdown = &createText(scene, *s.root, "CountdownText", {-760, 480, 300, 90}, "0:00", 64);
@@ -101,8 +103,9 @@ StageScreen buildStageScreen(engine::Scene& scene, GameObject& canvas, GamePlay_
   s.cash->color = menu_colors::kAccent;
   s.points = &createText(scene, *s.root, "PointsGained", {760, 480, 300, 90}, "0", 64);
   // What the three numbers along the top are.
-  for (auto [name, x, label] : {std::tuple{"TimeCaption", -760.0f, "TIME"}, std::tuple{"CashCaption", 0.0f, "CASH"},
-                                std::tuple{"PointsCaption", 760.0f, "POINTS"}}) {
+  for (auto [name, x, label] :
+       {std::tuple{"TimeCaption", -760.0f, "TIME"}, std::tuple{"CashCaption", 0.0f, "CASH"},
+        std::tuple{"PointsCaption", 760.0f, "POINTS"}}) {
     createText(scene, *s.root, name, {x, 415, 300, 40}, label, 30).color = menu_colors::kMuted;
   }
 
@@ -119,13 +122,35 @@ StageScreen buildStageScreen(engine::Scene& scene, GameObject& canvas, GamePlay_
   return s;
 }
 
+GameObject& buildSteeringDialog(engine::Scene& scene, GameObject& canvas, const StageScreen& screen,
+                                GamePlay_Script& match) {
+  GameObject& dialog = menuDialog(scene, canvas, "SteeringDialog", kDialogPanel, "STEERING", kDialogClip);
+  message(scene, dialog, "How do you want to steer?");
+  choices(scene, dialog,
+          {{"ButtonsMode", "BUTTONS", ButtonStyle::Switch, match, "SteeringModeButton_OnClick", "buttons"},
+           {"WheelMode", "WHEEL", ButtonStyle::Switch, match, "SteeringModeButton_OnClick", "wheel"},
+           {"TiltMode", "TILT", ButtonStyle::Switch, match, "SteeringModeButton_OnClick", "tilt"}},
+          -60);
+  auto& open = dialog.addComponent<DialogSwitch>();
+  open.dialog = &dialog;
+  choices(scene, dialog, {{"CloseButton", "CLOSE", ButtonStyle::Normal, open, "Close"}});
+  buttonInGroup(scene, *screen.drivingControls, "SteeringButton", {820, 240, 220, 100}, "STEERING", open,
+                "Open");
+  return dialog;
+}
+
+void addRepairButtons(engine::Scene& scene, GameObject& repairDialog, engine::Behaviour& driver) {
+  choices(
+      scene, repairDialog,
+      {{"FixButton", "FIX IT", ButtonStyle::Play, driver, "RepairCar"},
+       {"CloseButton", "CLOSE", ButtonStyle::Normal, *repairDialog.getComponent<DialogSwitch>(), "Close"}});
+}
+
 StageDialogs buildStageDialogs(engine::Scene& scene, GameObject& canvas, GameOverScript& gameOver) {
   StageDialogs d;
   d.repair = &menuDialog(scene, canvas, "RepairDialouge", kDialogPanel, "REPAIR", kDialogClip);
-  message(scene, *d.repair, "Your car is as good as it gets.");
-  auto& closer = d.repair->addComponent<DialogCloser>();
-  closer.dialog = d.repair;
-  choices(scene, *d.repair, {{"CloseButton", "CLOSE", ButtonStyle::Normal, closer, "Close"}});
+  message(scene, *d.repair, "Knocks and crashes wear the car. Fix it up, free of charge?");
+  d.repair->addComponent<DialogSwitch>().dialog = d.repair;  // its buttons come with the car's driver
 
   d.award = buildAward(scene, canvas, gameOver);
 

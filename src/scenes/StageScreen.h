@@ -57,6 +57,14 @@ struct StageDialogs {
 
 StageScreen buildStageScreen(engine::Scene& scene, engine::GameObject& canvas, GamePlay_Script& match);
 
+// The steering dialog under `dialogCanvas`: the three steering modes, stored through the match
+// controller; the screen's STEERING button opens it.
+engine::GameObject& buildSteeringDialog(engine::Scene& scene, engine::GameObject& dialogCanvas,
+                                        const StageScreen& screen, GamePlay_Script& match);
+
+// The repair dialog's buttons: FIX IT on the car's driver ("RepairCar"), and CLOSE.
+void addRepairButtons(engine::Scene& scene, engine::GameObject& repairDialog, engine::Behaviour& driver);
+
 // The award's OK button is bound later (bindAwardDialog), once the finish behaviour exists.
 StageDialogs buildStageDialogs(engine::Scene& scene, engine::GameObject& canvas, GameOverScript& gameOver);
 void bindAwardDialog(engine::Scene& scene, const AwardDialog& award, engine::Behaviour& levelComplete);

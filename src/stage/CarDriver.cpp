@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "duel/GamePlay_Script.h"
@@ -46,6 +47,10 @@ void CarDriver::update() {
   if (mode_ == SteeringMode::Tilt) followPointer();
   drive();
   match->damage = static_cast<int>(std::floor(car->damagePercent()));
+  if (match->damage != shownDamage_) {
+    shownDamage_ = match->damage;
+    damageText->text = "DAMAGE " + std::to_string(shownDamage_) + "%";
+  }
 }
 
 void CarDriver::RepairCar() {
@@ -113,6 +118,7 @@ void CarDriver::describe(engine::TypeBuilder<CarDriver>& type) {
       .field("steeringButtons", &C::steeringButtons)
       .field("wheelControl", &C::wheelControl)
       .field("tiltHint", &C::tiltHint)
+      .field("damageText", &C::damageText)
       .field("driving", &C::driving)
       .operation("GasDown", &C::GasDown)
       .operation("GasUp", &C::GasUp)

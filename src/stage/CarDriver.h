@@ -15,6 +15,7 @@
 
 namespace engine {
 class GameObject;
+class Text;
 class Vehicle;
 }  // namespace engine
 
@@ -35,6 +36,7 @@ class CarDriver : public engine::Behaviour {
   engine::GameObject* steeringButtons = nullptr;  // shown in the "buttons" mode
   engine::GameObject* wheelControl = nullptr;     // shown in the "wheel" mode
   engine::GameObject* tiltHint = nullptr;         // shown in the "tilt" mode
+  engine::Text* damageText = nullptr;             // "DAMAGE 12%"
   bool driving = false;                           // the player sits in the car
 
   void update() override;
@@ -66,4 +68,5 @@ class CarDriver : public engine::Behaviour {
   bool modeShown_ = false;
   bool gas_ = false, brake_ = false, left_ = false, right_ = false;
   float pointerSteering_ = 0.0f;
+  int shownDamage_ = -1;
 };

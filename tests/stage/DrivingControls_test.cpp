@@ -45,6 +45,13 @@ class DrivingControlsTest : public ::testing::Test {
     return image;
   }
 
+  // A running scene to build into: what joins it goes live at once and skips the scene check, for
+  // fixtures that hold only the part of a behaviour's wiring a test needs.
+  engine::Scene& runningScene() {
+    test::loadScene(engine_, [](engine::Scene&) {});
+    return *engine_.scene();
+  }
+
   void pointerAt(float dx, float dyUp, bool held = true) {
     engine::Input::setPointer({.held = held, .x = kCentreX + dx, .y = kCentreY - dyUp});
   }
@@ -164,24 +171,27 @@ TEST_F(DrivingControlsTest, WalkerGoesWhereTheStickPointsAsTheCameraSeesIt) {
 class CarDriverTest : public DrivingControlsTest {
  protected:
   void build() {
-    test::loadScene(engine_, [&](engine::Scene& s) {
+    engine::Scene& s = runningScene();
+    {
       engine::Image& rim = centredImage(s, "Wheel");
       wheel_ = &rim.gameObject().addComponent<SteeringWheel>();
       wheel_->rim = &rim;
       engine::GameObject& carObject = s.createObject("PlayerCar");
       car_ = &carObject.addComponent<engine::Vehicle>();
-      match_ = &s.createObject("Match").addComponent<GamePlay_Script>();
+      engine::GameObject& matchObject = s.createObject("Match");
+      matchObject.setActive(false);  // its duel set-up has nothing to set up here
+      match_ = &matchObject.addComponent<GamePlay_Script>();
       match_->RepairDialouge = &s.createObject("RepairDialog");
-      match_->setEnabled(false);  // its duel set-up has nothing to set up here
-      driver_ = &carObject.addComponent<CarDriver>();
+      driver_ = &carObject.addComponent<CarDriver>();  // wired before its start step, next frame
       driver_->car = car_;
       driver_->match = match_;
       driver_->wheel = wheel_;
       driver_->steeringButtons = &s.createObject("SteerButtons");
       driver_->wheelControl = &rim.gameObject();
       driver_->tiltHint = &s.createObject("TiltHint");
+      driver_->damageText = &s.createObject("Damage").addComponent<engine::Text>();
       driver_->driving = true;
-    });
+    }
     engine_.step(kFrame);
   }
 
@@ -255,12 +265,30 @@ TEST_F(CarDriverTest, GasDrivesBrakeHoldsAndOutOfTheCarTheBrakesAreOn) {
   EXPECT_FLOAT_EQ(car_->brake, 1.0f);
 }
 
+TEST_F(CarDriverTest, TheCarsDamageReachesTheMatchControllerWholeAndTheRepairClearsIt) {
+  build();
+  car_->stepped(0.0f, {}, car_->impactThreshold + 4.6f);  // a crash
+  ASSERT_GT(car_->damagePercent(), 1.0f);
+  ASSERT_NE(car_->damagePercent(), std::floor(car_->damagePercent()));
+  engine_.step(kFrame);
+  const int whole = static_cast<int>(std::floor(car_->damagePercent()));  // the part done, not rounded up
+  EXPECT_EQ(match_->damage, whole);
+  EXPECT_EQ(driver_->damageText->text, "DAMAGE " + std::to_string(whole) + "%");
+  match_->RepairDialouge->setActive(true);
+  driver_->RepairCar();
+  engine_.step(kFrame);
+  EXPECT_EQ(match_->damage, 0);
+  EXPECT_EQ(driver_->damageText->text, "DAMAGE 0%");
+  EXPECT_FALSE(match_->RepairDialouge->activeSelf());
+}
+
 TEST_F(DrivingControlsTest, SeatOffersTheCarWithinReachAndSwapsWalkerAndCamera) {
   PlayerSeat* seat = nullptr;
   FollowCamera* camera = nullptr;
   engine::GameObject* walker = nullptr;
   engine::GameObject* car = nullptr;
-  test::loadScene(engine_, [&](engine::Scene& s) {
+  {
+    engine::Scene& s = runningScene();
     car = &s.createObject("PlayerCar");
     car->transform().setLocalEulerAngles({0, 90, 0});  // facing +x: its left is +z
     walker = &s.createObject("Walker");
@@ -275,7 +303,7 @@ TEST_F(DrivingControlsTest, SeatOffersTheCarWithinReachAndSwapsWalkerAndCamera) 
     seat->driver = &driver;
     seat->view = camera;
     seat->getInButton = &s.createObject("GetIn");
-  });
+  }
   GameConstants::isGameStarted = true;
   engine_.step(kFrame);
   EXPECT_FALSE(seat->getInButton->activeSelf()) << "10 m away";
