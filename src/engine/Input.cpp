@@ -2,6 +2,8 @@
 
 namespace engine {
 
+Input::PointerState Input::pointer_;
+
 void Input::beginFrame() {
   backDown_ = backQueued_;
   backQueued_ = false;
@@ -13,6 +15,9 @@ void Input::reset() {
   backQueued_ = backDown_ = false;
   buttonsQueued_.clear();
   buttonsDown_.clear();
+  for (bool& held : keysHeld_) held = false;
+  pointer_ = {};
+  tilt_.reset();
 }
 
 }  // namespace engine
