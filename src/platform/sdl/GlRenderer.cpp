@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <string>
 
 #include "platform/sdl/Camera.h"
 
@@ -10,9 +11,10 @@ namespace platform::sdl {
 namespace {
 
 // Light per vertex: the colour is all the pixel stage interpolates. A light's w says its kind:
-// 0 for a direction the light travels, 1 for a point that shines.
-const char* const kVertexShader = R"(#version 300 es
-const int kMaxLights = 4;
+// 0 for a direction the light travels, 1 for a point that shines. A point light's fall-off and
+// its easing towards a ceiling are pointLightReach and pointLightStrength (DrawList.h); the
+// constants come in from there.
+const char* const kVertexShaderBody = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 aModel;
@@ -22,25 +24,40 @@ uniform mat4 uViewProjection;
 uniform int uLightCount;
 uniform vec4 uLightPosition[kMaxLights];
 uniform vec3 uLightColor[kMaxLights];
+uniform float uLightIntensity[kMaxLights];
 uniform float uLightRange[kMaxLights];
 out vec4 vColor;
+float reachOf(float distance, float range) {
+  float x = distance / max(range, 0.001);
+  return max(1.0 - x, 0.25) * (1.0 - smoothstep(0.75, 1.0, x));
+}
+float strengthOf(float s) {
+  float room = kCeiling - kKnee;
+  return s <= kKnee ? s : kKnee + room * (1.0 - exp(-(s - kKnee) / room));
+}
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
   vec3 n = normalize(aNormalMatrix * aNormal);
   vec3 lit = vec3(0.38) + 0.12 * n.y;  // a little more from the sky than from the floor
   for (int i = 0; i < uLightCount; ++i) {
     vec3 toLight = -uLightPosition[i].xyz;
-    float reach = 1.0;
+    float strength = uLightIntensity[i];
     if (uLightPosition[i].w > 0.5) {
       toLight = uLightPosition[i].xyz - world.xyz;
-      reach = clamp(1.0 - length(toLight) / max(uLightRange[i], 0.001), 0.25, 1.0);
+      strength = strengthOf(uLightIntensity[i] * reachOf(length(toLight), uLightRange[i]));
     }
-    lit += uLightColor[i] * reach * max(dot(n, normalize(toLight)), 0.0);
+    lit += uLightColor[i] * strength * max(dot(n, normalize(toLight)), 0.0);
   }
   vColor = vec4(aColor.rgb * lit, aColor.a);
   gl_Position = uViewProjection * world;
 }
 )";
+
+std::string vertexShader() {
+  return "#version 300 es\nconst int kMaxLights = " + std::to_string(GlRenderer::kMaxLights) +
+         ";\nconst float kKnee = " + std::to_string(kLightKnee) +
+         ";\nconst float kCeiling = " + std::to_string(kLightCeiling) + ";" + kVertexShaderBody;
+}
 
 const char* const kFragmentShader = R"(#version 300 es
 precision mediump float;
@@ -94,11 +111,12 @@ void instanceAttributes() {
 }  // namespace
 
 GlRenderer::GlRenderer()
-    : program_("scene", kVertexShader, kFragmentShader),
+    : program_("scene", vertexShader().c_str(), kFragmentShader),
       viewProjection_(program_.uniform("uViewProjection")),
       lightCount_(program_.uniform("uLightCount")),
       lightPosition_(program_.uniform("uLightPosition")),
       lightColor_(program_.uniform("uLightColor")),
+      lightIntensity_(program_.uniform("uLightIntensity")),
       lightRange_(program_.uniform("uLightRange")) {}
 
 GlRenderer::~GlRenderer() {
@@ -167,6 +185,7 @@ void GlRenderer::place(const SolidDraw& solid, const Mat4& view, bool viewMirror
 void GlRenderer::setLights() {
   float positions[kMaxLights * 4] = {};
   float colors[kMaxLights * 3] = {};
+  float intensities[kMaxLights] = {};
   float ranges[kMaxLights] = {};
   for (std::size_t i = 0; i < lights_.size(); ++i) {
     const LightDraw& l = lights_[i];
@@ -176,23 +195,24 @@ void GlRenderer::setLights() {
     colors[i * 3] = l.color.x;
     colors[i * 3 + 1] = l.color.y;
     colors[i * 3 + 2] = l.color.z;
+    intensities[i] = l.intensity;
     ranges[i] = l.range;
   }
   const auto count = static_cast<GLsizei>(lights_.size());
   glUniform1i(lightCount_, count);
   glUniform4fv(lightPosition_, count, positions);
   glUniform3fv(lightColor_, count, colors);
+  glUniform1fv(lightIntensity_, count, intensities);
   glUniform1fv(lightRange_, count, ranges);
 }
 
 void GlRenderer::draw(const engine::Scene& scene, const Viewport& viewport, int drawableHeight) {
   solids_.clear();
-  lights_.clear();
   collectSolids(scene, solids_);
-  collectLights(scene, kMaxLights, lights_);
   if (solids_.empty()) return;
 
   const CameraView camera = sceneCamera(scene);
+  collectLights(scene, camera.eye, camera.forward, kMaxLights, lights_);
   const float aspect = static_cast<float>(viewport.width) / static_cast<float>(viewport.height);
   const Mat4 view = camera.view();
   const Mat4 viewProjection = camera.projection(aspect) * view;
