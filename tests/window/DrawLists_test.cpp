@@ -151,8 +151,8 @@ TEST_F(DrawListTest, LightsAreCappedAndASceneWithoutOneGetsAKeyLight) {
   EXPECT_FLOAT_EQ(lights[0].intensity, 2.0f);
 }
 
-// A road at night seen from behind a car at the origin looking down +z: a sun, a police car's
-// beacons ahead (one lit, one dark between flashes), street lamps near and far.
+// A road at night seen from behind a car, looking down +z: a sun, a police car's beacons ahead
+// (one lit, one dark between flashes), street lamps near and far, ahead and behind.
 TEST(ChooseLights, TheSunFirstThenThePointLightsThatLightTheViewMost) {
   using platform::sdl::LightDraw;
   const auto point = [](const char* name, Vec3 at, Vec3 color, float intensity, float range) {
@@ -169,13 +169,15 @@ TEST(ChooseLights, TheSunFirstThenThePointLightsThatLightTheViewMost) {
       point("k", {0, 1, 4}, {0, 0, 0}, 5.0f, 8.0f),           // black: lights nothing
       point("m", {-4, 5, 40}, {1, 0.9f, 0.7f}, 3.0f, 12.0f),  // a lamp far down the road
       point("w", {-4, 3, 12}, {1, 0.9f, 0.7f}, 0.5f, 6.0f),   // a weak lamp
+      point("h", {0, 3, -8}, {1, 0.9f, 0.7f}, 3.0f, 10.0f),   // behind the eye, its reach ahead of it
+      point("z", {0, 3, -20}, {1, 1, 1}, 3.0f, 10.0f),        // wholly behind the eye
       sun,
   };
   struct Case {
     std::size_t limit;
     std::string want;  // the sun as 's', the others by their tag
   };
-  for (const Case& c : {Case{8, "srnwmf"}, Case{3, "srn"}, Case{1, "s"}, Case{0, ""}}) {
+  for (const Case& c : {Case{9, "srnhwmf"}, Case{7, "srnhwmf"}, Case{3, "srn"}, Case{1, "s"}, Case{0, ""}}) {
     std::vector<LightDraw> lights = scene;
     platform::sdl::chooseLights(lights, {0, 2, -4}, {0, 0, 1}, c.limit);
     std::string got;

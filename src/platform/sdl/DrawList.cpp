@@ -1,7 +1,6 @@
 #include "platform/sdl/DrawList.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/GameObject.h"
 #include "engine/Light.h"
@@ -75,8 +74,9 @@ float pointLightReach(float distance, float range) {
 float pointLightStrength(float intensityTimesReach) {
   const float s = intensityTimesReach;
   if (s <= kLightKnee) return s;
+  // A rational ease rather than an exponential: as smooth, and cheaper for the vertex shader.
   const float room = kLightCeiling - kLightKnee;
-  return kLightKnee + room * (1.0f - std::exp(-(s - kLightKnee) / room));
+  return kLightCeiling - room * room / (s - kLightKnee + room);
 }
 
 namespace {
@@ -102,7 +102,11 @@ float importance(const LightDraw& l, Vec3 eye, Vec3 forward) {
 }  // namespace
 
 void chooseLights(std::vector<LightDraw>& lights, Vec3 eye, Vec3 forward, std::size_t limit) {
-  std::erase_if(lights, [](const LightDraw& l) { return l.intensity <= 0.0f || brightest(l) <= 0.0f; });
+  // A point light whose whole reach lies behind the eye lights nothing the view can see.
+  std::erase_if(lights, [eye, forward](const LightDraw& l) {
+    return l.intensity <= 0.0f || brightest(l) <= 0.0f ||
+           (!l.directional && engine::dot(l.position - eye, forward) < -l.range);
+  });
   const auto rank = [eye, forward](const LightDraw& l) {
     return l.directional ? 1e30f : importance(l, eye, forward);
   };

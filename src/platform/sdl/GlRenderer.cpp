@@ -11,8 +11,9 @@ namespace platform::sdl {
 namespace {
 
 // Light per vertex: the colour is all the pixel stage interpolates. A light's w says its kind:
-// 0 for a direction the light travels, 1 for a point that shines. A point light's fall-off and
-// its easing towards a ceiling are pointLightReach and pointLightStrength (DrawList.h); the
+// 0 for the direction towards a distant light, 1 for a point that shines; one loop serves both,
+// without branches (a software renderer pays for both sides of one). A point light's fall-off
+// and its easing towards a ceiling are pointLightReach and pointLightStrength (DrawList.h); the
 // constants come in from there.
 const char* const kVertexShaderBody = R"(
 layout(location = 0) in vec3 aPosition;
@@ -24,29 +25,23 @@ uniform mat4 uViewProjection;
 uniform int uLightCount;
 uniform vec4 uLightPosition[kMaxLights];
 uniform vec3 uLightColor[kMaxLights];
-uniform float uLightIntensity[kMaxLights];
-uniform float uLightRange[kMaxLights];
+uniform vec2 uLightStrength[kMaxLights];  // intensity, 1 / range (0 for a directional light)
 out vec4 vColor;
-float reachOf(float distance, float range) {
-  float x = distance / max(range, 0.001);
-  return max(1.0 - x, 0.25) * (1.0 - smoothstep(0.75, 1.0, x));
-}
-float strengthOf(float s) {
-  float room = kCeiling - kKnee;
-  return s <= kKnee ? s : kKnee + room * (1.0 - exp(-(s - kKnee) / room));
-}
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
   vec3 n = normalize(aNormalMatrix * aNormal);
   vec3 lit = vec3(0.38) + 0.12 * n.y;  // a little more from the sky than from the floor
+  const float room = kCeiling - kKnee;
   for (int i = 0; i < uLightCount; ++i) {
-    vec3 toLight = -uLightPosition[i].xyz;
-    float strength = uLightIntensity[i];
-    if (uLightPosition[i].w > 0.5) {
-      toLight = uLightPosition[i].xyz - world.xyz;
-      strength = strengthOf(uLightIntensity[i] * reachOf(length(toLight), uLightRange[i]));
-    }
-    lit += uLightColor[i] * strength * max(dot(n, normalize(toLight)), 0.0);
+    vec4 light = uLightPosition[i];
+    vec3 toLight = light.xyz - world.xyz * light.w;
+    float squared = max(dot(toLight, toLight), 1e-8);
+    float inverse = inversesqrt(squared);
+    float x = squared * inverse * uLightStrength[i].y;
+    float s = uLightStrength[i].x * max(1.0 - x, 0.25) * (1.0 - smoothstep(0.75, 1.0, x));
+    float eased = s <= kKnee ? s : kCeiling - room * room / (s - kKnee + room);
+    float strength = mix(uLightStrength[i].x, eased, light.w);
+    lit += uLightColor[i] * (strength * max(dot(n, toLight) * inverse, 0.0));
   }
   vColor = vec4(aColor.rgb * lit, aColor.a);
   gl_Position = uViewProjection * world;
@@ -116,8 +111,7 @@ GlRenderer::GlRenderer()
       lightCount_(program_.uniform("uLightCount")),
       lightPosition_(program_.uniform("uLightPosition")),
       lightColor_(program_.uniform("uLightColor")),
-      lightIntensity_(program_.uniform("uLightIntensity")),
-      lightRange_(program_.uniform("uLightRange")) {}
+      lightStrength_(program_.uniform("uLightStrength")) {}
 
 GlRenderer::~GlRenderer() {
   for (auto& [key, batch] : batches_) {
@@ -185,25 +179,23 @@ void GlRenderer::place(const SolidDraw& solid, const Mat4& view, bool viewMirror
 void GlRenderer::setLights() {
   float positions[kMaxLights * 4] = {};
   float colors[kMaxLights * 3] = {};
-  float intensities[kMaxLights] = {};
-  float ranges[kMaxLights] = {};
+  float strengths[kMaxLights * 2] = {};
   for (std::size_t i = 0; i < lights_.size(); ++i) {
     const LightDraw& l = lights_[i];
-    const engine::Vec3 p = l.directional ? l.direction : l.position;
+    const engine::Vec3 p = l.directional ? -l.direction : l.position;
     const float place[4] = {p.x, p.y, p.z, l.directional ? 0.0f : 1.0f};
     std::copy(place, place + 4, positions + i * 4);
     colors[i * 3] = l.color.x;
     colors[i * 3 + 1] = l.color.y;
     colors[i * 3 + 2] = l.color.z;
-    intensities[i] = l.intensity;
-    ranges[i] = l.range;
+    strengths[i * 2] = l.intensity;
+    strengths[i * 2 + 1] = l.directional ? 0.0f : 1.0f / std::max(l.range, 0.001f);
   }
   const auto count = static_cast<GLsizei>(lights_.size());
   glUniform1i(lightCount_, count);
   glUniform4fv(lightPosition_, count, positions);
   glUniform3fv(lightColor_, count, colors);
-  glUniform1fv(lightIntensity_, count, intensities);
-  glUniform1fv(lightRange_, count, ranges);
+  glUniform2fv(lightStrength_, count, strengths);
 }
 
 void GlRenderer::draw(const engine::Scene& scene, const Viewport& viewport, int drawableHeight) {

@@ -68,7 +68,7 @@ class GlRenderer {
   void setLights();
 
   GlProgram program_;
-  GLint viewProjection_, lightCount_, lightPosition_, lightColor_, lightIntensity_, lightRange_;
+  GLint viewProjection_, lightCount_, lightPosition_, lightColor_, lightStrength_;
   std::map<BatchKey, Batch> batches_;
   std::vector<Batch*> order_;      // this frame's batches, nearest first
   std::vector<SolidDraw> solids_;  // kept between frames: no allocation once warm
