@@ -5,7 +5,16 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <vector>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Widget.h"
+#include "platform/sdl/Window.h"
+#include "support/TestScene.h"
+#include "window/GlWindowProbe.h"
 
 namespace {
 
@@ -122,6 +131,144 @@ TEST(PointerMapping, WindowPlacesLandOnTheCanvasThroughTheLetterbox) {
   const auto [x, y] = tall.picture().toReference(fx, fy);
   EXPECT_NEAR(x, 960.0f, 0.01f);
   EXPECT_NEAR(y, 540.0f, 0.01f);
+}
+
+}  // namespace
+
+namespace {
+
+class HoldProbe : public engine::Behaviour {
+  SLAPDUEL_BEHAVIOUR(HoldProbe)
+ public:
+  std::vector<std::string> calls;
+  void Down() { calls.push_back("down"); }
+  void Up() { calls.push_back("up"); }
+  static void describe(engine::TypeBuilder<HoldProbe>& t) {
+    t.operation("Down", &HoldProbe::Down).operation("Up", &HoldProbe::Up);
+  }
+};
+
+// SDL's events through the backend into the game, in a hidden window: a gas pedal on the left
+// of the canvas (200 x 200 reference pixels around 460, 540) held by the mouse or a finger.
+class SdlInputEvents : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!test::whyNoGlWindow().empty()) GTEST_SKIP() << "no GL ES 3 window: " << test::whyNoGlWindow();
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    window = std::make_unique<platform::sdl::Window>(
+        platform::sdl::WindowOptions{.width = 1280, .height = 720, .hidden = true});
+    engine::TypeRegistry::instance().add<HoldProbe>();
+    test::loadScene(engine, [this](engine::Scene& scene) {
+      engine::GameObject& canvas = scene.createObject("Canvas");
+      canvas.addComponent<engine::Canvas>();
+      probe = &scene.createObject("probe").addComponent<HoldProbe>();
+      engine::GameObject& pedal = scene.createObject("Gas", &canvas);
+      pedal.transform().setLocalPosition({-500, 0, 0});
+      auto& events = pedal.addComponent<engine::PointerEvents>();
+      events.width = events.height = 200.0f;
+      events.onPointerDown.emplace_back(*probe, "Down");
+      events.onPointerUp.emplace_back(*probe, "Up");
+    });
+    input = std::make_unique<platform::sdl::SdlInput>(*window, engine.scenes(), nullptr);
+    window->windowSize(metrics.windowWidth, metrics.windowHeight);
+    window->drawableSize(metrics.drawableWidth, metrics.drawableHeight);
+  }
+  void TearDown() override {
+    input.reset();
+    window.reset();
+    SDL_Quit();
+  }
+
+  // Window coordinates of a reference point.
+  std::pair<int, int> windowAt(float x, float y) const {
+    const platform::sdl::Viewport picture = metrics.picture();
+    const float toWindow =
+        static_cast<float>(metrics.windowWidth) / static_cast<float>(metrics.drawableWidth);
+    return {static_cast<int>((static_cast<float>(picture.x) + x * picture.scale()) * toWindow),
+            static_cast<int>((static_cast<float>(picture.y) + y * picture.scale()) * toWindow)};
+  }
+  void mouse(Uint32 type, float x, float y) {
+    SDL_Event event{};
+    event.type = type;
+    const auto [wx, wy] = windowAt(x, y);
+    if (type == SDL_MOUSEMOTION) {
+      event.motion.x = wx;
+      event.motion.y = wy;
+    } else {
+      event.button.button = SDL_BUTTON_LEFT;
+      event.button.x = wx;
+      event.button.y = wy;
+    }
+    send(event);
+  }
+  void finger(Uint32 type, float x, float y) {
+    SDL_Event event{};
+    event.type = type;
+    event.tfinger.fingerId = 7;
+    event.tfinger.x = x / 1920.0f;
+    event.tfinger.y = y / 1080.0f;
+    send(event);
+  }
+  void send(const SDL_Event& event) {
+    platform::sdl::InputOutcome outcome;
+    input->handle(event, outcome);
+  }
+  std::vector<std::string> calls() const { return probe->calls; }
+
+  engine::Engine engine;
+  std::unique_ptr<platform::sdl::Window> window;
+  std::unique_ptr<platform::sdl::SdlInput> input;
+  WindowMetrics metrics;
+  HoldProbe* probe = nullptr;
+};
+
+TEST_F(SdlInputEvents, ThePedalHeldAndDraggedOffHearsItsReleaseAndThePointerIsPolled) {
+  mouse(SDL_MOUSEBUTTONDOWN, 460, 540);
+  EXPECT_EQ(calls(), std::vector<std::string>{"down"});
+  EXPECT_TRUE(Input::pointer().held);
+  EXPECT_NEAR(Input::pointer().x, 460.0f, 2.0f);
+  EXPECT_NEAR(Input::pointer().y, 540.0f, 2.0f);
+  mouse(SDL_MOUSEMOTION, 1500, 200);  // off the pedal, still held
+  EXPECT_TRUE(Input::pointer().held);
+  EXPECT_NEAR(Input::pointer().x, 1500.0f, 2.0f);
+  EXPECT_NEAR(Input::pointer().y, 200.0f, 2.0f);
+  finger(SDL_FINGERDOWN, 460, 540);  // a second pointer while the mouse holds: ignored
+  finger(SDL_FINGERUP, 460, 540);
+  EXPECT_EQ(calls(), std::vector<std::string>{"down"});
+  mouse(SDL_MOUSEBUTTONUP, 1900, 20);
+  EXPECT_EQ(calls(), (std::vector<std::string>{"down", "up"}));
+  EXPECT_FALSE(Input::pointer().held);
+  mouse(SDL_MOUSEMOTION, 960, 540);  // hovering says where, without holding
+  EXPECT_FALSE(Input::pointer().held);
+  EXPECT_NEAR(Input::pointer().x, 960.0f, 2.0f);
+
+  finger(SDL_FINGERDOWN, 450, 600);
+  EXPECT_TRUE(Input::pointer().held);
+  finger(SDL_FINGERMOTION, 1000, 900);
+  EXPECT_NEAR(Input::pointer().y, 900.0f, 2.0f);
+  finger(SDL_FINGERUP, 1000, 900);
+  EXPECT_EQ(calls(), (std::vector<std::string>{"down", "up", "down", "up"}));
+  EXPECT_FALSE(Input::pointer().held);
+}
+
+// The window losing focus takes the keyboard and mouse with it, and no release will come.
+TEST_F(SdlInputEvents, LosingFocusLetsGoOfThePedalAndTheKeys) {
+  send(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_UP));
+  send(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_A));
+  EXPECT_TRUE(Input::keyHeld(Key::Up));
+  EXPECT_TRUE(Input::keyHeld(Key::Left));
+  send(keyEvent(SDL_KEYUP, SDL_SCANCODE_A));
+  EXPECT_FALSE(Input::keyHeld(Key::Left));
+  mouse(SDL_MOUSEBUTTONDOWN, 460, 540);
+  SDL_Event focus{};
+  focus.type = SDL_WINDOWEVENT;
+  focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  send(focus);
+  EXPECT_EQ(calls(), (std::vector<std::string>{"down", "up"}));
+  EXPECT_FALSE(Input::pointer().held);
+  EXPECT_FALSE(Input::keyHeld(Key::Up));
+  mouse(SDL_MOUSEBUTTONUP, 460, 540);  // a late release changes nothing
+  EXPECT_EQ(calls(), (std::vector<std::string>{"down", "up"}));
 }
 
 }  // namespace
