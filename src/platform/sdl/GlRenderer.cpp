@@ -21,8 +21,8 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 aModel;
 layout(location = 6) in mat3 aNormalMatrix;
 layout(location = 9) in vec4 aColor;
+layout(location = 10) in uvec2 aLights;  // the lights that reach this shape, 4 bits each; how many
 uniform mat4 uViewProjection;
-uniform int uLightCount;
 uniform vec4 uLightPosition[kMaxLights];
 uniform vec3 uLightColor[kMaxLights];
 uniform vec2 uLightStrength[kMaxLights];  // intensity, 1 / range (0 for a directional light)
@@ -32,7 +32,9 @@ void main() {
   vec3 n = normalize(aNormalMatrix * aNormal);
   vec3 lit = vec3(0.38) + 0.12 * n.y;  // a little more from the sky than from the floor
   const float room = kCeiling - kKnee;
-  for (int i = 0; i < uLightCount; ++i) {
+  int count = int(aLights.y);
+  for (int k = 0; k < count; ++k) {
+    int i = int((aLights.x >> (4u * uint(k))) & 15u);
     vec4 light = uLightPosition[i];
     vec3 toLight = light.xyz - world.xyz * light.w;
     float squared = max(dot(toLight, toLight), 1e-8);
@@ -82,11 +84,13 @@ void normalMatrix(const Mat4& m, float out[9]) {
   }
 }
 
-// An instance is 30 floats: model 16, normal matrix 9, colour 4, depth 1 (not read by GL).
+// An instance is 30 floats: model 16, normal matrix 9, colour 4, depth 1 (not read by GL); then
+// two unsigned integers: the list of its lights and their count.
 constexpr std::size_t kInstanceFloats = 16 + 9 + 4 + 1;
+constexpr std::size_t kInstanceBytes = sizeof(float) * kInstanceFloats + 2 * sizeof(std::uint32_t);
 
 void instanceAttributes() {
-  constexpr auto kStride = static_cast<GLsizei>(sizeof(float) * kInstanceFloats);
+  constexpr auto kStride = static_cast<GLsizei>(kInstanceBytes);
   const auto at = [](std::size_t floats) { return reinterpret_cast<const void*>(floats * sizeof(float)); };
   for (GLuint column = 0; column < 4; ++column) {
     glEnableVertexAttribArray(2 + column);
@@ -101,6 +105,9 @@ void instanceAttributes() {
   glEnableVertexAttribArray(9);
   glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, kStride, at(25));
   glVertexAttribDivisor(9, 1);
+  glEnableVertexAttribArray(10);
+  glVertexAttribIPointer(10, 2, GL_UNSIGNED_INT, kStride, at(kInstanceFloats));
+  glVertexAttribDivisor(10, 1);
 }
 
 }  // namespace
@@ -108,7 +115,6 @@ void instanceAttributes() {
 GlRenderer::GlRenderer()
     : program_("scene", vertexShader().c_str(), kFragmentShader),
       viewProjection_(program_.uniform("uViewProjection")),
-      lightCount_(program_.uniform("uLightCount")),
       lightPosition_(program_.uniform("uLightPosition")),
       lightColor_(program_.uniform("uLightColor")),
       lightStrength_(program_.uniform("uLightStrength")) {}
@@ -122,7 +128,7 @@ GlRenderer::~GlRenderer() {
 }
 
 GlRenderer::Batch& GlRenderer::batchFor(const BatchKey& key) {
-  static_assert(sizeof(Instance) == sizeof(float) * kInstanceFloats, "instanceAttributes reads this layout");
+  static_assert(sizeof(Instance) == kInstanceBytes, "instanceAttributes reads this layout");
   if (auto it = batches_.find(key); it != batches_.end()) return it->second;
   // A new mesh or box grid: built once, the first frame that shows it.
   Batch& batch = batches_[key];
@@ -174,6 +180,17 @@ void GlRenderer::place(const SolidDraw& solid, const Mat4& view, bool viewMirror
     radius = std::max(radius, engine::length({m.at(0, axis), m.at(1, axis), m.at(2, axis)}));
   instance.depth = -centre.z;
   batch.farthest = std::max(batch.farthest, instance.depth + radius * 0.8660254f);
+  // Each vertex pays for every light it is lit by, so a shape is lit only by the lights that can
+  // reach it: a slap's sparks by the hands, not the whole room.
+  const engine::Vec3 middle{m.at(0, 3), m.at(1, 3), m.at(2, 3)};
+  instance.lightList = 0;
+  instance.lightCount = 0;
+  for (std::size_t i = 0; i < lights_.size(); ++i) {
+    const LightDraw& l = lights_[i];
+    if (!l.directional && engine::length(l.position - middle) >= l.range + radius * 0.8660254f) continue;
+    instance.lightList |= static_cast<std::uint32_t>(i) << (4 * instance.lightCount);
+    ++instance.lightCount;
+  }
 }
 
 void GlRenderer::setLights() {
@@ -192,7 +209,6 @@ void GlRenderer::setLights() {
     strengths[i * 2 + 1] = l.directional ? 0.0f : 1.0f / std::max(l.range, 0.001f);
   }
   const auto count = static_cast<GLsizei>(lights_.size());
-  glUniform1i(lightCount_, count);
   glUniform4fv(lightPosition_, count, positions);
   glUniform3fv(lightColor_, count, colors);
   glUniform2fv(lightStrength_, count, strengths);
