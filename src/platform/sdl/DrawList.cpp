@@ -110,7 +110,8 @@ void chooseLights(std::vector<LightDraw>& lights, Vec3 eye, Vec3 forward, std::s
   const auto rank = [eye, forward](const LightDraw& l) {
     return l.directional ? 1e30f : importance(l, eye, forward);
   };
-  // Insertion sort: stable, and no allocation on the frame path; a scene has a handful of lights.
+  // Insertion sort: stable, and no allocation on the frame path; a scene has tens of lights at most
+  // (a duel gathers six sparks a slap).
   for (std::size_t i = 1; i < lights.size(); ++i) {
     const LightDraw moving = lights[i];
     const float key = rank(moving);

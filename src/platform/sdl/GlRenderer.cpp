@@ -11,8 +11,9 @@ namespace platform::sdl {
 namespace {
 
 // Light per vertex: the colour is all the pixel stage interpolates. A light's w says its kind:
-// 0 for the direction towards a distant light, 1 for a point that shines; one loop serves both,
-// without branches (a software renderer pays for both sides of one). A point light's fall-off
+// 0 for the direction towards a distant light, 1 for a point that shines; one loop serves both
+// kinds without branching on them (a software renderer pays for both sides of a branch), over
+// only the lights the shape's list names (the same for all its vertices). A point light's fall-off
 // and its easing towards a ceiling are pointLightReach and pointLightStrength (DrawList.h); the
 // constants come in from there.
 const char* const kVertexShaderBody = R"(

@@ -50,10 +50,10 @@ void collectSolids(const engine::Scene& scene, std::vector<SolidDraw>& out);
 
 // The lights that shine this frame, at most `limit` (the shader's): every directional light
 // first (in scene order), then the point and spot lights (spots shine as points) that matter
-// most to the view, the strongest where the view is (its eye and along its axis) first, and after
-// them those nearest to reaching it. Lights that are off (disabled, intensity 0 or black) are
-// left out, and so are point lights whose reach lies wholly behind the eye. A scene without any enabled light
-// gets a single key light from above.
+// most to the view, the strongest where the view is (its eye and along its axis) first, and
+// after them those nearest to reaching it. Lights that are off (disabled, intensity 0 or black)
+// are left out, and so are point lights whose reach lies wholly behind the eye. A scene without
+// any enabled light gets a single key light from above.
 void collectLights(const engine::Scene& scene, engine::Vec3 eye, engine::Vec3 forward, std::size_t limit,
                    std::vector<LightDraw>& out);
 
