@@ -77,15 +77,34 @@ TEST(SteeringKeys, ArrowsAndLettersHoldTheirWayWhileEitherIsDown) {
   expectHeld(keys, {false, false, false, false}, "cleared");
 }
 
-TEST(Tilt, GravitysSidewaysPartMapsOntoMinusOneToOneClamped) {
+// The reading points away from the ground, on the device's axes (x to its right, y to its top
+// held upright). Tilting the picture's right side down steers right, however the picture is
+// turned on the device.
+TEST(Tilt, ThePicturesSidewaysPartOfGravityMapsOntoMinusOneToOneClamped) {
+  using platform::sdl::ScreenTurn;
   struct Case {
-    float x;
+    const char* name;
+    ScreenTurn turn;
+    float x, y;
     float tilt;
   };
   const float g = SDL_STANDARD_GRAVITY;
-  for (const Case& c : {Case{0.0f, 0.0f}, Case{g, -1.0f}, Case{-g, 1.0f}, Case{g / 2, -0.5f},
-                        Case{-g / 4, 0.25f}, Case{3 * g, -1.0f}, Case{-2 * g, 1.0f}}) {
-    EXPECT_NEAR(platform::sdl::tiltFromAcceleration(c.x), c.tilt, 1e-6f) << c.x;
+  const std::vector<Case> cases = {
+      {"upright, level", ScreenTurn::Portrait, 0, g, 0},
+      {"upright, left side down", ScreenTurn::Portrait, g, 0, -1},
+      {"upright, right side a little down", ScreenTurn::Portrait, -g / 4, g, 0.25f},
+      {"upright, shaken past gravity", ScreenTurn::Portrait, -3 * g, 0, 1},
+      {"upside down, its right side down", ScreenTurn::PortraitFlipped, g / 2, -g, 0.5f},
+      // Landscape: the device's right side up, so the picture's right is the device's bottom.
+      {"landscape, level", ScreenTurn::Landscape, g, 0, 0},
+      {"landscape, picture's right down", ScreenTurn::Landscape, g / 2, g / 2, 0.5f},
+      {"landscape, picture's left down", ScreenTurn::Landscape, 0, -g, -1},
+      {"landscape, forward tilt alone", ScreenTurn::Landscape, g / 2, 0, 0},
+      {"landscape flipped, picture's right down", ScreenTurn::LandscapeFlipped, -g / 2, -g / 2, 0.5f},
+      {"landscape flipped, beyond", ScreenTurn::LandscapeFlipped, 0, 2 * g, -1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(platform::sdl::tiltFromAcceleration(c.x, c.y, c.turn), c.tilt, 1e-6f) << c.name;
   }
 }
 

@@ -45,9 +45,25 @@ bool SteeringKeys::held(Key key) const {
   return false;
 }
 
-float tiltFromAcceleration(float x) {
-  // The reading points away from the ground: with the left side down, +x is up.
-  return std::clamp(-x / SDL_STANDARD_GRAVITY, -1.0f, 1.0f);
+float tiltFromAcceleration(float x, float y, ScreenTurn turn) {
+  // The reading points away from the ground: with the picture's right side down, the picture's
+  // right points away from the reading.
+  float right = x;
+  switch (turn) {
+    case ScreenTurn::Portrait:
+      right = x;
+      break;
+    case ScreenTurn::PortraitFlipped:
+      right = -x;
+      break;
+    case ScreenTurn::Landscape:
+      right = -y;
+      break;
+    case ScreenTurn::LandscapeFlipped:
+      right = y;
+      break;
+  }
+  return std::clamp(-right / SDL_STANDARD_GRAVITY, -1.0f, 1.0f);
 }
 
 SdlInput::SdlInput(const Window& window, engine::SceneManager& scenes, AdOverlay* overlay)
@@ -72,11 +88,25 @@ InputOutcome SdlInput::poll() {
   while (SDL_PollEvent(&event)) handle(event, outcome);
   float reading[3] = {};
   if (accelerometer_ && SDL_SensorGetData(accelerometer_, reading, 3) == 0) {
-    engine::Input::setTilt(tiltFromAcceleration(reading[0]));
+    engine::Input::setTilt(tiltFromAcceleration(reading[0], reading[1], screenTurn()));
   } else {
     engine::Input::setTilt(std::nullopt);
   }
   return outcome;
+}
+
+// Where the display cannot tell (a desktop), the device is taken as upright.
+ScreenTurn SdlInput::screenTurn() const {
+  switch (SDL_GetDisplayOrientation(std::max(SDL_GetWindowDisplayIndex(window_.handle()), 0))) {
+    case SDL_ORIENTATION_LANDSCAPE:
+      return ScreenTurn::Landscape;
+    case SDL_ORIENTATION_LANDSCAPE_FLIPPED:
+      return ScreenTurn::LandscapeFlipped;
+    case SDL_ORIENTATION_PORTRAIT_FLIPPED:
+      return ScreenTurn::PortraitFlipped;
+    default:
+      return ScreenTurn::Portrait;
+  }
 }
 
 WindowMetrics SdlInput::metrics() const {

@@ -44,9 +44,14 @@ class SteeringKeys {
   std::bitset<8> down_;  // two keys per way
 };
 
-// The sideways tilt from an accelerometer's reading (m/s^2, gravity included, in the device's
-// natural orientation): -1 with the left side straight down, 1 with the right side down.
-float tiltFromAcceleration(float x);
+// How the picture is turned on the device, against the device's natural (portrait) orientation.
+enum class ScreenTurn { Portrait, PortraitFlipped, Landscape, LandscapeFlipped };
+
+// The sideways tilt of the picture from an accelerometer's reading (m/s^2, gravity included, on
+// the device's own x and y axes: x to its right, y to its top in its natural orientation): -1
+// with the picture's left side straight down, 1 with its right side down. `Landscape` has the
+// device's right side up, so the picture's right is the device's -y.
+float tiltFromAcceleration(float x, float y, ScreenTurn turn);
 
 class SdlInput {
  public:
@@ -64,6 +69,7 @@ class SdlInput {
   enum class Source { Mouse, Finger };
 
   WindowMetrics metrics() const;
+  ScreenTurn screenTurn() const;
   void pointerDown(Source source, float drawableX, float drawableY);
   void pointerMove(Source source, float drawableX, float drawableY);
   void pointerUp(Source source, float drawableX, float drawableY);
