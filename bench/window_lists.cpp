@@ -4,6 +4,7 @@
 
 #include "app/GameSession.h"
 #include "platform/TempStore.h"
+#include "platform/sdl/Camera.h"
 #include "platform/sdl/DrawList.h"
 #include "platform/sdl/WidgetList.h"
 #include "scenes/SceneList.h"
@@ -29,7 +30,8 @@ void BM_CollectDuelShapes(benchmark::State& state) {
     solids.clear();
     lights.clear();
     platform::sdl::collectSolids(duel.scene(), solids);
-    platform::sdl::collectLights(duel.scene(), 4, lights);
+    const platform::sdl::CameraView camera = platform::sdl::sceneCamera(duel.scene());
+    platform::sdl::collectLights(duel.scene(), camera.eye, camera.forward, 8, lights);
     benchmark::DoNotOptimize(solids.data());
   }
   state.counters["shapes"] = static_cast<double>(solids.size());

@@ -2,6 +2,8 @@
 
 namespace engine {
 
+Input::PointerState Input::pointer_;
+
 void Input::beginFrame() {
   backDown_ = backQueued_;
   backQueued_ = false;

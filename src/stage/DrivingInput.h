@@ -8,7 +8,7 @@
 // x from Left/Right, y from Down/Up, each -1, 0 or 1.
 inline engine::Vec3 arrowKeys() {
   using engine::Input;
-  using engine::Key;
+  using Key = engine::Input::Key;
   const auto axis = [](Key minus, Key plus) {
     return (Input::keyHeld(plus) ? 1.0f : 0.0f) - (Input::keyHeld(minus) ? 1.0f : 0.0f);
   };

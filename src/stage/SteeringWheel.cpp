@@ -43,7 +43,7 @@ void SteeringWheel::update() {
 
 float SteeringWheel::pointerAngle() const {
   const engine::Rect r = rim->screenRect();
-  const engine::PointerState p = engine::Input::pointer();
+  const engine::Input::PointerState p = engine::Input::pointer();
   return std::atan2(p.x - (r.x + r.width / 2), (r.y + r.height / 2) - p.y) * engine::kRadToDeg;
 }
 

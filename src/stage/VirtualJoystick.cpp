@@ -11,7 +11,7 @@ void VirtualJoystick::OnPointerDown() { dragging_ = true; }
 void VirtualJoystick::OnPointerUp() { dragging_ = false; }
 
 void VirtualJoystick::update() {
-  const engine::PointerState pointer = engine::Input::pointer();
+  const engine::Input::PointerState pointer = engine::Input::pointer();
   if (dragging_ && !pointer.held) dragging_ = false;  // the release landed somewhere else
   if (dragging_) {
     const engine::Rect r = ring->screenRect();

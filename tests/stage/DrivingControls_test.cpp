@@ -95,8 +95,8 @@ TEST_F(DrivingControlsTest, JoystickFollowsTheDragWithinItsReachAndCentresWhenLe
   engine_.step(kFrame);
   EXPECT_EQ(engine::length(stick->direction()), 0.0f);
 
-  engine::Input::setKeyHeld(engine::Key::Up, true);
-  engine::Input::setKeyHeld(engine::Key::Right, true);
+  engine::Input::setKeyHeld(engine::Input::Key::Up, true);
+  engine::Input::setKeyHeld(engine::Input::Key::Right, true);
   engine_.step(kFrame);
   EXPECT_NEAR(stick->direction().x, std::sqrt(0.5f), 1e-4f);
   EXPECT_NEAR(stick->direction().y, std::sqrt(0.5f), 1e-4f);
@@ -153,8 +153,8 @@ TEST_F(DrivingControlsTest, WalkerGoesWhereTheStickPointsAsTheCameraSeesIt) {
       walker->view = &camera.transform();
       walker->speed = 3;
     });
-    engine::Input::setKeyHeld(engine::Key::Up, c.push.y > 0);
-    engine::Input::setKeyHeld(engine::Key::Right, c.push.x > 0);
+    engine::Input::setKeyHeld(engine::Input::Key::Up, c.push.y > 0);
+    engine::Input::setKeyHeld(engine::Input::Key::Right, c.push.x > 0);
     for (int i = 0; i < 60; ++i) engine_.step(kFrame);
     const engine::Vec3 at = walker->transform().position();
     EXPECT_NEAR(at.x, c.way.x * 3, 0.06f);

@@ -71,8 +71,8 @@ class StageDrive : public ::testing::Test {
 
   // Walks the player up to the car with the arrow keys, then taps GET IN.
   void getIn() {
-    engine::Input::setKeyHeld(engine::Key::Up, true);
-    engine::Input::setKeyHeld(engine::Key::Right, true);
+    engine::Input::setKeyHeld(engine::Input::Key::Up, true);
+    engine::Input::setKeyHeld(engine::Input::Key::Right, true);
     for (int i = 0; i < 600 && !object("GetIn").activeSelf(); ++i) session_->frame();
     engine::Input::reset();
     ASSERT_TRUE(object("GetIn").activeSelf()) << "the walker never came within reach of the car";

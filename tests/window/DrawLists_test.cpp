@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/GameObject.h"
 #include "engine/Light.h"
@@ -123,21 +124,97 @@ TEST_F(DrawListTest, OnlyActiveObjectsWithShapesAreDrawn) {
 }
 
 TEST_F(DrawListTest, LightsAreCappedAndASceneWithoutOneGetsAKeyLight) {
+  const Vec3 eye{0, 1, -5}, forward{0, 0, 1};
   std::vector<platform::sdl::LightDraw> lights;
-  platform::sdl::collectLights(scene, 4, lights);
+  platform::sdl::collectLights(scene, eye, forward, 4, lights);
   ASSERT_EQ(lights.size(), 1u);
   EXPECT_TRUE(lights[0].directional);
+
+  // Lights that are there but dark for the moment leave the scene dark: no key light stands in.
+  auto& off = scene.createObject("Beacon").addComponent<engine::Light>();
+  off.intensity = 0.0f;
+  auto& disabled = scene.createObject("Lamp").addComponent<engine::Light>();
+  disabled.setEnabled(false);
+  platform::sdl::collectLights(scene, eye, forward, 4, lights);
+  EXPECT_TRUE(lights.empty());
+
   for (int i = 0; i < 6; ++i) {
     auto& light = scene.createObject("Lamp").addComponent<engine::Light>();
     light.intensity = 2.0f;
     light.color = {0.5f, 0.25f, 1.0f, 1.0f};
   }
-  lights.clear();
-  platform::sdl::collectLights(scene, 4, lights);
+  platform::sdl::collectLights(scene, eye, forward, 4, lights);
   ASSERT_EQ(lights.size(), 4u);
   EXPECT_FALSE(lights[0].directional);
-  EXPECT_FLOAT_EQ(lights[0].color.x, 1.0f);  // colour times intensity
-  EXPECT_FLOAT_EQ(lights[0].color.y, 0.5f);
+  EXPECT_FLOAT_EQ(lights[0].color.x, 0.5f);  // the colour and the intensity apart
+  EXPECT_FLOAT_EQ(lights[0].color.y, 0.25f);
+  EXPECT_FLOAT_EQ(lights[0].intensity, 2.0f);
+}
+
+// A road at night seen from behind a car, looking down +z: a sun, a police car's beacons ahead
+// (one lit, one dark between flashes), street lamps near and far, ahead and behind.
+TEST(ChooseLights, TheSunFirstThenThePointLightsThatLightTheViewMost) {
+  using platform::sdl::LightDraw;
+  const auto point = [](const char* name, Vec3 at, Vec3 color, float intensity, float range) {
+    LightDraw l{false, at, {}, color, intensity, range};
+    l.direction.x = static_cast<float>(name[0]);  // a tag to tell them apart by
+    return l;
+  };
+  const LightDraw sun{true, {}, {0, -1, 0}, {1, 1, 0.9f}, 1.0f, 0.0f};
+  const std::vector<LightDraw> scene = {
+      point("f", {0, 5, 300}, {1, 1, 1}, 3.0f, 10.0f),        // far lamp, out of reach of the view
+      point("n", {3, 5, 6}, {1, 0.9f, 0.7f}, 3.0f, 12.0f),    // near lamp along the view
+      point("r", {0, 1.5f, 4}, {1, 0, 0}, 50.0f, 8.0f),       // the lit beacon, just ahead
+      point("b", {0.5f, 1.5f, 4}, {0, 0, 1}, 0.0f, 8.0f),     // the dark one
+      point("k", {0, 1, 4}, {0, 0, 0}, 5.0f, 8.0f),           // black: lights nothing
+      point("m", {-4, 5, 40}, {1, 0.9f, 0.7f}, 3.0f, 12.0f),  // a lamp far down the road
+      point("w", {-4, 3, 12}, {1, 0.9f, 0.7f}, 0.5f, 6.0f),   // a weak lamp
+      point("h", {0, 3, -8}, {1, 0.9f, 0.7f}, 3.0f, 10.0f),   // behind the eye, its reach ahead of it
+      point("z", {0, 3, -20}, {1, 1, 1}, 3.0f, 10.0f),        // wholly behind the eye
+      sun,
+  };
+  struct Case {
+    std::size_t limit;
+    std::string want;  // the sun as 's', the others by their tag
+  };
+  for (const Case& c : {Case{9, "srnhwmf"}, Case{7, "srnhwmf"}, Case{3, "srn"}, Case{1, "s"}, Case{0, ""}}) {
+    std::vector<LightDraw> lights = scene;
+    platform::sdl::chooseLights(lights, {0, 2, -4}, {0, 0, 1}, c.limit);
+    std::string got;
+    for (const LightDraw& l : lights) got += l.directional ? 's' : static_cast<char>(l.direction.x);
+    EXPECT_EQ(got, c.want) << "limit " << c.limit;
+  }
+}
+
+// The fall-off within three quarters of a light's range is the one the rooms were lit with, and
+// a light no stronger than the knee adds what it always did; past that it eases to nothing at
+// the range, and an intense light eases towards the ceiling instead of washing out.
+TEST(PointLightFalloff, KeepsTheRoomsLookAndEndsSmoothlyAtTheRange) {
+  using platform::sdl::pointLightReach;
+  using platform::sdl::pointLightStrength;
+  const float range = 8.0f;
+  for (float x : {0.0f, 0.1f, 0.3f, 0.5f, 0.7f, 0.75f}) {
+    EXPECT_NEAR(pointLightReach(x * range, range), std::clamp(1.0f - x, 0.25f, 1.0f), 1e-5f) << x;
+  }
+  for (float d : {range, range * 1.01f, range * 3}) EXPECT_EQ(pointLightReach(d, range), 0.0f) << d;
+  float before = pointLightReach(0.0f, range);
+  for (int i = 1; i <= 1000; ++i) {
+    const float now = pointLightReach(range * static_cast<float>(i) / 1000.0f, range);
+    EXPECT_LE(now, before) << i;
+    EXPECT_LT(before - now, 0.01f) << i;  // no step anywhere, the end included
+    before = now;
+  }
+  for (float s : {0.0f, 0.9f, 1.1f, 1.4f, platform::sdl::kLightKnee})
+    EXPECT_FLOAT_EQ(pointLightStrength(s), s);
+  float previous = platform::sdl::kLightKnee;
+  for (float s : {1.6f, 2.0f, 3.0f, 6.0f, 50.0f, 1000.0f}) {
+    const float strength = pointLightStrength(s);
+    if (s < 10.0f) {
+      EXPECT_GT(strength, previous) << s;  // far up it rounds to the ceiling
+    }
+    EXPECT_LE(strength, platform::sdl::kLightCeiling) << s;
+    previous = strength;
+  }
 }
 
 TEST_F(DrawListTest, CanvasesDrawBySortingOrderAndHiddenWidgetsNotAtAll) {

@@ -115,17 +115,21 @@ TEST(UnitMesh, TheDomeIsTheUpperHalfOfTheSphere) {
   EXPECT_EQ(dome.indices.size() * 2, platform::sdl::makeMesh(platform::sdl::MeshKind::Sphere).indices.size());
 }
 
-// Large boxes get a cell per half metre for their light; a grid box is still the unit box.
+// Large boxes get a cell per half metre for their light (two metres past 32); a grid box is still
+// the unit box.
 TEST(BoxGrid, CellsFollowTheSidesLengthsUpToACap) {
   struct Case {
     Vec3 size;
     platform::sdl::BoxCells cells;
   };
   for (const Case& c : {Case{{0.3f, 0.2f, 0.1f}, {1, 1, 1}}, Case{{0.5f, 1.0f, 1.01f}, {1, 2, 3}},
-                        Case{{2.6f, 0.9f, 1.2f}, {6, 2, 3}}, Case{{24.0f, 1.0f, 16.0f}, {16, 2, 16}}}) {
+                        Case{{2.6f, 0.9f, 1.2f}, {6, 2, 3}}, Case{{24.0f, 1.0f, 16.0f}, {16, 2, 16}},
+                        Case{{40.0f, 0.2f, 33.0f}, {20, 1, 17}}, Case{{300.0f, 0.5f, 60.0f}, {64, 1, 30}}}) {
     const Mat4 model = Mat4::place({5, 0, 5}, Quat::euler({0, 30, 0}), c.size);
     EXPECT_EQ(platform::sdl::boxCells(model), c.cells) << c.size.x << " " << c.size.y << " " << c.size.z;
   }
+  // The finest grid there is still numbers its vertices in 16 bits.
+  EXPECT_LE(platform::sdl::makeBox({64, 64, 64}).vertexCount(), 65536u);
   const platform::sdl::MeshData grid = platform::sdl::makeBox({4, 1, 3});
   // Faces across x-y, y-z and z-x: (4+1)(1+1) + (1+1)(3+1) + (3+1)(4+1) vertices, twice each.
   EXPECT_EQ(grid.vertexCount(), 2u * (10 + 8 + 20));

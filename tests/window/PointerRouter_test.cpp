@@ -76,6 +76,35 @@ TEST_F(PointerRouterTest, TheAimPadHearsPressAndReleaseWhereverThePointerIsLetGo
   EXPECT_EQ(calls(), std::vector<std::string>{"down"});
   router.release(engine.scenes(), kButtonX, kY);  // dragged off the pad: still its release
   EXPECT_EQ(calls(), (std::vector<std::string>{"down", "up"}));
+
+  // Held like a gas pedal and dragged across the other controls and off the canvas: the pad hears
+  // nothing more until the pointer lets go, and then its release, once.
+  probe->calls.clear();
+  router.press(engine.scenes(), kPadX, kY);
+  for (float x : {kPadX + 150, kButtonX, kSliderLeft + 100, 1920.0f}) router.move(engine.scenes(), x, 0);
+  EXPECT_EQ(calls(), std::vector<std::string>{"down"});
+  EXPECT_FLOAT_EQ(slider->value(), 0.0f);  // the slider it crossed did not follow
+  router.release(engine.scenes(), 1920, 0);
+  EXPECT_EQ(calls(), (std::vector<std::string>{"down", "up"}));
+  router.release(engine.scenes(), kPadX, kY);
+  EXPECT_EQ(calls(), (std::vector<std::string>{"down", "up"}));
+}
+
+// The platform can end a press without a release (the window lost the pointer), or lose a
+// release and press again: the held control still hears its release, and no button is clicked.
+TEST_F(PointerRouterTest, APressEndedAnyOtherWayStillReleasesTheHeldControl) {
+  router.press(engine.scenes(), kPadX, kY);
+  router.cancel(engine.scenes());
+  EXPECT_EQ(calls(), (std::vector<std::string>{"down", "up"}));
+  EXPECT_FALSE(router.holding());
+
+  probe->calls.clear();
+  router.press(engine.scenes(), kPadX, kY);
+  router.press(engine.scenes(), kButtonX, kY);  // the pad's release was never reported
+  EXPECT_EQ(calls(), (std::vector<std::string>{"down", "up"}));
+  router.cancel(engine.scenes());  // over the button, but a cancel clicks nothing
+  EXPECT_EQ(calls(), (std::vector<std::string>{"down", "up"}));
+  EXPECT_FALSE(router.holding());
 }
 
 TEST_F(PointerRouterTest, AButtonIsClickedOnlyByAReleaseOverIt) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Light.h"
 #include "engine/Scene.h"
 #include "engine/ShapeRenderer.h"
 #include "engine/ui/Widget.h"
@@ -55,6 +56,20 @@ class WindowDrawing : public ::testing::Test {
     window_->swap();
     const std::size_t at = (static_cast<std::size_t>(image.height / 2) * image.width + image.width / 2) * 3;
     return {image.pixels[at] / 255.0f, image.pixels[at + 1] / 255.0f, image.pixels[at + 2] / 255.0f, 1.0f};
+  }
+
+  // The colour at a place in the picture, as fractions of its width and height from the top left.
+  static Color pixelAt(const platform::sdl::RgbImage& image, float fx, float fy) {
+    const auto column = static_cast<std::size_t>(fx * static_cast<float>(image.width));
+    const auto row = static_cast<std::size_t>(fy * static_cast<float>(image.height));
+    const std::size_t at = (row * image.width + column) * 3;
+    return {image.pixels[at] / 255.0f, image.pixels[at + 1] / 255.0f, image.pixels[at + 2] / 255.0f, 1.0f};
+  }
+  static platform::sdl::RgbImage pictureOf(const engine::Scene& scene) {
+    painter_->paint(&scene);
+    platform::sdl::RgbImage image = window_->readBackBuffer();
+    window_->swap();
+    return image;
   }
 
   static inline std::string unavailable_;
@@ -131,6 +146,55 @@ TEST_F(WindowDrawing, ShapesShowTheirOutsideFromEverySideAndMirrored) {
       EXPECT_GT(colours[kFromAbove].g, colours[kFromBelow].g + 0.2f) << what;
     }
   }
+}
+
+// A grey road seen from straight above under a weak sun, a flashing red beacon low over its left
+// part: lit, it tints the road beneath it red, not white, and leaves the road past its range as
+// it was; dark, the road beneath it is as grey as anywhere.
+TEST_F(WindowDrawing, ABeaconTintsTheRoadNearItRedAndLeavesItGreyPastItsRange) {
+  const auto shoot = [](float intensity) {
+    engine::Scene scene("Road");
+    engine::GameObject& camera = scene.createObject("Main Camera");
+    camera.transform().setRotation(engine::Quat::euler({90, 0, 0}));
+    camera.transform().setPosition({0, 12, 0});
+    engine::Shape road;
+    road.size = {40, 0.2f, 40};
+    road.offset = {0, -0.1f, 0};
+    road.color = {0.5f, 0.5f, 0.5f, 1.0f};
+    scene.createObject("Road").addComponent<engine::ShapeRenderer>().add(road);
+    engine::GameObject& sun = scene.createObject("Sun");
+    sun.transform().setRotation(engine::Quat::euler({60, 0, 0}));
+    auto& sunLight = sun.addComponent<engine::Light>();
+    sunLight.kind = engine::LightKind::Directional;
+    sunLight.intensity = 0.4f;
+    engine::GameObject& beacon = scene.createObject("Beacon");
+    beacon.transform().setPosition({-6, 1.5f, 0});
+    auto& light = beacon.addComponent<engine::Light>();
+    light.color = {1.0f, 0.1f, 0.1f, 1.0f};
+    light.intensity = intensity;
+    light.range = 8.0f;
+    return pictureOf(scene);
+  };
+  const platform::sdl::RgbImage lit = shoot(50.0f), dark = shoot(0.0f);
+  // Looking down, the world's -x is on the picture's left: the beacon is about a quarter of the
+  // picture in from there, the far side as far in from the right.
+  constexpr float kUnderBeacon = 0.23f, kFarSide = 0.77f;
+  const Color under = pixelAt(lit, kUnderBeacon, 0.5f);
+  const Color far = pixelAt(lit, kFarSide, 0.5f);
+  const Color unlit = pixelAt(dark, kUnderBeacon, 0.5f);
+  EXPECT_GT(under.r, under.g + 0.25f) << under.r << " " << under.g << " " << under.b;
+  EXPECT_LT(under.g, 0.75f);  // tinted, not washed out
+  EXPECT_NEAR(under.g, under.b, 0.03f);
+  for (const Color& grey : {far, unlit}) {
+    EXPECT_NEAR(grey.r, grey.g, 0.03f) << grey.r << " " << grey.g << " " << grey.b;
+    EXPECT_NEAR(grey.g, grey.b, 0.03f);
+    EXPECT_GT(grey.g, 0.1f);
+  }
+  expectColor(far, unlit);  // past its range the beacon adds nothing
+  // Between the two the tint fades: halfway is less red than beneath, more than the far side.
+  const Color between = pixelAt(lit, 0.42f, 0.5f);
+  EXPECT_LT(between.r - between.g, under.r - under.g);
+  EXPECT_GT(between.r - between.g, far.r - far.g + 0.02f);
 }
 
 TEST_F(WindowDrawing, AnEmptySceneShowsTheSky) {

@@ -64,17 +64,81 @@ void collectSolids(const engine::Scene& scene, std::vector<SolidDraw>& out) {
   });
 }
 
-void collectLights(const engine::Scene& scene, std::size_t limit, std::vector<LightDraw>& out) {
-  forEachActive(scene, [&out, limit](const engine::GameObject& object) {
+float pointLightReach(float distance, float range) {
+  const float x = distance / std::max(range, 0.001f);
+  if (x >= 1.0f) return 0.0f;
+  const float t = std::clamp((x - 0.75f) / 0.25f, 0.0f, 1.0f);
+  return std::max(1.0f - x, 0.25f) * (1.0f - t * t * (3.0f - 2.0f * t));
+}
+
+float pointLightStrength(float intensityTimesReach) {
+  const float s = intensityTimesReach;
+  if (s <= kLightKnee) return s;
+  // A rational ease rather than an exponential: as smooth, and cheaper for the vertex shader.
+  const float room = kLightCeiling - kLightKnee;
+  return kLightCeiling - room * room / (s - kLightKnee + room);
+}
+
+namespace {
+
+// Where the view mostly is: its eye, and what it looks at near and far along its axis.
+constexpr float kViewProbes[] = {0.0f, 4.0f, 10.0f};
+
+float brightest(const LightDraw& l) { return std::max({l.color.x, l.color.y, l.color.z}); }
+
+// Bigger matters more: how strongly it lights the view where it reaches it, and else how far it
+// falls short (negative).
+float importance(const LightDraw& l, Vec3 eye, Vec3 forward) {
+  float best = -1e30f;
+  for (float along : kViewProbes) {
+    const float d = engine::length(eye + forward * along - l.position);
+    const float reach = pointLightReach(d, l.range);
+    best =
+        std::max(best, reach > 0.0f ? pointLightStrength(l.intensity * reach) * brightest(l) : l.range - d);
+  }
+  return best;
+}
+
+}  // namespace
+
+void chooseLights(std::vector<LightDraw>& lights, Vec3 eye, Vec3 forward, std::size_t limit) {
+  // A point light whose whole reach lies behind the eye lights nothing the view can see.
+  std::erase_if(lights, [eye, forward](const LightDraw& l) {
+    return l.intensity <= 0.0f || brightest(l) <= 0.0f ||
+           (!l.directional && engine::dot(l.position - eye, forward) < -l.range);
+  });
+  const auto rank = [eye, forward](const LightDraw& l) {
+    return l.directional ? 1e30f : importance(l, eye, forward);
+  };
+  // Insertion sort: stable, and no allocation on the frame path; a scene has tens of lights at most
+  // (a duel gathers six sparks a slap).
+  for (std::size_t i = 1; i < lights.size(); ++i) {
+    const LightDraw moving = lights[i];
+    const float key = rank(moving);
+    std::size_t j = i;
+    for (; j > 0 && rank(lights[j - 1]) < key; --j) lights[j] = lights[j - 1];
+    lights[j] = moving;
+  }
+  if (lights.size() > limit) lights.resize(limit);
+}
+
+void collectLights(const engine::Scene& scene, Vec3 eye, Vec3 forward, std::size_t limit,
+                   std::vector<LightDraw>& out) {
+  out.clear();
+  bool anyLight = false;
+  forEachActive(scene, [&out, &anyLight](const engine::GameObject& object) {
     const auto* light = object.getComponent<engine::Light>();
-    if (out.size() >= limit || !light || !light->enabled()) return;
+    if (!light || !light->enabled()) return;
+    anyLight = true;
     const Color c = light->color;
     const engine::Transform& t = object.transform();
     out.push_back({light->kind == engine::LightKind::Directional, t.position(),
-                   t.rotation() * Vec3::forward(), Vec3{c.r, c.g, c.b} * light->intensity, light->range});
+                   t.rotation() * Vec3::forward(), Vec3{c.r, c.g, c.b}, light->intensity, light->range});
   });
-  if (out.empty() && limit > 0) {
-    out.push_back({true, {}, engine::normalized(Vec3{-0.3f, -1.0f, 0.5f}), Vec3::one() * 0.9f, 0.0f});
+  chooseLights(out, eye, forward, limit);
+  // A scene whose lights are all dark for the moment (a beacon between flashes) stays dark.
+  if (!anyLight && limit > 0) {
+    out.push_back({true, {}, engine::normalized(Vec3{-0.3f, -1.0f, 0.5f}), Vec3::one(), 0.9f, 0.0f});
   }
 }
 

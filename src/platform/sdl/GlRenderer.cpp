@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <string>
 
 #include "platform/sdl/Camera.h"
 
@@ -10,37 +11,51 @@ namespace platform::sdl {
 namespace {
 
 // Light per vertex: the colour is all the pixel stage interpolates. A light's w says its kind:
-// 0 for a direction the light travels, 1 for a point that shines.
-const char* const kVertexShader = R"(#version 300 es
-const int kMaxLights = 4;
+// 0 for the direction towards a distant light, 1 for a point that shines; one loop serves both
+// kinds without branching on them (a software renderer pays for both sides of a branch), over
+// only the lights the shape's list names (the same for all its vertices). A point light's fall-off
+// and its easing towards a ceiling are pointLightReach and pointLightStrength (DrawList.h); the
+// constants come in from there.
+const char* const kVertexShaderBody = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 aModel;
 layout(location = 6) in mat3 aNormalMatrix;
 layout(location = 9) in vec4 aColor;
+layout(location = 10) in uvec2 aLights;  // the lights that reach this shape, 4 bits each; how many
 uniform mat4 uViewProjection;
-uniform int uLightCount;
 uniform vec4 uLightPosition[kMaxLights];
 uniform vec3 uLightColor[kMaxLights];
-uniform float uLightRange[kMaxLights];
+uniform vec2 uLightStrength[kMaxLights];  // intensity, 1 / range (0 for a directional light)
 out vec4 vColor;
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
   vec3 n = normalize(aNormalMatrix * aNormal);
   vec3 lit = vec3(0.38) + 0.12 * n.y;  // a little more from the sky than from the floor
-  for (int i = 0; i < uLightCount; ++i) {
-    vec3 toLight = -uLightPosition[i].xyz;
-    float reach = 1.0;
-    if (uLightPosition[i].w > 0.5) {
-      toLight = uLightPosition[i].xyz - world.xyz;
-      reach = clamp(1.0 - length(toLight) / max(uLightRange[i], 0.001), 0.25, 1.0);
-    }
-    lit += uLightColor[i] * reach * max(dot(n, normalize(toLight)), 0.0);
+  const float room = kCeiling - kKnee;
+  int count = int(aLights.y);
+  for (int k = 0; k < count; ++k) {
+    int i = int((aLights.x >> (4u * uint(k))) & 15u);
+    vec4 light = uLightPosition[i];
+    vec3 toLight = light.xyz - world.xyz * light.w;
+    float squared = max(dot(toLight, toLight), 1e-8);
+    float inverse = inversesqrt(squared);
+    float x = squared * inverse * uLightStrength[i].y;
+    float s = uLightStrength[i].x * max(1.0 - x, 0.25) * (1.0 - smoothstep(0.75, 1.0, x));
+    float eased = s <= kKnee ? s : kCeiling - room * room / (s - kKnee + room);
+    float strength = mix(uLightStrength[i].x, eased, light.w);
+    lit += uLightColor[i] * (strength * max(dot(n, toLight) * inverse, 0.0));
   }
   vColor = vec4(aColor.rgb * lit, aColor.a);
   gl_Position = uViewProjection * world;
 }
 )";
+
+std::string vertexShader() {
+  return "#version 300 es\nconst int kMaxLights = " + std::to_string(GlRenderer::kMaxLights) +
+         ";\nconst float kKnee = " + std::to_string(kLightKnee) +
+         ";\nconst float kCeiling = " + std::to_string(kLightCeiling) + ";" + kVertexShaderBody;
+}
 
 const char* const kFragmentShader = R"(#version 300 es
 precision mediump float;
@@ -70,11 +85,13 @@ void normalMatrix(const Mat4& m, float out[9]) {
   }
 }
 
-// An instance is 30 floats: model 16, normal matrix 9, colour 4, depth 1 (not read by GL).
+// An instance is 30 floats: model 16, normal matrix 9, colour 4, depth 1 (not read by GL); then
+// two unsigned integers: the list of its lights and their count.
 constexpr std::size_t kInstanceFloats = 16 + 9 + 4 + 1;
+constexpr std::size_t kInstanceBytes = sizeof(float) * kInstanceFloats + 2 * sizeof(std::uint32_t);
 
 void instanceAttributes() {
-  constexpr auto kStride = static_cast<GLsizei>(sizeof(float) * kInstanceFloats);
+  constexpr auto kStride = static_cast<GLsizei>(kInstanceBytes);
   const auto at = [](std::size_t floats) { return reinterpret_cast<const void*>(floats * sizeof(float)); };
   for (GLuint column = 0; column < 4; ++column) {
     glEnableVertexAttribArray(2 + column);
@@ -89,17 +106,19 @@ void instanceAttributes() {
   glEnableVertexAttribArray(9);
   glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, kStride, at(25));
   glVertexAttribDivisor(9, 1);
+  glEnableVertexAttribArray(10);
+  glVertexAttribIPointer(10, 2, GL_UNSIGNED_INT, kStride, at(kInstanceFloats));
+  glVertexAttribDivisor(10, 1);
 }
 
 }  // namespace
 
 GlRenderer::GlRenderer()
-    : program_("scene", kVertexShader, kFragmentShader),
+    : program_("scene", vertexShader().c_str(), kFragmentShader),
       viewProjection_(program_.uniform("uViewProjection")),
-      lightCount_(program_.uniform("uLightCount")),
       lightPosition_(program_.uniform("uLightPosition")),
       lightColor_(program_.uniform("uLightColor")),
-      lightRange_(program_.uniform("uLightRange")) {}
+      lightStrength_(program_.uniform("uLightStrength")) {}
 
 GlRenderer::~GlRenderer() {
   for (auto& [key, batch] : batches_) {
@@ -110,7 +129,7 @@ GlRenderer::~GlRenderer() {
 }
 
 GlRenderer::Batch& GlRenderer::batchFor(const BatchKey& key) {
-  static_assert(sizeof(Instance) == sizeof(float) * kInstanceFloats, "instanceAttributes reads this layout");
+  static_assert(sizeof(Instance) == kInstanceBytes, "instanceAttributes reads this layout");
   if (auto it = batches_.find(key); it != batches_.end()) return it->second;
   // A new mesh or box grid: built once, the first frame that shows it.
   Batch& batch = batches_[key];
@@ -162,37 +181,47 @@ void GlRenderer::place(const SolidDraw& solid, const Mat4& view, bool viewMirror
     radius = std::max(radius, engine::length({m.at(0, axis), m.at(1, axis), m.at(2, axis)}));
   instance.depth = -centre.z;
   batch.farthest = std::max(batch.farthest, instance.depth + radius * 0.8660254f);
+  // Each vertex pays for every light it is lit by, so a shape is lit only by the lights that can
+  // reach it: a slap's sparks by the hands, not the whole room.
+  const engine::Vec3 middle{m.at(0, 3), m.at(1, 3), m.at(2, 3)};
+  instance.lightList = 0;
+  instance.lightCount = 0;
+  for (std::size_t i = 0; i < lights_.size(); ++i) {
+    const LightDraw& l = lights_[i];
+    if (!l.directional && engine::length(l.position - middle) >= l.range + radius * 0.8660254f) continue;
+    instance.lightList |= static_cast<std::uint32_t>(i) << (4 * instance.lightCount);
+    ++instance.lightCount;
+  }
 }
 
 void GlRenderer::setLights() {
   float positions[kMaxLights * 4] = {};
   float colors[kMaxLights * 3] = {};
-  float ranges[kMaxLights] = {};
+  float strengths[kMaxLights * 2] = {};
   for (std::size_t i = 0; i < lights_.size(); ++i) {
     const LightDraw& l = lights_[i];
-    const engine::Vec3 p = l.directional ? l.direction : l.position;
+    const engine::Vec3 p = l.directional ? -l.direction : l.position;
     const float place[4] = {p.x, p.y, p.z, l.directional ? 0.0f : 1.0f};
     std::copy(place, place + 4, positions + i * 4);
     colors[i * 3] = l.color.x;
     colors[i * 3 + 1] = l.color.y;
     colors[i * 3 + 2] = l.color.z;
-    ranges[i] = l.range;
+    strengths[i * 2] = l.intensity;
+    strengths[i * 2 + 1] = l.directional ? 0.0f : 1.0f / std::max(l.range, 0.001f);
   }
   const auto count = static_cast<GLsizei>(lights_.size());
-  glUniform1i(lightCount_, count);
   glUniform4fv(lightPosition_, count, positions);
   glUniform3fv(lightColor_, count, colors);
-  glUniform1fv(lightRange_, count, ranges);
+  glUniform2fv(lightStrength_, count, strengths);
 }
 
 void GlRenderer::draw(const engine::Scene& scene, const Viewport& viewport, int drawableHeight) {
   solids_.clear();
-  lights_.clear();
   collectSolids(scene, solids_);
-  collectLights(scene, kMaxLights, lights_);
   if (solids_.empty()) return;
 
   const CameraView camera = sceneCamera(scene);
+  collectLights(scene, camera.eye, camera.forward, kMaxLights, lights_);
   const float aspect = static_cast<float>(viewport.width) / static_cast<float>(viewport.height);
   const Mat4 view = camera.view();
   const Mat4 viewProjection = camera.projection(aspect) * view;

@@ -11,6 +11,10 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 constexpr float kCellMetres = 0.5f;
 constexpr int kMaxCells = 16;
+// Past 16 half-metre cells a side (a road, a car park) a cell grows to two metres, so that a
+// lamp's or a beacon's pool still falls on enough vertices to show; 64 keeps the indices 16-bit.
+constexpr float kLargeCellMetres = 2.0f;
+constexpr int kMaxLargeCells = 64;
 // The sphere's grain: a capsule's domes use the same, so a capsule looks as round as a ball.
 constexpr int kRings = 12;
 constexpr int kSegments = 20;
@@ -128,7 +132,9 @@ BoxCells boxCells(const Mat4& model) {
   BoxCells cells{};
   for (int axis = 0; axis < 3; ++axis) {
     const float length = engine::length({model.at(0, axis), model.at(1, axis), model.at(2, axis)});
-    cells[axis] = std::clamp(static_cast<int>(std::ceil(length / kCellMetres - 1e-3f)), 1, kMaxCells);
+    const auto count = [length](float cell) { return static_cast<int>(std::ceil(length / cell - 1e-3f)); };
+    cells[axis] = std::clamp(std::max(std::min(count(kCellMetres), kMaxCells), count(kLargeCellMetres)), 1,
+                             kMaxLargeCells);
   }
   return cells;
 }

@@ -36,7 +36,9 @@ engine::Widget* PointerRouter::held(engine::SceneManager& scenes) {
 }
 
 void PointerRouter::press(engine::SceneManager& scenes, float x, float y) {
-  pressed_ = nullptr;
+  // A press the platform never let go of (a lost release) ends before the new one begins: a held
+  // control always hears its release.
+  cancel(scenes);
   engine::Scene* scene = scenes.current();
   if (!scene) return;
   engine::Widget* hit = engine::hitTest(*scene, x, y);
@@ -61,6 +63,12 @@ void PointerRouter::release(engine::SceneManager& scenes, float x, float y) {
     if (engine::Scene* scene = scenes.current(); scene && engine::hitTest(*scene, x, y) == button)
       button->click();
   }
+}
+
+void PointerRouter::cancel(engine::SceneManager& scenes) {
+  engine::Widget* widget = held(scenes);
+  pressed_ = nullptr;
+  if (auto* pointer = dynamic_cast<engine::PointerEvents*>(widget)) pointer->release();
 }
 
 }  // namespace platform::sdl

@@ -2,51 +2,123 @@
 
 #include <SDL.h>
 
-#include "engine/Input.h"
+#include <algorithm>
+
 #include "platform/sdl/AdOverlay.h"
-#include "platform/sdl/Viewport.h"
 #include "platform/sdl/Window.h"
 
 namespace platform::sdl {
 namespace {
 
-// Window coordinates to drawable pixels (they differ on high-density screens), then reference.
-Viewport pictureIn(const Window& window, float& x, float& y) {
-  int ww = 0, wh = 0, dw = 0, dh = 0;
-  window.windowSize(ww, wh);
-  window.drawableSize(dw, dh);
-  if (ww > 0 && wh > 0) {
-    x *= static_cast<float>(dw) / static_cast<float>(ww);
-    y *= static_cast<float>(dh) / static_cast<float>(wh);
-  }
-  return letterbox(dw, dh);
-}
+using Key = engine::Input::Key;
 
-// A finger's place comes as a fraction of the window.
-void fingerToWindow(const Window& window, const SDL_TouchFingerEvent& finger, float& x, float& y) {
-  int w = 0, h = 0;
-  window.windowSize(w, h);
-  x = finger.x * static_cast<float>(w);
-  y = finger.y * static_cast<float>(h);
-}
+// By position, so that the letters sit under the left hand whatever the keyboard's layout.
+struct SteeringKey {
+  SDL_Scancode code;
+  Key key;
+};
+constexpr SteeringKey kSteeringKeys[] = {
+    {SDL_SCANCODE_LEFT, Key::Left}, {SDL_SCANCODE_A, Key::Left}, {SDL_SCANCODE_RIGHT, Key::Right},
+    {SDL_SCANCODE_D, Key::Right},   {SDL_SCANCODE_UP, Key::Up},  {SDL_SCANCODE_W, Key::Up},
+    {SDL_SCANCODE_DOWN, Key::Down}, {SDL_SCANCODE_S, Key::Down},
+};
+static_assert(std::size(kSteeringKeys) == 8, "SteeringKeys keeps a bit per key");
+
+constexpr Key kKeys[] = {Key::Left, Key::Right, Key::Up, Key::Down};
 
 }  // namespace
+
+bool SteeringKeys::handle(const SDL_Event& event) {
+  if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return false;
+  for (std::size_t i = 0; i < std::size(kSteeringKeys); ++i) {
+    if (kSteeringKeys[i].code != event.key.keysym.scancode) continue;
+    down_[i] = event.type == SDL_KEYDOWN;
+    return true;
+  }
+  return false;
+}
+
+bool SteeringKeys::held(Key key) const {
+  for (std::size_t i = 0; i < std::size(kSteeringKeys); ++i) {
+    if (kSteeringKeys[i].key == key && down_[i]) return true;
+  }
+  return false;
+}
+
+float tiltFromAcceleration(float x, float y, ScreenTurn turn) {
+  // The reading points away from the ground: with the picture's right side down, the picture's
+  // right points away from the reading.
+  float right = x;
+  switch (turn) {
+    case ScreenTurn::Portrait:
+      right = x;
+      break;
+    case ScreenTurn::PortraitFlipped:
+      right = -x;
+      break;
+    case ScreenTurn::Landscape:
+      right = -y;
+      break;
+    case ScreenTurn::LandscapeFlipped:
+      right = y;
+      break;
+  }
+  return std::clamp(-right / SDL_STANDARD_GRAVITY, -1.0f, 1.0f);
+}
 
 SdlInput::SdlInput(const Window& window, engine::SceneManager& scenes, AdOverlay* overlay)
     : window_(window), scenes_(scenes), overlay_(overlay) {
   // Touches come as finger events; mouse events made up from them would press twice.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  // A device without sensors (a desktop) simply has no tilt.
+  sensorSystem_ = SDL_InitSubSystem(SDL_INIT_SENSOR) == 0;
+  for (int i = 0; sensorSystem_ && i < SDL_NumSensors() && !accelerometer_; ++i) {
+    if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) accelerometer_ = SDL_SensorOpen(i);
+  }
+}
+
+SdlInput::~SdlInput() {
+  if (accelerometer_) SDL_SensorClose(accelerometer_);
+  if (sensorSystem_) SDL_QuitSubSystem(SDL_INIT_SENSOR);
 }
 
 InputOutcome SdlInput::poll() {
   InputOutcome outcome;
   SDL_Event event;
   while (SDL_PollEvent(&event)) handle(event, outcome);
+  float reading[3] = {};
+  if (accelerometer_ && SDL_SensorGetData(accelerometer_, reading, 3) == 0) {
+    engine::Input::setTilt(tiltFromAcceleration(reading[0], reading[1], screenTurn()));
+  } else {
+    engine::Input::setTilt(std::nullopt);
+  }
   return outcome;
 }
 
+// Where the display cannot tell (a desktop), the device is taken as upright.
+ScreenTurn SdlInput::screenTurn() const {
+  switch (SDL_GetDisplayOrientation(std::max(SDL_GetWindowDisplayIndex(window_.handle()), 0))) {
+    case SDL_ORIENTATION_LANDSCAPE:
+      return ScreenTurn::Landscape;
+    case SDL_ORIENTATION_LANDSCAPE_FLIPPED:
+      return ScreenTurn::LandscapeFlipped;
+    case SDL_ORIENTATION_PORTRAIT_FLIPPED:
+      return ScreenTurn::PortraitFlipped;
+    default:
+      return ScreenTurn::Portrait;
+  }
+}
+
+WindowMetrics SdlInput::metrics() const {
+  WindowMetrics m;
+  window_.windowSize(m.windowWidth, m.windowHeight);
+  window_.drawableSize(m.drawableWidth, m.drawableHeight);
+  return m;
+}
+
 void SdlInput::handle(const SDL_Event& event, InputOutcome& outcome) {
-  float x = 0.0f, y = 0.0f;
+  const auto mouse = [this](float x, float y) { return metrics().toDrawable(x, y); };
+  const auto finger = [this, &event] { return metrics().fingerToDrawable(event.tfinger.x, event.tfinger.y); };
   switch (event.type) {
     case SDL_QUIT:
     case SDL_APP_TERMINATING:
@@ -54,81 +126,109 @@ void SdlInput::handle(const SDL_Event& event, InputOutcome& outcome) {
       break;
     case SDL_APP_WILLENTERBACKGROUND:
       outcome.enteringBackground = true;
+      letGoOfEverything();
       break;
     case SDL_APP_DIDENTERFOREGROUND:
       outcome.backInForeground = true;
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) letGoOfEverything();
       break;
     case SDL_KEYDOWN:
       if (!event.key.repeat &&
           (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
         engine::Input::queueBackKey();
       }
+      if (keys_.handle(event)) publishKeys();
+      break;
+    case SDL_KEYUP:
+      if (keys_.handle(event)) publishKeys();
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
-        pointerDown(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+        const auto [x, y] = mouse(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+        pointerDown(Source::Mouse, x, y);
       }
       break;
     case SDL_MOUSEMOTION:
       if (event.motion.which != SDL_TOUCH_MOUSEID) {
-        pointerMove(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+        const auto [x, y] = mouse(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+        pointerMove(Source::Mouse, x, y);
       }
       break;
     case SDL_MOUSEBUTTONUP:
       if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
-        pointerUp(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+        const auto [x, y] = mouse(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+        pointerUp(Source::Mouse, x, y);
       }
       break;
     // The first finger down is the pointer until it lifts; other fingers are ignored.
     case SDL_FINGERDOWN:
-      if (fingerDown_) break;
-      fingerDown_ = true;
+      if (down_) break;
       finger_ = event.tfinger.fingerId;
-      fingerToWindow(window_, event.tfinger, x, y);
-      pointerDown(x, y);
+      pointerDown(Source::Finger, finger().first, finger().second);
       break;
     case SDL_FINGERMOTION:
-      if (!fingerDown_ || event.tfinger.fingerId != finger_) break;
-      fingerToWindow(window_, event.tfinger, x, y);
-      pointerMove(x, y);
+      if (event.tfinger.fingerId == finger_) pointerMove(Source::Finger, finger().first, finger().second);
       break;
     case SDL_FINGERUP:
-      if (!fingerDown_ || event.tfinger.fingerId != finger_) break;
-      fingerDown_ = false;
-      fingerToWindow(window_, event.tfinger, x, y);
-      pointerUp(x, y);
+      if (event.tfinger.fingerId == finger_) pointerUp(Source::Finger, finger().first, finger().second);
       break;
     default:
       break;
   }
 }
 
-void SdlInput::pointerDown(float windowX, float windowY) {
-  const Viewport viewport = pictureIn(window_, windowX, windowY);
-  if (!viewport.contains(windowX, windowY)) return;
-  const auto [x, y] = viewport.toReference(windowX, windowY);
-  down_ = true;
+// One pointer at a time: a press while another holds (a finger while the mouse is down) is
+// ignored, and only the pointer that pressed moves or lets go.
+void SdlInput::pointerDown(Source source, float drawableX, float drawableY) {
+  if (down_) return;
+  const Viewport viewport = metrics().picture();
+  if (!viewport.contains(drawableX, drawableY)) return;
+  const auto [x, y] = viewport.toReference(drawableX, drawableY);
+  down_ = source;
   onOverlay_ = overlay_ && overlay_->viewOpen();
-  if (!onOverlay_) router_.press(scenes_, x, y);
+  if (onOverlay_) return;
+  engine::Input::setPointer({true, x, y});
+  router_.press(scenes_, x, y);
 }
 
-void SdlInput::pointerMove(float windowX, float windowY) {
-  if (!down_ || onOverlay_) return;
-  const Viewport viewport = pictureIn(window_, windowX, windowY);
-  const auto [x, y] = viewport.toReference(windowX, windowY);
-  router_.move(scenes_, x, y);
+void SdlInput::pointerMove(Source source, float drawableX, float drawableY) {
+  if (down_ && *down_ != source) return;
+  if (!down_ && source != Source::Mouse) return;
+  const auto [x, y] = metrics().picture().toReference(drawableX, drawableY);
+  if (onOverlay_ && down_) return;
+  // A mouse that hovers still says where it is; only a press holds.
+  engine::Input::setPointer({down_.has_value(), x, y});
+  if (down_) router_.move(scenes_, x, y);
 }
 
-void SdlInput::pointerUp(float windowX, float windowY) {
-  if (!down_) return;
-  down_ = false;
-  const Viewport viewport = pictureIn(window_, windowX, windowY);
-  const auto [x, y] = viewport.toReference(windowX, windowY);
+void SdlInput::pointerUp(Source source, float drawableX, float drawableY) {
+  if (down_ != source) return;
+  down_.reset();
+  const auto [x, y] = metrics().picture().toReference(drawableX, drawableY);
   if (onOverlay_) {
     overlay_->tap(x, y);
-  } else {
-    router_.release(scenes_, x, y);
+    return;
   }
+  engine::Input::setPointer({false, x, y});
+  router_.release(scenes_, x, y);
+}
+
+void SdlInput::letGoOfEverything() {
+  keys_.clear();
+  publishKeys();
+  if (!down_) return;
+  down_.reset();
+  if (onOverlay_) return;
+  engine::Input::PointerState state = engine::Input::pointer();
+  state.held = false;
+  engine::Input::setPointer(state);
+  router_.cancel(scenes_);
+}
+
+void SdlInput::publishKeys() const {
+  for (Key key : kKeys) engine::Input::setKeyHeld(key, keys_.held(key));
 }
 
 }  // namespace platform::sdl

@@ -35,4 +35,14 @@ Viewport letterbox(int windowWidth, int windowHeight) {
   return {(w - width) / 2, (h - height) / 2, std::max(width, 1), std::max(height, 1)};
 }
 
+std::pair<float, float> WindowMetrics::toDrawable(float windowX, float windowY) const {
+  if (windowWidth <= 0 || windowHeight <= 0) return {windowX, windowY};
+  return {windowX * static_cast<float>(drawableWidth) / static_cast<float>(windowWidth),
+          windowY * static_cast<float>(drawableHeight) / static_cast<float>(windowHeight)};
+}
+
+std::pair<float, float> WindowMetrics::fingerToDrawable(float fractionX, float fractionY) const {
+  return {fractionX * static_cast<float>(drawableWidth), fractionY * static_cast<float>(drawableHeight)};
+}
+
 }  // namespace platform::sdl

@@ -25,9 +25,21 @@ struct LightDraw {
   bool directional = false;
   engine::Vec3 position;   // point lights
   engine::Vec3 direction;  // directional: the way the light travels
-  engine::Vec3 color;      // premultiplied by the intensity
+  engine::Vec3 color;      // the light's own colour
+  float intensity = 1.0f;
   float range = 10.0f;
 };
+
+// How much of a point light's intensity reaches `distance` away, 0 to 1: falling linearly, with
+// a floor of a quarter over the last quarter of its range, and easing to nothing at the range
+// itself. Within three quarters of the range it is the fall-off the rooms were lit with.
+float pointLightReach(float distance, float range);
+// What a point light adds, times its colour, for its intensity times its reach: the value itself
+// up to kLightKnee, then easing towards kLightCeiling. An intense light (a flashing beacon at 50)
+// tints what is near in its colour without washing it out to white.
+inline constexpr float kLightKnee = 1.5f;
+inline constexpr float kLightCeiling = 2.5f;
+float pointLightStrength(float intensityTimesReach);
 
 // A shape in the space `objectModel` places: a capsule becomes a tube and a dome on each end.
 void appendShape(const Mat4& objectModel, const engine::Shape& shape, std::vector<SolidDraw>& out);
@@ -36,7 +48,17 @@ void appendShape(const Mat4& objectModel, const engine::Shape& shape, std::vecto
 // drawn as plain blocks too, so a room without painted shapes still shows its floor and table.
 void collectSolids(const engine::Scene& scene, std::vector<SolidDraw>& out);
 
-// The scene's enabled lights, at most `limit`; a single key light when it has none.
-void collectLights(const engine::Scene& scene, std::size_t limit, std::vector<LightDraw>& out);
+// The lights that shine this frame, at most `limit` (the shader's): every directional light
+// first (in scene order), then the point and spot lights (spots shine as points) that matter
+// most to the view, the strongest where the view is (its eye and along its axis) first, and
+// after them those nearest to reaching it. Lights that are off (disabled, intensity 0 or black)
+// are left out, and so are point lights whose reach lies wholly behind the eye. A scene without
+// any enabled light gets a single key light from above.
+void collectLights(const engine::Scene& scene, engine::Vec3 eye, engine::Vec3 forward, std::size_t limit,
+                   std::vector<LightDraw>& out);
+
+// The choice collectLights makes, over lights already gathered: keeps at most `limit` of
+// `lights`, in the order above.
+void chooseLights(std::vector<LightDraw>& lights, engine::Vec3 eye, engine::Vec3 forward, std::size_t limit);
 
 }  // namespace platform::sdl

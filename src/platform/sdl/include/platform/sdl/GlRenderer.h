@@ -3,13 +3,15 @@
 // camera. Needs a current GL ES 3 context for its whole life.
 //
 // Drawn to be cheap on a software renderer, where every pixel's shading is paid on the CPU:
-// light is worked out per vertex (large boxes get a grid of vertices for it), faces turned away
-// are skipped, and each mesh is drawn once for all its placements (instanced), nearest first.
+// light is worked out per vertex (large boxes get a grid of vertices for it) and only for the
+// lights that reach the shape, faces turned away are skipped, and each mesh is drawn once for
+// all its placements (instanced), nearest first.
 
 #include <GLES3/gl3.h>
 
 #include <array>
 #include <compare>
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -26,7 +28,7 @@ namespace platform::sdl {
 
 class GlRenderer {
  public:
-  static constexpr std::size_t kMaxLights = 4;
+  static constexpr std::size_t kMaxLights = 8;  // a shape's list holds 4 bits per light
 
   GlRenderer();
   ~GlRenderer();
@@ -42,7 +44,9 @@ class GlRenderer {
     float model[16];
     float normalMatrix[9];
     float color[4];
-    float depth;  // of the centre along the view, for drawing nearest first
+    float depth;               // of the centre along the view, for drawing nearest first
+    std::uint32_t lightList;   // indices into this frame's lights, 4 bits each, first lowest
+    std::uint32_t lightCount;  // how many of them
   };
   // What makes placements share a draw call: the mesh, and whether their model mirrors the
   // world (which turns their faces' winding round).
@@ -68,7 +72,7 @@ class GlRenderer {
   void setLights();
 
   GlProgram program_;
-  GLint viewProjection_, lightCount_, lightPosition_, lightColor_, lightRange_;
+  GLint viewProjection_, lightPosition_, lightColor_, lightStrength_;
   std::map<BatchKey, Batch> batches_;
   std::vector<Batch*> order_;      // this frame's batches, nearest first
   std::vector<SolidDraw> solids_;  // kept between frames: no allocation once warm

@@ -31,7 +31,8 @@ MeshData makeDome(int rings, int segments);  // the sphere's upper half, open at
 MeshData makeTube(int segments);
 MeshData makeMesh(MeshKind kind);
 
-// The cells a unit box placed by `model` gets: one per half metre along each side, at most 16.
+// The cells a unit box placed by `model` gets: one per half metre along each side, at most 16;
+// a side longer than 32 metres gets one per two metres, at most 64.
 BoxCells boxCells(const Mat4& model);
 
 }  // namespace platform::sdl

@@ -1,8 +1,9 @@
 #pragma once
 // One pointer (the mouse, or the first finger down) on the current scene's widgets, in canvas
 // reference pixels: a press goes to the control under it (engine::hitTest); a PointerEvents
-// control hears press and release, a Button is clicked by a release over it, and a Slider follows
-// the pointer while it is held.
+// control hears press and release (wherever the pointer is let go, and whenever the press ends
+// otherwise), a Button is clicked by a release over it, and a Slider follows the pointer while it
+// is held.
 
 #include <cstdint>
 
@@ -18,6 +19,9 @@ class PointerRouter {
   void press(engine::SceneManager& scenes, float x, float y);
   void move(engine::SceneManager& scenes, float x, float y);
   void release(engine::SceneManager& scenes, float x, float y);
+  // The press ends without a release at a place (the window lost the pointer): a PointerEvents
+  // control hears its release, nothing is clicked.
+  void cancel(engine::SceneManager& scenes);
   bool holding() const { return pressed_ != nullptr; }
 
  private:

@@ -1,14 +1,20 @@
 #pragma once
 // SDL's events for the game: the mouse and touch as one pointer on the widgets (or on an open
-// advert), Escape and Android's back key as the game's back key, and the quit and app-lifecycle
-// events the frame loop acts on.
+// advert) and as the held pointer the game polls, Escape and Android's back key as the game's
+// back key, the arrow keys and W/A/S/D as the held steering keys, the accelerometer as the tilt,
+// and the quit and app-lifecycle events the frame loop acts on.
 
+#include <bitset>
 #include <cstdint>
+#include <optional>
 
+#include "engine/Input.h"
 #include "platform/sdl/PointerRouter.h"
+#include "platform/sdl/Viewport.h"
 
 // SDL's own types stay out of this header: only the backend sees SDL's headers.
 union SDL_Event;
+struct _SDL_Sensor;
 
 namespace engine {
 class SceneManager;
@@ -25,28 +31,62 @@ struct InputOutcome {
   bool backInForeground = false;
 };
 
+// Which steering keys are down. Two keys steer each way (an arrow and a letter, by position on
+// the keyboard): a way is held while either of its keys is.
+class SteeringKeys {
+ public:
+  // True when the event was a steering key's.
+  bool handle(const SDL_Event& event);
+  bool held(engine::Input::Key key) const;
+  void clear() { down_.reset(); }
+
+ private:
+  std::bitset<8> down_;  // two keys per way
+};
+
+// How the picture is turned on the device, against the device's natural (portrait) orientation.
+enum class ScreenTurn { Portrait, PortraitFlipped, Landscape, LandscapeFlipped };
+
+// The sideways tilt of the picture from an accelerometer's reading (m/s^2, gravity included, on
+// the device's own x and y axes: x to its right, y to its top in its natural orientation): -1
+// with the picture's left side straight down, 1 with its right side down. `Landscape` has the
+// device's right side up, so the picture's right is the device's -y.
+float tiltFromAcceleration(float x, float y, ScreenTurn turn);
+
 class SdlInput {
  public:
   // `overlay` may be null (no advert view to route to).
   SdlInput(const Window& window, engine::SceneManager& scenes, AdOverlay* overlay);
+  ~SdlInput();
+  SdlInput(const SdlInput&) = delete;
+  SdlInput& operator=(const SdlInput&) = delete;
 
   void handle(const SDL_Event& event, InputOutcome& outcome);
-  // Drains SDL's queue.
+  // Drains SDL's queue and reads the accelerometer.
   InputOutcome poll();
 
  private:
-  void pointerDown(float windowX, float windowY);
-  void pointerMove(float windowX, float windowY);
-  void pointerUp(float windowX, float windowY);
+  enum class Source { Mouse, Finger };
+
+  WindowMetrics metrics() const;
+  ScreenTurn screenTurn() const;
+  void pointerDown(Source source, float drawableX, float drawableY);
+  void pointerMove(Source source, float drawableX, float drawableY);
+  void pointerUp(Source source, float drawableX, float drawableY);
+  // The window lost the keyboard and mouse, or the app went away: whatever was held is let go.
+  void letGoOfEverything();
+  void publishKeys() const;
 
   const Window& window_;
   engine::SceneManager& scenes_;
   AdOverlay* overlay_;
   PointerRouter router_;
-  bool down_ = false;
-  bool onOverlay_ = false;  // the press began over an open advert
-  bool fingerDown_ = false;
-  std::int64_t finger_ = 0;  // SDL_FingerID
+  SteeringKeys keys_;
+  std::optional<Source> down_;  // the pointer that pressed, until it lets go
+  bool onOverlay_ = false;      // the press began over an open advert
+  std::int64_t finger_ = 0;     // SDL_FingerID
+  _SDL_Sensor* accelerometer_ = nullptr;
+  bool sensorSystem_ = false;
 };
 
 }  // namespace platform::sdl

@@ -17,4 +17,17 @@ struct Viewport {
 
 Viewport letterbox(int windowWidth, int windowHeight);
 
+// A window's size in its own coordinates (what mouse events use) and in drawable pixels (what GL
+// draws; larger on high-density screens).
+struct WindowMetrics {
+  int windowWidth = 1, windowHeight = 1;
+  int drawableWidth = 1, drawableHeight = 1;
+
+  Viewport picture() const { return letterbox(drawableWidth, drawableHeight); }
+  // A mouse position in window coordinates, in drawable pixels.
+  std::pair<float, float> toDrawable(float windowX, float windowY) const;
+  // A finger's place, given by SDL as a fraction of the window, in drawable pixels.
+  std::pair<float, float> fingerToDrawable(float fractionX, float fractionY) const;
+};
+
 }  // namespace platform::sdl
