@@ -1,5 +1,7 @@
 #include "platform/sdl/Camera.h"
 
+#include <cmath>
+
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 
@@ -11,6 +13,22 @@ CameraView defaultCamera() {
   const engine::Vec3 eye{1.7f, 2.1f, -2.7f};
   const engine::Vec3 target{0.0f, 1.0f, 0.2f};
   return {eye, engine::normalized(target - eye)};
+}
+
+ViewVolume ViewVolume::of(const CameraView& camera, float aspect) {
+  const float tanY = std::tan(camera.fovY * engine::kDegToRad / 2.0f);
+  return {tanY * aspect, tanY};
+}
+
+bool ViewVolume::mayShow(engine::Vec3 c, float radius) const {
+  const float depth = -c.z;
+  if (depth + radius < nearest || depth - radius > farthest) return false;
+  // Each side plane passes through the eye; the sphere is out when its centre is more than its
+  // radius beyond one.
+  const auto beyond = [&](float across, float tan) {
+    return (std::fabs(across) - depth * tan) / std::sqrt(1.0f + tan * tan) > radius;
+  };
+  return !beyond(c.x, tanX) && !beyond(c.y, tanY);
 }
 
 CameraView sceneCamera(const engine::Scene& scene) {

@@ -3,7 +3,6 @@
 #include <GLES3/gl3.h>
 
 #include "engine/Scene.h"
-
 #include "platform/sdl/AdOverlay.h"
 #include "platform/sdl/Viewport.h"
 #include "platform/sdl/Window.h"

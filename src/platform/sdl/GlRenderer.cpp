@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "engine/Scene.h"
 #include "platform/sdl/Camera.h"
 
 namespace platform::sdl {
@@ -27,6 +28,8 @@ uniform mat4 uViewProjection;
 uniform vec4 uLightPosition[kMaxLights];
 uniform vec3 uLightColor[kMaxLights];
 uniform vec2 uLightStrength[kMaxLights];  // intensity, 1 / range (0 for a directional light)
+uniform vec3 uEye;
+uniform vec4 uFog;  // the sky's colour, and how far the fog starts
 out vec4 vColor;
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
@@ -46,15 +49,22 @@ void main() {
     float strength = mix(uLightStrength[i].x, eased, light.w);
     lit += uLightColor[i] * (strength * max(dot(n, toLight) * inverse, 0.0));
   }
-  vColor = vec4(aColor.rgb * lit, aColor.a);
+  // Far things fade into the sky before the view's far end cuts them off.
+  float fog = smoothstep(uFog.w, kFogEnd, distance(world.xyz, uEye));
+  vColor = vec4(mix(aColor.rgb * lit, uFog.rgb, fog), aColor.a);
   gl_Position = uViewProjection * world;
 }
 )";
 
+// The fog thickens from kFogStart to kFogEnd metres from the eye: rooms stay clear of it.
+constexpr float kFogStart = 0.55f * CameraView::kFar;
+constexpr float kFogEnd = 0.97f * CameraView::kFar;
+
 std::string vertexShader() {
   return "#version 300 es\nconst int kMaxLights = " + std::to_string(GlRenderer::kMaxLights) +
          ";\nconst float kKnee = " + std::to_string(kLightKnee) +
-         ";\nconst float kCeiling = " + std::to_string(kLightCeiling) + ";" + kVertexShaderBody;
+         ";\nconst float kCeiling = " + std::to_string(kLightCeiling) +
+         ";\nconst float kFogEnd = " + std::to_string(kFogEnd) + ";" + kVertexShaderBody;
 }
 
 const char* const kFragmentShader = R"(#version 300 es
@@ -118,7 +128,9 @@ GlRenderer::GlRenderer()
       viewProjection_(program_.uniform("uViewProjection")),
       lightPosition_(program_.uniform("uLightPosition")),
       lightColor_(program_.uniform("uLightColor")),
-      lightStrength_(program_.uniform("uLightStrength")) {}
+      lightStrength_(program_.uniform("uLightStrength")),
+      eye_(program_.uniform("uEye")),
+      fog_(program_.uniform("uFog")) {}
 
 GlRenderer::~GlRenderer() {
   for (auto& [key, batch] : batches_) {
@@ -160,9 +172,31 @@ GlRenderer::Batch& GlRenderer::batchFor(const BatchKey& key) {
 
 void GlRenderer::place(const SolidDraw& solid, const Mat4& view, bool viewMirrors) {
   const Mat4& m = solid.model;
+  // GL's view looks down -z. The unit mesh fits a sphere of radius sqrt(3)/2 before the model.
+  const engine::Vec3 middle{m.at(0, 3), m.at(1, 3), m.at(2, 3)};
+  const engine::Vec3 centre = view.transformPoint(middle);
+  float longest = 0.0f;
+  for (int axis = 0; axis < 3; ++axis)
+    longest = std::max(longest, engine::length({m.at(0, axis), m.at(1, axis), m.at(2, axis)}));
+  const float radius = longest * 0.8660254f;
+  if (!volume_.mayShow(centre, radius)) return;  // the software renderer would shade it for nothing
+
+  // Each vertex pays for every light it is lit by, so a shape is lit only by the lights that can
+  // reach it: a slap's sparks by the hands, not the whole room.
+  std::uint32_t lightList = 0, lightCount = 0;
+  bool pointLit = false;
+  for (std::size_t i = 0; i < lights_.size(); ++i) {
+    const LightDraw& l = lights_[i];
+    if (!l.directional && engine::length(l.position - middle) >= l.range + radius) continue;
+    pointLit = pointLit || !l.directional;
+    lightList |= static_cast<std::uint32_t>(i) << (4 * lightCount);
+    ++lightCount;
+  }
+
   const bool mirrored = (det3(m) < 0.0f) != viewMirrors;
   BatchKey key{solid.mesh, {1, 1, 1}, mirrored};
-  if (solid.mesh == MeshKind::Box) key.cells = boxCells(m);
+  // A box's grid is for a point light's pool; under the sun alone a face is lit evenly.
+  if (solid.mesh == MeshKind::Box && pointLit) key.cells = boxCells(m);
   Batch& batch = batchFor(key);
   if (batch.instances.empty()) {
     batch.farthest = -1e30f;
@@ -174,24 +208,10 @@ void GlRenderer::place(const SolidDraw& solid, const Mat4& view, bool viewMirror
   const engine::Color& c = solid.color;
   const float color[4] = {c.r, c.g, c.b, c.a};
   std::copy(color, color + 4, instance.color);
-  // GL's view looks down -z. The unit mesh fits a sphere of radius sqrt(3)/2 before the model.
-  const engine::Vec3 centre = view.transformPoint({m.at(0, 3), m.at(1, 3), m.at(2, 3)});
-  float radius = 0.0f;
-  for (int axis = 0; axis < 3; ++axis)
-    radius = std::max(radius, engine::length({m.at(0, axis), m.at(1, axis), m.at(2, axis)}));
   instance.depth = -centre.z;
-  batch.farthest = std::max(batch.farthest, instance.depth + radius * 0.8660254f);
-  // Each vertex pays for every light it is lit by, so a shape is lit only by the lights that can
-  // reach it: a slap's sparks by the hands, not the whole room.
-  const engine::Vec3 middle{m.at(0, 3), m.at(1, 3), m.at(2, 3)};
-  instance.lightList = 0;
-  instance.lightCount = 0;
-  for (std::size_t i = 0; i < lights_.size(); ++i) {
-    const LightDraw& l = lights_[i];
-    if (!l.directional && engine::length(l.position - middle) >= l.range + radius * 0.8660254f) continue;
-    instance.lightList |= static_cast<std::uint32_t>(i) << (4 * instance.lightCount);
-    ++instance.lightCount;
-  }
+  batch.farthest = std::max(batch.farthest, instance.depth + radius);
+  instance.lightList = lightList;
+  instance.lightCount = lightCount;
 }
 
 void GlRenderer::setLights() {
@@ -225,6 +245,7 @@ void GlRenderer::draw(const engine::Scene& scene, const Viewport& viewport, int 
   const float aspect = static_cast<float>(viewport.width) / static_cast<float>(viewport.height);
   const Mat4 view = camera.view();
   const Mat4 viewProjection = camera.projection(aspect) * view;
+  volume_ = ViewVolume::of(camera, aspect);
   for (Batch* batch : order_) batch->instances.clear();
   order_.clear();
   const bool viewMirrors = det3(view) < 0.0f;
@@ -245,6 +266,8 @@ void GlRenderer::draw(const engine::Scene& scene, const Viewport& viewport, int 
   glDisable(GL_BLEND);
   program_.use();
   glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, viewProjection.m);
+  glUniform3f(eye_, camera.eye.x, camera.eye.y, camera.eye.z);
+  glUniform4f(fog_, scene.sky.r, scene.sky.g, scene.sky.b, kFogStart);
   setLights();
   for (const Batch* batch : order_) {
     // The meshes wind counter-clockwise seen from outside; a mirroring view or model turns that

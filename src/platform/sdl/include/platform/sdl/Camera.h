@@ -16,9 +16,21 @@ struct CameraView {
   engine::Vec3 forward;
   engine::Vec3 up = engine::Vec3::up();
   float fovY = 55.0f;  // degrees
+  static constexpr float kNear = 0.05f;
+  static constexpr float kFar = 100.0f;  // metres: the fog has closed by then
 
   Mat4 view() const { return Mat4::lookAlong(eye, forward, up); }
-  Mat4 projection(float aspect) const { return Mat4::perspective(fovY, aspect, 0.05f, 100.0f); }
+  Mat4 projection(float aspect) const { return Mat4::perspective(fovY, aspect, kNear, kFar); }
+};
+
+// The space the view shows, for skipping what it cannot: in view space, looking down -z.
+struct ViewVolume {
+  float tanX = 1.0f, tanY = 1.0f;  // of the half angles across and up
+  float nearest = CameraView::kNear, farthest = CameraView::kFar;
+
+  static ViewVolume of(const CameraView& camera, float aspect);
+  // False only when the sphere lies wholly outside.
+  bool mayShow(engine::Vec3 viewCentre, float radius) const;
 };
 
 CameraView sceneCamera(const engine::Scene& scene);

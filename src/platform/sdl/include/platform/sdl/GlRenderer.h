@@ -15,6 +15,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/sdl/Camera.h"
 #include "platform/sdl/DrawList.h"
 #include "platform/sdl/GlProgram.h"
 #include "platform/sdl/Meshes.h"
@@ -72,7 +73,8 @@ class GlRenderer {
   void setLights();
 
   GlProgram program_;
-  GLint viewProjection_, lightPosition_, lightColor_, lightStrength_;
+  GLint viewProjection_, lightPosition_, lightColor_, lightStrength_, eye_, fog_;
+  ViewVolume volume_;  // this frame's
   std::map<BatchKey, Batch> batches_;
   std::vector<Batch*> order_;      // this frame's batches, nearest first
   std::vector<SolidDraw> solids_;  // kept between frames: no allocation once warm

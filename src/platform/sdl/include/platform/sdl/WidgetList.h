@@ -21,7 +21,7 @@ struct UiItem {
   engine::Color color;
   float rotation = 0.0f;     // degrees, counter-clockwise on screen, about the rect's centre
   float radialFill = -1.0f;  // a clockwise sweep from the top over this fraction of the ellipse in
-                            // the rect (1: a disc); < 0: the whole rect
+                             // the rect (1: a disc); < 0: the whole rect
   std::string_view text{};   // Text: must outlive the frame's drawing
   int fontSize = 0;
   engine::TextAlign align = engine::TextAlign::Center;
