@@ -459,12 +459,17 @@ using TouchHandler = void (engine::Behaviour::*)(const engine::Collision&);
 
 bool touch(ScenarioRunner& r, const Command& c, TouchHandler handler) {
   engine::Behaviour& target = r.behaviour(c);
+  engine::GameObject& object = target.gameObject();
+  // Every behaviour of the object gets the handler; none may meet the references start sets.
+  for (const auto& component : object.components()) {
+    auto* b = dynamic_cast<const engine::Behaviour*>(component.get());
+    if (b && b->isActiveAndEnabled()) requireStarted(*b, c);
+  }
   engine::Scene& scene = *r.session().engine().scene();
   // The stand-in leaves with the next frame's end.
   engine::GameObject& standIn = scene.createObject(c.extra);
   standIn.setTag(c.name);
   const engine::Collision collision{&standIn};
-  engine::GameObject& object = target.gameObject();
   for (std::size_t i = 0; i < object.components().size(); ++i) {
     auto* b = dynamic_cast<engine::Behaviour*>(object.components()[i].get());
     if (b && b->isActiveAndEnabled()) (b->*handler)(collision);

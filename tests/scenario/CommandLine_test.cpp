@@ -45,7 +45,10 @@ TEST(CommandLine, AHandlerReachedBeforeItsBehaviourStartedIsRefusedNamingTheLine
         "load GamePlay\ncall GamePlay_Script.VideoReward\n",
         "load GamePlay\ncall GameOverScript.FailChecker\n",
         "load GamePlay\ncall GameOverScript.LevelFailed\n",
-        "load GamePlay\ncall GameOverScript.GetMoreTime\n"}) {
+        "load GamePlay\ncall GameOverScript.GetMoreTime\n",
+        "load Sandbox\ntrigger-enter ParticalsCollion Player\n",
+        "load Sandbox\ntrigger-exit ParticalsCollion Player Hero\n",
+        "load Sandbox\ncontact RangdollController Enemy Opponent\n"}) {
     const auto result = test::runBinary({"--seed", "1", "--script", "-"}, script);
     EXPECT_EQ(result.status, 2) << script;
     EXPECT_NE(result.err.find("line 2: "), std::string::npos) << script << result.err;
