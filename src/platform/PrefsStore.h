@@ -86,6 +86,7 @@ class PrefsStore {
 
   PrefsStore(std::filesystem::path file, Database db, Values values);
   static std::unique_ptr<PrefsStore> openOnce(const std::filesystem::path& file);
+  static std::unique_ptr<PrefsStore> openChecked(const std::filesystem::path& file);
 
   const Entry* find(std::string_view key) const;
   void keep(std::string_view key, const Entry& entry, const char* wanted) const;
