@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <system_error>
 
 #include "app/Overloaded.h"
 #include "app/SceneQuery.h"
@@ -496,8 +497,16 @@ void parseScreenshot(const ScriptLine& p, Command& c) {
   p.expectCount(2, 2, "screenshot PATH");
   c.name = p.word(1);
   const std::filesystem::path folder = std::filesystem::path(c.name).parent_path();
-  if (c.name.empty() || std::filesystem::is_directory(c.name)) p.fail("screenshot needs a file name");
-  if (!folder.empty() && !std::filesystem::is_directory(folder))
+  // A name the system refuses outright (too long, a loop of links) is this line's fault.
+  auto isFolder = [&](const std::filesystem::path& path) {
+    std::error_code error;
+    const bool folderThere = std::filesystem::is_directory(path, error);
+    if (error && error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory)
+      p.fail("cannot use \"" + path.string() + "\" for the screenshot: " + error.message());
+    return folderThere;
+  };
+  if (c.name.empty() || isFolder(c.name)) p.fail("screenshot needs a file name");
+  if (!folder.empty() && !isFolder(folder))
     p.fail("no folder \"" + folder.string() + "\" for the screenshot");
 }
 

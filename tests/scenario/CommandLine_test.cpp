@@ -118,4 +118,16 @@ TEST(CommandLine, ArgumentsThatCannotWorkExitWithTwoAndOneLineBeforeAnythingRuns
   }
 }
 
+// Found by the parser's fuzz run: a screenshot name the system refuses (a file name or a folder
+// name past its length) escaped as a file-system error, exit 1 and not a line.
+TEST(CommandLine, AScreenshotNameTheSystemRefusesIsABadLine) {
+  for (const std::string& name : {std::string(5000, 'p') + ".png", "/" + std::string(300, 'd') + "/x.png"}) {
+    const auto result = test::runBinary({"--script", "-"}, "boot\nscreenshot \"" + name + "\"\n");
+    EXPECT_EQ(result.status, 2) << name.size();
+    EXPECT_EQ(result.out, "");
+    EXPECT_TRUE(result.err.find("line 2: cannot use") != std::string::npos) << result.err.substr(0, 200);
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1);
+  }
+}
+
 }  // namespace
