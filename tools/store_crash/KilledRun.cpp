@@ -58,13 +58,15 @@ class LineReader {
  public:
   explicit LineReader(const std::function<void(std::string_view)>& onLine) : onLine_(onLine) {}
 
-  // Reads what is there; false once the other end is gone.
-  bool readSome(int fd) {
+  // Reads what is there, or up to the kill's line when `toKillLine`; false once the other end is
+  // gone.
+  bool readSome(int fd, bool toKillLine) {
     char chunk[8192];
     for (;;) {
       const ssize_t n = read(fd, chunk, sizeof chunk);
       if (n > 0) {
         take(std::string_view(chunk, static_cast<std::size_t>(n)));
+        if (toKillLine && killLineSeen_) return true;  // the kill's moment counts from here
         continue;
       }
       if (n < 0 && errno == EINTR) continue;
@@ -120,7 +122,7 @@ RunOutcome runAndKill(const std::vector<std::string>& args, const std::string& s
   RunOutcome outcome;
   int status = 0;
   for (;;) {
-    const bool open = reader.readSome(pty.master);
+    const bool open = reader.readSome(pty.master, true);
     if (reader.sawKillLine() && !lineDeadlineSet) {
       lineDeadlineSet = true;
       killAt = std::min(killAt, Clock::now() + plan.afterLine);
@@ -140,7 +142,7 @@ RunOutcome runAndKill(const std::vector<std::string>& args, const std::string& s
   }
   waitpid(child, &status, 0);
   // Whatever the game wrote before it died was written before the kill took hold.
-  reader.readSome(pty.master);
+  reader.readSome(pty.master, false);
   close(pty.master);
   if (outcome.killed && WIFEXITED(status)) outcome.killed = false;  // it was quicker
   if (!outcome.killed) outcome.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

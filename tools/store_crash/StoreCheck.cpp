@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <exception>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "platform/PrefsStore.h"
@@ -41,6 +44,30 @@ std::string integrityProblem(const fs::path& file) {
   return "integrity_check: " + (answer.empty() ? std::string("no answer") : answer.front());
 }
 
+std::uint32_t bigEndian(const std::string& bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+  return value;
+}
+
+// SQLite's -wal: a 32-byte header, then frames of a 24-byte header and a page. The frames of the
+// current log carry the header's salts; the last frame of each commit names the database size.
+// Frames of the current log after its last commit frame (whole or cut) are a write the kill broke.
+bool endsInCutWrite(const fs::path& wal) {
+  std::ifstream in(wal, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (bytes.size() < 32 || (bigEndian(bytes, 0) & 0xfffffffe) != 0x377f0682) return false;
+  const std::size_t frame = 24 + bigEndian(bytes, 8);
+  const std::uint32_t salt1 = bigEndian(bytes, 16);
+  const std::uint32_t salt2 = bigEndian(bytes, 20);
+  bool committed = true;
+  for (std::size_t at = 32; at + 24 <= bytes.size(); at += frame) {
+    if (bigEndian(bytes, at + 8) != salt1 || bigEndian(bytes, at + 12) != salt2) break;
+    committed = at + frame <= bytes.size() && bigEndian(bytes, at + 4) != 0;
+  }
+  return !committed;
+}
+
 }  // namespace
 
 bool hasAsideFiles(const fs::path& store) {
@@ -63,8 +90,7 @@ StoreState checkStore(const fs::path& store, const fs::path& scratch) {
     if (fs::exists(withSuffix(store, suffix), missing))
       fs::copy_file(withSuffix(store, suffix), withSuffix(copy, suffix));
   }
-  state.walHoldsFrames =
-      fs::exists(withSuffix(store, "-wal"), missing) && fs::file_size(withSuffix(store, "-wal"), missing) > 0;
+  state.cutWrite = endsInCutWrite(withSuffix(store, "-wal"));
   if (!fs::exists(copy)) return state;  // killed before the store was made: nothing to lose yet
 
   state.problem = integrityProblem(copy);

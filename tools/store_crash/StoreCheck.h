@@ -13,7 +13,7 @@ constexpr int kNoCash = INT_MIN;  // the store holds no "cash"
 struct StoreState {
   std::string problem;  // empty: SQLite's integrity check is ok and the game's store opens it
   int cash = kNoCash;
-  bool walHoldsFrames = false;  // the kill left writes in the -wal, not yet in the database
+  bool cutWrite = false;  // the kill came between the frames of one commit: in the middle of a write
 };
 
 // Copies the store and its side files into `scratch` and checks the copy.

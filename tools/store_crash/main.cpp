@@ -35,7 +35,7 @@ struct Options {
   std::string game;
   int trials = 20;
   std::uint64_t seed = std::random_device{}();
-  int maxDelayMs = 150;
+  int maxDelayMs = 100;
   bool keep = false;
 };
 
@@ -127,21 +127,22 @@ class CashWatch {
 
 std::string shown(int cash) { return cash == crash::kNoCash ? std::string("none") : std::to_string(cash); }
 
-// Every frame sets "cash" one higher and a text of a random length, so a frame's write spans
-// several pages; now and then a frame sets a dozen keys more.
+// Every frame sets "cash" one higher and a text of a random length, a third of them long enough
+// for a dozen pages, so a frame's write spans many; now and then a frame sets a dozen keys more.
+// The text is the frame's last line: its write starts as soon as the text's trace line is out.
 fs::path writeScript(const fs::path& folder, int firstCash, std::mt19937_64& random) {
   const fs::path file = folder / "writes.script";
   std::ofstream out(file);
-  std::uniform_int_distribution<int> textLength(0, 3000);
+  std::uniform_int_distribution<int> oneIn(0, 2);
   std::uniform_int_distribution<int> burst(0, 40);
   out << "# every frame writes the store\n";
-  for (int frame = 0; frame < 1500; ++frame) {
+  for (int frame = 0; frame < 500; ++frame) {
     out << "pref set cash int " << firstCash + frame << '\n';
-    out << "pref set note text \"" << std::string(static_cast<std::size_t>(textLength(random)), 'n')
-        << "\"\n";
     if (burst(random) == 0) {
       for (int k = 0; k < 12; ++k) out << "pref set key" << k << " int " << frame << '\n';
     }
+    const int length = std::uniform_int_distribution<int>(0, oneIn(random) == 0 ? 32000 : 3000)(random);
+    out << "pref set note text \"" << std::string(static_cast<std::size_t>(length), 'n') << "\"\n";
     out << "frames 1\n";
   }
   return file;
@@ -151,7 +152,7 @@ struct Tally {
   int trials = 0;
   int killed = 0;
   int pendingAtKill = 0;  // a change was set and not yet reported durable: its write was due or under way
-  int walAtKill = 0;
+  int cutWrites = 0;      // killed between the frames of one commit
   int damaged = 0;
   int lost = 0;
   int phantom = 0;
@@ -203,7 +204,7 @@ class Harness {
     }
 
     const crash::StoreState state = crash::checkStore(store, work_ / "check");
-    if (state.walHoldsFrames) ++tally_.walAtKill;
+    if (state.cutWrite) ++tally_.cutWrites;
     if (!state.problem.empty() || crash::hasAsideFiles(store)) {
       ++tally_.damaged;
       fail(what, state.problem.empty() ? "the game moved the store aside as damaged" : state.problem);
@@ -223,8 +224,8 @@ class Harness {
   const fs::path& work() const { return work_; }
 
  private:
-  // Half the kills at a random moment, half just after the game set "cash" (or, in autoplay, any
-  // value): its frame's write starts at once, so the kill lands in it or very near it.
+  // Half the kills at a random moment, half just after the frame's last set (in autoplay, just
+  // after any set): the frame's write starts at once, so the kill lands in it or very near it.
   crash::KillPlan killPlan(bool scripted) {
     crash::KillPlan plan;
     const int maxMicroseconds = options_.maxDelayMs * 1000;
@@ -232,13 +233,13 @@ class Harness {
       plan.deadline = microseconds(std::uniform_int_distribution<int>(0, maxMicroseconds)(random_));
       return plan;
     }
-    plan.deadline = microseconds(4 * maxMicroseconds);
-    const int wanted = std::uniform_int_distribution<int>(1, scripted ? 300 : 40)(random_);
+    plan.deadline = microseconds(3 * maxMicroseconds);
+    const int wanted = std::uniform_int_distribution<int>(1, scripted ? 150 : 20)(random_);
     plan.killOnLine = [wanted, seen = 0, scripted](std::string_view line) mutable {
-      const bool counts = line.find(scripted ? " pref cash=" : " pref ") != std::string_view::npos;
+      const bool counts = line.find(scripted ? " pref note=" : " pref ") != std::string_view::npos;
       return counts && ++seen >= wanted;
     };
-    plan.afterLine = microseconds(std::uniform_int_distribution<int>(0, 400)(random_));
+    plan.afterLine = microseconds(std::uniform_int_distribution<int>(0, 300)(random_));
     return plan;
   }
 
@@ -273,9 +274,10 @@ int main(int argc, char** argv) {
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const Tally& t = harness.tally();
   std::printf(
-      "store_crash: %d trials in %.1f s: %d killed (%d with a change not yet reported durable, %d leaving "
-      "writes in the -wal); %d damaged stores, %d lost durable values, %d values never set, %d bad exits\n",
-      t.trials, seconds, t.killed, t.pendingAtKill, t.walAtKill, t.damaged, t.lost, t.phantom, t.badExits);
+      "store_crash: %d trials in %.1f s: %d killed (%d with a change not yet reported durable, %d in the "
+      "middle of a commit's writes); %d damaged stores, %d lost durable values, %d values never set, %d bad "
+      "exits\n",
+      t.trials, seconds, t.killed, t.pendingAtKill, t.cutWrites, t.damaged, t.lost, t.phantom, t.badExits);
   if (t.failures() > 0)
     std::printf("store_crash: the stores of failed trials are in %s\n", harness.work().c_str());
   std::printf("%d passed, %d failed\n", t.trials - t.failures(), t.failures());
