@@ -163,13 +163,12 @@ struct Tally {
 class Harness {
  public:
   explicit Harness(const Options& options) : options_(options), random_(options.seed) {
-    char pattern[] = "/tmp/store-crash-XXXXXX";
-    const char* tmp = std::getenv("TMPDIR");
-    std::string base = std::string(tmp && *tmp ? tmp : "/tmp") + "/store-crash-XXXXXX";
-    std::vector<char> name(base.begin(), base.end());
-    name.push_back('\0');
-    if (!mkdtemp(name.data()) && !mkdtemp(pattern)) usage("cannot make a work folder");
-    work_ = name.data();
+    std::string name = (fs::temp_directory_path() / "store-crash-XXXXXX").string();
+    if (!mkdtemp(name.data())) {
+      std::cerr << "store_crash: cannot make a work folder " << name << '\n';
+      std::exit(1);
+    }
+    work_ = name;
     fs::create_directories(work_ / "store");  // the store keeps a folder of its own
   }
 
