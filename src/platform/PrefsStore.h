@@ -28,7 +28,8 @@ class PrefsStore {
   // Opens the store file, creating it when missing. A damaged file is moved aside with its side
   // files under a name of its own (never overwritten), a "STORE:" line names both, and the store
   // starts empty. Throws StoreError naming the file when it cannot be opened or created, or when
-  // it is another program's database (then nothing in it changes).
+  // it is another program's database (then nothing in it changes, and no side file it did not have
+  // is left beside it).
   static std::unique_ptr<PrefsStore> open(const std::filesystem::path& file);
   ~PrefsStore();  // does not save: the application decides when to
   PrefsStore(const PrefsStore&) = delete;
