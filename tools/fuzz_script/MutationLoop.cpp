@@ -66,6 +66,7 @@ void onFatalSignal(int signal) {
   }
   writeFinding();
   ::signal(signal, SIG_DFL);
+  ::signal(SIGABRT, SIG_DFL);  // a hang ends as an abort, written out once
   raise(signal == SIGALRM ? SIGABRT : signal);
 }
 
