@@ -5,6 +5,9 @@
 #   ./dev.sh sanitize    the test suite under AddressSanitizer and UndefinedBehaviorSanitizer
 #   ./dev.sh tsan        the advert thread hand-off tests under ThreadSanitizer
 #   ./dev.sh bench       build and run the benchmarks
+#   ./dev.sh crash [N]   kill the headless game N times (default 1000) while it writes its store; check the store
+#   ./dev.sh fuzz [RUNS [SEED]]  the script parser's fuzz loop under the sanitizers (default 2000000 mutants)
+#   ./dev.sh libfuzz [SECONDS]  the same target under libFuzzer with clang and AddressSanitizer (default 600 s)
 #   ./dev.sh format [check]  clang-format every source, test and benchmark (check: change nothing, fail if unformatted)
 #   ./dev.sh tidy [FILE...]  clang-tidy with the repository's .clang-tidy over src/ (or the given files)
 set -euo pipefail
@@ -40,9 +43,9 @@ build() {
   cmake --build --preset "$1"
 }
 
-# Every C++ file the project formats: its sources, tests and benchmarks.
+# Every C++ file the project formats: its sources, tests, benchmarks and tools.
 formatted_files() {
-  git ls-files -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h'
+  git ls-files -- 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' 'tools/*.cpp' 'tools/*.h'
 }
 
 case "${1:-}" in
@@ -81,6 +84,27 @@ case "${1:-}" in
     build release
     for b in build/release/bench/bench_*; do "$b"; done
     ;;
+  crash)
+    install_missing "${packages[@]}"
+    build release
+    exec build/release/tools/store_crash --game build/release/slapduel --trials "${2:-1000}"
+    ;;
+  fuzz)
+    install_missing "${packages[@]}"
+    build sanitize
+    cd build/sanitize  # a finding's input is written here
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 exec tools/fuzz_script --runs "${2:-2000000}" \
+      --seed "${3:-$RANDOM}" ../../tests/scenario/scripts ../../tests/fuzz/corpus
+    ;;
+  libfuzz)
+    # clang's libFuzzer runtime is only a recommendation of clang's package: name it.
+    install_missing "${packages[@]}" clang libclang-rt-14-dev
+    build fuzz
+    mkdir -p build/fuzz/fuzz-found  # what it adds to the corpus stays in the build tree
+    cd build/fuzz
+    exec tools/fuzz_script -max_total_time="${2:-600}" -timeout=10 fuzz-found ../../tests/scenario/scripts \
+      ../../tests/fuzz/corpus
+    ;;
   format)
     install_missing clang-format
     if [ "${2:-}" = "check" ]; then
@@ -108,7 +132,7 @@ case "${1:-}" in
     echo "dev.sh: clang-tidy found nothing in $# files"
     ;;
   *)
-    sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac

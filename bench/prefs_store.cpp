@@ -1,13 +1,16 @@
 // The progress store: a get as the duel does every frame, a save of a screen change's worth of
-// keys, the end-of-frame flush, and the cheapest durable SQLite write on the same disk to compare the save
-// against. The files live under $TMPDIR (or /tmp): point it at the disk you want measured.
+// keys, the end-of-frame flush (alone, and in a whole game frame with and without a change), and the
+// cheapest durable SQLite write on the same disk to compare the save against. The files live under $TMPDIR
+// (or /tmp): point it at the disk you want measured.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <string>
 
+#include "app/GameSession.h"
 #include "platform/PrefsStore.h"
 #include "platform/TempStore.h"
+#include "scenes/SceneList.h"
 
 namespace {
 
@@ -64,6 +67,23 @@ void BM_FlushWithNothingChanged(benchmark::State& state) {
   for (auto _ : state) store->flushChanges();
 }
 BENCHMARK(BM_FlushWithNothingChanged);
+
+// A whole frame of the game (the engine's step, then the flush) in the idle main menu, with no
+// store change (0) and with one (1): the difference is what a changing frame pays for its write.
+void BM_SessionFrameWithChangedKeys(benchmark::State& state) {
+  platform::TempStore temp;
+  app::GameSession session({temp.file(), scenes::gameScenes(), 1});
+  session.boot();
+  for (int i = 0; i < 60 * 10; ++i) session.frame();  // past the splash screen, the menu settled
+  const int changed = static_cast<int>(state.range(0));
+  int cash = 0;
+  for (auto _ : state) {
+    ++cash;
+    for (int i = 0; i < changed; ++i) session.store().setInt("cash", cash);
+    session.frame();
+  }
+}
+BENCHMARK(BM_SessionFrameWithChangedKeys)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // One INSERT OR REPLACE in a transaction of its own, with the store's pragmas, beside the store.
 void BM_DurableOneRowWrite(benchmark::State& state) {

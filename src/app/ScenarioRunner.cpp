@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <system_error>
 
 #include "app/Overloaded.h"
 #include "app/SceneQuery.h"
@@ -459,12 +460,17 @@ using TouchHandler = void (engine::Behaviour::*)(const engine::Collision&);
 
 bool touch(ScenarioRunner& r, const Command& c, TouchHandler handler) {
   engine::Behaviour& target = r.behaviour(c);
+  engine::GameObject& object = target.gameObject();
+  // Every behaviour of the object gets the handler; none may meet the references start sets.
+  for (const auto& component : object.components()) {
+    auto* b = dynamic_cast<const engine::Behaviour*>(component.get());
+    if (b && b->isActiveAndEnabled()) requireStarted(*b, c);
+  }
   engine::Scene& scene = *r.session().engine().scene();
   // The stand-in leaves with the next frame's end.
   engine::GameObject& standIn = scene.createObject(c.extra);
   standIn.setTag(c.name);
   const engine::Collision collision{&standIn};
-  engine::GameObject& object = target.gameObject();
   for (std::size_t i = 0; i < object.components().size(); ++i) {
     auto* b = dynamic_cast<engine::Behaviour*>(object.components()[i].get());
     if (b && b->isActiveAndEnabled()) (b->*handler)(collision);
@@ -491,8 +497,16 @@ void parseScreenshot(const ScriptLine& p, Command& c) {
   p.expectCount(2, 2, "screenshot PATH");
   c.name = p.word(1);
   const std::filesystem::path folder = std::filesystem::path(c.name).parent_path();
-  if (c.name.empty() || std::filesystem::is_directory(c.name)) p.fail("screenshot needs a file name");
-  if (!folder.empty() && !std::filesystem::is_directory(folder))
+  // A name the system refuses outright (too long, a loop of links) is this line's fault.
+  auto isFolder = [&](const std::filesystem::path& path) {
+    std::error_code error;
+    const bool folderThere = std::filesystem::is_directory(path, error);
+    if (error && error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory)
+      p.fail("cannot use \"" + path.string() + "\" for the screenshot: " + error.message());
+    return folderThere;
+  };
+  if (c.name.empty() || isFolder(c.name)) p.fail("screenshot needs a file name");
+  if (!folder.empty() && !isFolder(folder))
     p.fail("no folder \"" + folder.string() + "\" for the screenshot");
 }
 

@@ -37,6 +37,11 @@ struct Damaged {
   std::string reason;
 };
 
+// Thrown while opening for another program's database (or a newer game's); it is refused whole.
+struct Foreign {
+  std::string message;
+};
+
 // SQLite's own reasons may span lines ("*** in database main ***\n..."); a report is one line.
 std::string oneLine(std::string text) {
   std::string result;
@@ -157,8 +162,8 @@ void checkIntegrity(const Connection& c) {
 void checkOwnership(const Connection& c, const path& file) {
   const int version = c.queryInt("PRAGMA user_version", "read");
   if (version > kSchemaVersion) {
-    throw StoreError("STORE: " + quoted(file) + " was written by a newer version of the game (schema " +
-                     std::to_string(version) + ", this one knows " + std::to_string(kSchemaVersion) + ")");
+    throw Foreign{"STORE: " + quoted(file) + " was written by a newer version of the game (schema " +
+                  std::to_string(version) + ", this one knows " + std::to_string(kSchemaVersion) + ")"};
   }
   std::string foreign;
   int objects = 0;
@@ -173,8 +178,8 @@ void checkOwnership(const Connection& c, const path& file) {
   });
   if (foreign.empty() && objects == 0 && version != 0) foreign = "it has no \"prefs\" table";
   if (foreign.empty()) return;
-  throw StoreError(oneLine("STORE: " + quoted(file) + " is not a progress store of the game (" + foreign +
-                           "); left it untouched"));
+  throw Foreign{oneLine("STORE: " + quoted(file) + " is not a progress store of the game (" + foreign +
+                        "); left it untouched")};
 }
 
 void configure(sqlite3* db, const Connection& c, const path& file) {
@@ -289,6 +294,18 @@ std::unique_ptr<PrefsStore> PrefsStore::open(const path& file) {
 }
 
 std::unique_ptr<PrefsStore> PrefsStore::openOnce(const path& file) {
+  const std::vector<path> missing = missingSideFiles(file);
+  try {
+    return openChecked(file);
+  } catch (const Foreign& foreign) {
+    // The connection has closed; the folder is left as it was found. Only here: after any other
+    // failure a side file made meanwhile may be another game's, in use.
+    removeMadeSideFiles(missing);
+    throw StoreError(foreign.message);
+  }
+}
+
+std::unique_ptr<PrefsStore> PrefsStore::openChecked(const path& file) {
   Database db(openFile(file));
   const Connection c(db.get(), file);
   configure(db.get(), c, file);

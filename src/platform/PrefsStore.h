@@ -28,7 +28,8 @@ class PrefsStore {
   // Opens the store file, creating it when missing. A damaged file is moved aside with its side
   // files under a name of its own (never overwritten), a "STORE:" line names both, and the store
   // starts empty. Throws StoreError naming the file when it cannot be opened or created, or when
-  // it is another program's database (then nothing in it changes).
+  // it is another program's database (then nothing in it changes, and no side file it did not have
+  // is left beside it).
   static std::unique_ptr<PrefsStore> open(const std::filesystem::path& file);
   ~PrefsStore();  // does not save: the application decides when to
   PrefsStore(const PrefsStore&) = delete;
@@ -86,6 +87,7 @@ class PrefsStore {
 
   PrefsStore(std::filesystem::path file, Database db, Values values);
   static std::unique_ptr<PrefsStore> openOnce(const std::filesystem::path& file);
+  static std::unique_ptr<PrefsStore> openChecked(const std::filesystem::path& file);
 
   const Entry* find(std::string_view key) const;
   void keep(std::string_view key, const Entry& entry, const char* wanted) const;

@@ -86,4 +86,23 @@ path moveAside(const path& file) {
   throw StoreError("STORE: no free name to move " + quoted(file) + " aside");
 }
 
+std::vector<path> missingSideFiles(const path& file) {
+  std::vector<path> missing;
+  std::error_code ignored;
+  for (const char* suffix : {"-wal", "-shm"}) {
+    path side = withSuffix(file, suffix);
+    if (!std::filesystem::exists(side, ignored)) missing.push_back(std::move(side));
+  }
+  return missing;
+}
+
+void removeMadeSideFiles(const std::vector<path>& missing) {
+  std::error_code ignored;
+  for (const path& side : missing) {
+    const bool isWal = side.string().ends_with("-wal");
+    if (isWal && std::filesystem::file_size(side, ignored) != 0) continue;
+    ::unlink(side.c_str());
+  }
+}
+
 }  // namespace platform

@@ -234,7 +234,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"boot\ncall Probe.Ping\n", 2, "run a frame first"},
         BadLine{"load Probe\npress Probe\n", 2, "run a frame first"},
         BadLine{"boot\nrelease Probe\n", 2, "run a frame first"},
-        BadLine{"boot\nset Probe.power 0.5\n", 2, "run a frame first"}));
+        BadLine{"boot\nset Probe.power 0.5\n", 2, "run a frame first"},
+        BadLine{"boot\ncontact Probe Enemy1\n", 2, "run a frame first"},
+        BadLine{"load Probe\ntrigger-enter Probe Finish\n", 2, "run a frame first"},
+        BadLine{"boot\n# the start step waits for a frame\ntrigger-exit Probe Finish Gate\n", 3,
+                "run a frame first"}));
 
 TEST_F(ScenarioRunnerTest, ABadLineStopsTheScriptBeforeAnythingRuns) {
   // A later bad line is found before the first line runs, so nothing is traced.

@@ -216,4 +216,49 @@ TEST_F(PrefsStoreDamageTest, AnotherProgramsDatabaseIsRefusedAndLeftUntouched) {
   }
 }
 
+// A database in WAL mode keeps its mode in the file; reading it would open a -wal and a -shm
+// beside it. Refused, it keeps its bytes, and no side file it did not have is left behind; one it
+// had (another program's unfinished writes) stays as it was.
+TEST_F(PrefsStoreDamageTest, AnotherProgramsWalDatabaseIsRefusedWithoutSideFilesLeft) {
+  const std::string wal = file().string() + "-wal";
+  const std::string shm = file().string() + "-shm";
+  for (const bool withOpenWal : {false, true}) {
+    SCOPED_TRACE(withOpenWal ? "its -wal still holds writes" : "checkpointed");
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file().string() + suffix);
+    test::writeBytes(file(), "");
+    test::sqlRows(file(), "PRAGMA journal_mode = WAL");
+    test::sqlRows(file(), "CREATE TABLE users (id INTEGER PRIMARY KEY, name TEXT)");
+    std::string walBefore;
+    if (withOpenWal) {
+      // Another program's connection that never checkpoints leaves its writes in the -wal.
+      sqlite3* db = nullptr;
+      ASSERT_EQ(sqlite3_open_v2(file().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+      sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+      ASSERT_EQ(sqlite3_exec(db, "INSERT INTO users VALUES (1, 'a')", nullptr, nullptr, nullptr), SQLITE_OK);
+      sqlite3_close_v2(db);
+      ASSERT_TRUE(std::filesystem::exists(wal));
+      walBefore = test::readBytes(wal);
+      std::filesystem::remove(shm);
+    } else {
+      ASSERT_FALSE(std::filesystem::exists(wal));
+    }
+    const std::string before = test::readBytes(file());
+    try {
+      PrefsStore::open(file());
+      ADD_FAILURE() << "opened";
+    } catch (const StoreError& error) {
+      EXPECT_TRUE(std::string(error.what()).find("is not a progress store") != std::string::npos)
+          << error.what();
+    }
+    EXPECT_EQ(test::readBytes(file()), before);
+    EXPECT_EQ(std::filesystem::exists(wal), withOpenWal);
+    if (withOpenWal) {
+      EXPECT_EQ(test::readBytes(wal), walBefore);
+    }
+    EXPECT_FALSE(std::filesystem::exists(shm));
+    EXPECT_FALSE(std::filesystem::exists(file().string() + "-journal"));
+    EXPECT_TRUE(test::asideFiles(file()).empty());
+  }
+}
+
 }  // namespace

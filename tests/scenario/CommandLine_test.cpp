@@ -46,7 +46,10 @@ TEST(CommandLine, AHandlerReachedBeforeItsBehaviourStartedIsRefusedNamingTheLine
         "load GamePlay\ncall GamePlay_Script.VideoReward\n",
         "load GamePlay\ncall GameOverScript.FailChecker\n",
         "load GamePlay\ncall GameOverScript.LevelFailed\n",
-        "load GamePlay\ncall GameOverScript.GetMoreTime\n"}) {
+        "load GamePlay\ncall GameOverScript.GetMoreTime\n",
+        "load Sandbox\ntrigger-enter ParticalsCollion Player\n",
+        "load Sandbox\ntrigger-exit ParticalsCollion Player Hero\n",
+        "load Sandbox\ncontact RangdollController Enemy Opponent\n"}) {
     const auto result = test::runBinary({"--seed", "1", "--script", "-"}, script);
     EXPECT_EQ(result.status, 2) << script;
     EXPECT_NE(result.err.find("line 2: "), std::string::npos) << script << result.err;
@@ -113,6 +116,18 @@ TEST(CommandLine, ArgumentsThatCannotWorkExitWithTwoAndOneLineBeforeAnythingRuns
     EXPECT_EQ(result.err.rfind("slapduel: ", 0), 0u) << args << result.err;
     EXPECT_NE(result.err.find(c.says), std::string::npos) << args << result.err;
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << args << result.err;
+  }
+}
+
+// Found by the parser's fuzz run: a screenshot name the system refuses (a file name or a folder
+// name past its length) escaped as a file-system error, exit 1 and not a line.
+TEST(CommandLine, AScreenshotNameTheSystemRefusesIsABadLine) {
+  for (const std::string& name : {std::string(5000, 'p') + ".png", "/" + std::string(300, 'd') + "/x.png"}) {
+    const auto result = test::runBinary({"--script", "-"}, "boot\nscreenshot \"" + name + "\"\n");
+    EXPECT_EQ(result.status, 2) << name.size();
+    EXPECT_EQ(result.out, "");
+    EXPECT_TRUE(result.err.find("line 2: cannot use") != std::string::npos) << result.err.substr(0, 200);
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1);
   }
 }
 
