@@ -128,6 +128,13 @@ TEST(BoxGrid, CellsFollowTheSidesLengthsUpToACap) {
     const Mat4 model = Mat4::place({5, 0, 5}, Quat::euler({0, 30, 0}), c.size);
     EXPECT_EQ(platform::sdl::boxCells(model), c.cells) << c.size.x << " " << c.size.y << " " << c.size.z;
   }
+  // Out of a point light's reach only the fog wants vertices: one per eight metres, up to 64.
+  for (const Case& c :
+       {Case{{0.3f, 0.2f, 0.1f}, {1, 1, 1}}, Case{{12.0f, 8.0f, 10.0f}, {2, 1, 2}},
+        Case{{14.0f, 0.02f, 650.0f}, {2, 1, 64}}, Case{{180.0f, 2.0f, 300.0f}, {23, 1, 38}}}) {
+    const Mat4 model = Mat4::place({5, 0, 5}, Quat::euler({0, 30, 0}), c.size);
+    EXPECT_EQ(platform::sdl::fogCells(model), c.cells) << c.size.x << " " << c.size.y << " " << c.size.z;
+  }
   // The finest grid there is still numbers its vertices in 16 bits.
   EXPECT_LE(platform::sdl::makeBox({64, 64, 64}).vertexCount(), 65536u);
   const platform::sdl::MeshData grid = platform::sdl::makeBox({4, 1, 3});

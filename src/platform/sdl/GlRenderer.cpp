@@ -195,8 +195,9 @@ void GlRenderer::place(const SolidDraw& solid, const Mat4& view, bool viewMirror
 
   const bool mirrored = (det3(m) < 0.0f) != viewMirrors;
   BatchKey key{solid.mesh, {1, 1, 1}, mirrored};
-  // A box's grid is for a point light's pool; under the sun alone a face is lit evenly.
-  if (solid.mesh == MeshKind::Box && pointLit) key.cells = boxCells(m);
+  // A box's fine grid is for a point light's pool; under the sun alone a face is lit evenly and
+  // only the fog, which is worked out per vertex too, wants vertices along it.
+  if (solid.mesh == MeshKind::Box) key.cells = pointLit ? boxCells(m) : fogCells(m);
   Batch& batch = batchFor(key);
   if (batch.instances.empty()) {
     batch.farthest = -1e30f;

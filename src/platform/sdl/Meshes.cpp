@@ -15,6 +15,7 @@ constexpr int kMaxCells = 16;
 // lamp's or a beacon's pool still falls on enough vertices to show; 64 keeps the indices 16-bit.
 constexpr float kLargeCellMetres = 2.0f;
 constexpr int kMaxLargeCells = 64;
+constexpr float kFogCellMetres = 8.0f;
 // The sphere's grain: a capsule's domes use the same, so a capsule looks as round as a ball.
 constexpr int kRings = 12;
 constexpr int kSegments = 20;
@@ -126,6 +127,15 @@ MeshData makeMesh(MeshKind kind) {
       break;
   }
   return makeTube(kSegments);
+}
+
+BoxCells fogCells(const Mat4& model) {
+  BoxCells cells{};
+  for (int axis = 0; axis < 3; ++axis) {
+    const float length = engine::length({model.at(0, axis), model.at(1, axis), model.at(2, axis)});
+    cells[axis] = std::clamp(static_cast<int>(std::ceil(length / kFogCellMetres - 1e-3f)), 1, kMaxLargeCells);
+  }
+  return cells;
 }
 
 BoxCells boxCells(const Mat4& model) {

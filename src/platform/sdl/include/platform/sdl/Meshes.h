@@ -34,5 +34,8 @@ MeshData makeMesh(MeshKind kind);
 // The cells a unit box placed by `model` gets: one per half metre along each side, at most 16;
 // a side longer than 32 metres gets one per two metres, at most 64.
 BoxCells boxCells(const Mat4& model);
+// The coarser cells of a box no point light reaches: one per eight metres, at most 64, enough for
+// the fog to thicken along a road or a field; a box up to eight metres a side is one cell.
+BoxCells fogCells(const Mat4& model);
 
 }  // namespace platform::sdl
