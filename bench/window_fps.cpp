@@ -1,6 +1,7 @@
-// The window game's frame rate in a duel, as a player without a graphics card sees it: the game
-// runs under Xvfb with Mesa's software renderer, the autoplayer plays one duel, and the frame log
-// (--fps-log) gives the median frame time of the duel's frames. Once with all of the renderer's
+// The window game's frame rate, as a player without a graphics card sees it: the game runs under
+// Xvfb with Mesa's software renderer and the frame log (--fps-log) gives the median frame time of
+// the frames of one scene: a duel the autoplayer plays, and the driving stage left to run for ten
+// seconds (the traffic, the lights and the pendulum going). Once with all of the renderer's
 // threads, once with two (LP_NUM_THREADS=2), as on a small machine. Skips without Xvfb.
 //
 // The game binary is found beside this program's folder (build/<preset>/slapduel); the
@@ -39,14 +40,14 @@ double median(std::vector<double> values) {
   return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2.0;
 }
 
-// The duel's frames of an --fps-log file: medians of each column, and the peak memory comment.
-struct DuelFrames {
+// One scene's frames of an --fps-log file: each column, and the peak memory comment.
+struct SceneFrames {
   std::vector<double> frame, update, physics, draw, swap;
   double peakKb = 0.0;
 };
 
-DuelFrames readLog(const fs::path& file) {
-  DuelFrames out;
+SceneFrames readLog(const fs::path& file, const std::string& scenePrefix) {
+  SceneFrames out;
   std::ifstream in(file);
   for (std::string line; std::getline(in, line);) {
     std::istringstream fields(line);
@@ -60,7 +61,7 @@ DuelFrames readLog(const fs::path& file) {
     std::string scene;
     double f = 0, u = 0, p = 0, d = 0, s = 0;
     if (!(fields >> number >> scene >> f >> u >> p >> d >> s)) continue;
-    if (!scene.starts_with("GamePlay")) continue;  // the duel rooms
+    if (!scene.starts_with(scenePrefix)) continue;
     out.frame.push_back(f);
     out.update.push_back(u);
     out.physics.push_back(p);
@@ -70,8 +71,16 @@ DuelFrames readLog(const fs::path& file) {
   return out;
 }
 
+// How the game is started for a measurement, and whose frames count.
+struct Run {
+  const char* arguments;  // after the binary
+  const char* scenePrefix;
+  const char* what;  // for the message when it played nothing
+  int seconds;       // then it is closed, as a player would close the window
+};
+
 // Arg: LP_NUM_THREADS, or 0 for the renderer's own choice (all threads).
-void BM_WindowDuelFramesPerSecond(benchmark::State& state) {
+void measure(benchmark::State& state, const Run& run) {
   if (!onPath("xvfb-run") || !onPath("Xvfb")) {
     state.SkipWithError("skipped: Xvfb is not installed (xvfb-run, Xvfb)");
     return;
@@ -83,21 +92,22 @@ void BM_WindowDuelFramesPerSecond(benchmark::State& state) {
   }
   const int threads = static_cast<int>(state.range(0));
   double loadAtStart = 0.0;
-  DuelFrames frames;
+  SceneFrames frames;
   for (auto _ : state) {
     platform::TempStore store;
     const fs::path log = store.file().parent_path() / "frames.log";
     std::string command = "xvfb-run -a -s '-screen 0 1280x1024x24' env";
     if (threads > 0) command += " LP_NUM_THREADS=" + std::to_string(threads);
-    command += " timeout 300 '" + binary.string() + "' --autoplay 1 --seed 1 --store '" +
-               store.file().string() + "' --fps-log '" + log.string() + "' >/dev/null 2>&1";
+    command += " timeout -s INT " + std::to_string(run.seconds) + " '" + binary.string() + "' " +
+               run.arguments + " --seed 1 --store '" + store.file().string() + "' --fps-log '" +
+               log.string() + "' >/dev/null 2>&1";
     getloadavg(&loadAtStart, 1);
     const auto begin = std::chrono::steady_clock::now();
-    const int status = std::system(command.c_str());
+    std::system(command.c_str());
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
-    frames = readLog(log);
-    if (status != 0 || frames.frame.empty()) {
-      state.SkipWithError(("the window game did not play a duel: " + command).c_str());
+    frames = readLog(log, run.scenePrefix);
+    if (frames.frame.empty()) {
+      state.SkipWithError((std::string("the window game did not play ") + run.what + ": " + command).c_str());
       return;
     }
   }
@@ -108,11 +118,26 @@ void BM_WindowDuelFramesPerSecond(benchmark::State& state) {
   state.counters["physics_ms"] = median(frames.physics);
   state.counters["draw_ms"] = median(frames.draw);
   state.counters["swap_ms"] = median(frames.swap);
-  state.counters["duel_frames"] = static_cast<double>(frames.frame.size());
+  state.counters["frames"] = static_cast<double>(frames.frame.size());
   state.counters["peak_MB"] = frames.peakKb / 1024.0;
   state.counters["load_1min"] = loadAtStart;
 }
+
+void BM_WindowDuelFramesPerSecond(benchmark::State& state) {
+  measure(state, {"--autoplay 1", "GamePlay", "a duel", 300});  // the autoplayer ends it
+}
+void BM_WindowStageFramesPerSecond(benchmark::State& state) {
+  measure(state, {"--scene Stage", "Stage", "the stage", 10});
+}
+
 BENCHMARK(BM_WindowDuelFramesPerSecond)
+    ->ArgName("lp_threads")
+    ->Arg(0)
+    ->Arg(2)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK(BM_WindowStageFramesPerSecond)
     ->ArgName("lp_threads")
     ->Arg(0)
     ->Arg(2)

@@ -61,6 +61,8 @@ void buildStageDriving(engine::Scene& scene, const StageObjects& stage) {
   walker.view = &stage.camera->transform();
   walker.leftLeg = legs.leftLeg;
   walker.rightLeg = legs.rightLeg;
+  walker.obstacle = &stage.playerCar->transform();
+  walker.obstacleHalfExtents = {kCarHalfWidth + 0.35f, 0.0f, kCarHalfLength + 0.35f};
 
   Radar& radar = *controls.radar;
   radar.car = stage.playerCar;

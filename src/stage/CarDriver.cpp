@@ -9,6 +9,7 @@
 #include "duel/GamePlay_Script.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/Time.h"
 #include "engine/Vehicle.h"
 #include "engine/ui/Widget.h"
 #include "platform/PrefsStore.h"
@@ -25,6 +26,11 @@ constexpr std::array<std::pair<std::string_view, SteeringMode>, 3> kModeNames = 
 }};
 
 constexpr float kReverseBelowSpeed = 0.5f;  // m/s: braking slower than this backs up
+// Full lock at walking pace, a third of it at 25 m/s: a flick of a button must not spin the car.
+constexpr float kLockHalvedAtSpeed = 12.5f;
+// How fast the wheels turn towards what the controls ask, in full locks a second: a press of a
+// button eases in, as a hand on a wheel would.
+constexpr float kSteerRate = 4.0f;
 // The pointer steers fully at this fraction of the screen's half width from the centre.
 constexpr float kPointerFullLock = 0.6f;
 
@@ -99,7 +105,10 @@ void CarDriver::drive() {
   const float keys = arrowKeys().y;
   const bool forward = gas_ || keys > 0.0f;
   const bool back = brake_ || keys < 0.0f;
-  car->steering = steeringInput();
+  const float lock = 1.0f / (1.0f + std::fabs(car->speed()) / kLockHalvedAtSpeed);
+  const float wanted = steeringInput() * lock;
+  const float step = kSteerRate * engine::Time::deltaTime();
+  car->steering = std::clamp(wanted, car->steering - step, car->steering + step);
   if (back && !forward) {
     const bool rolling = car->speed() > kReverseBelowSpeed;
     car->throttle = rolling ? 0.0f : -1.0f;

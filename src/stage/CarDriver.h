@@ -4,7 +4,8 @@
 // - "wheel": the on-screen steering wheel steers;
 // - "tilt": the device's tilt steers, or, where it has no accelerometer, the pointer's position
 //   across the screen.
-// Gas and brake buttons (and up/down) work in every mode; braking at a standstill reverses.
+// Gas and brake buttons (and up/down) work in every mode; braking at a standstill reverses. The
+// wheels turn towards what the controls ask at a steady rate, and less far the faster the car goes.
 // While the player is out of the car it holds the car on its brakes. It keeps the car's damage on
 // the match controller as the whole percentage the finish reads, and repairs the car.
 

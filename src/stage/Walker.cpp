@@ -31,11 +31,29 @@ void Walker::update() {
 
   engine::Transform& body = transform();
   body.setPosition(body.position() + way * (speed * pace * dt));
+  keepOutOfObstacle();
   const float blend = 1.0f - std::exp(-turnRate * dt);
   body.setRotation(engine::slerp(body.rotation(), engine::lookRotation(way), blend));
 
   stridePhase_ += speed * pace * dt * kSwingRadiansPerMetre;
   swingLegs(pace);
+}
+
+// Out along the shallower side of the box, as a person steps round a car instead of through it.
+void Walker::keepOutOfObstacle() {
+  if (!obstacle) return;
+  const engine::Quat turn = obstacle->rotation();
+  engine::Vec3 local = turn.inverse() * (transform().position() - obstacle->position());
+  const float inX = obstacleHalfExtents.x - std::fabs(local.x);
+  const float inZ = obstacleHalfExtents.z - std::fabs(local.z);
+  if (inX <= 0.0f || inZ <= 0.0f) return;
+  if (inX < inZ) {
+    local.x = std::copysign(obstacleHalfExtents.x, local.x);
+  } else {
+    local.z = std::copysign(obstacleHalfExtents.z, local.z);
+  }
+  const engine::Vec3 out = obstacle->position() + turn * local;
+  transform().setPosition({out.x, transform().position().y, out.z});
 }
 
 void Walker::swingLegs(float pace) {
@@ -52,6 +70,9 @@ void Walker::describe(engine::TypeBuilder<Walker>& type) {
       .optional()  // a walker may be a figure without legs of its own
       .field("rightLeg", &Walker::rightLeg)
       .optional()
+      .field("obstacle", &Walker::obstacle)
+      .optional()  // open ground
+      .field("obstacleHalfExtents", &Walker::obstacleHalfExtents)
       .field("speed", &Walker::speed)
       .field("turnRate", &Walker::turnRate);
 }

@@ -3,6 +3,7 @@
 // away from the camera), turns to face the way it goes and swings its legs while it moves.
 
 #include "engine/Behaviour.h"
+#include "engine/Math.h"
 #include "engine/Reflection.h"
 
 namespace engine {
@@ -20,6 +21,10 @@ class Walker : public engine::Behaviour {
   engine::Transform* rightLeg = nullptr;
   float speed = 4.5f;      // metres a second at a full push
   float turnRate = 10.0f;  // how fast the body turns to the way it goes (1/s)
+  // Something the walker keeps out of (the car): a box about the obstacle's origin, in its axes,
+  // with room for the walker's body already added.
+  engine::Transform* obstacle = nullptr;
+  engine::Vec3 obstacleHalfExtents;
 
   void update() override;
 
@@ -27,5 +32,6 @@ class Walker : public engine::Behaviour {
 
  private:
   void swingLegs(float pace);
+  void keepOutOfObstacle();
   float stridePhase_ = 0.0f;
 };

@@ -166,6 +166,32 @@ TEST_F(DrivingControlsTest, WalkerGoesWhereTheStickPointsAsTheCameraSeesIt) {
   }
 }
 
+TEST_F(DrivingControlsTest, WalkerStepsRoundTheCarInsteadOfThroughIt) {
+  Walker* walker = nullptr;
+  engine::GameObject* car = nullptr;
+  test::loadScene(engine_, [&](engine::Scene& s) {
+    engine::GameObject& camera = s.createObject("Camera");
+    car = &s.createObject("Car");
+    car->transform().setLocalPosition({0, 0, 5});
+    car->transform().setLocalEulerAngles({0, 90, 0});  // lying across the walker's way
+    auto& stick = s.createObject("Stick").addComponent<VirtualJoystick>();
+    stick.ring = &centredImage(s, "Ring");
+    stick.knob = stick.ring;
+    walker = &s.createObject("Walker").addComponent<Walker>();
+    walker->joystick = &stick;
+    walker->view = &camera.transform();
+    walker->obstacle = &car->transform();
+    walker->obstacleHalfExtents = {1.0f, 0.0f, 2.0f};
+  });
+  engine::Input::setKeyHeld(engine::Input::Key::Up, true);
+  for (int i = 0; i < 120; ++i) {
+    engine_.step(kFrame);
+    // Across the car its box spans z 4 to 6 (its x half-width turned onto z).
+    EXPECT_LE(walker->transform().position().z, 4.0f + 1e-4f) << "frame " << i;
+  }
+  EXPECT_NEAR(walker->transform().position().z, 4.0f, 1e-3f) << "it stands at the car's side";
+}
+
 // A car, its driver, its controls and a match controller that only holds the damage and the
 // repair dialog.
 class CarDriverTest : public DrivingControlsTest {
@@ -227,22 +253,29 @@ TEST_F(CarDriverTest, EachSteeringModeShowsItsControlsAndSteersFromThem) {
     }
   }
 
+  // The wheels ease round: a quarter of a second from straight to full lock.
+  const auto halfASecond = [this] {
+    for (int i = 0; i < 30; ++i) engine_.step(kFrame);
+  };
   mode("buttons");
   driver_->LeftDown();
   engine_.step(kFrame);
+  EXPECT_GT(car_->steering, -0.1f) << "not at full lock in one frame";
+  EXPECT_LT(car_->steering, 0.0f);
+  halfASecond();
   EXPECT_FLOAT_EQ(car_->steering, -1.0f);
   driver_->RightDown();  // both held: they cancel
-  engine_.step(kFrame);
+  halfASecond();
   EXPECT_FLOAT_EQ(car_->steering, 0.0f);
   driver_->LeftUp();
   driver_->RightUp();
 
   mode("tilt");  // no accelerometer here: the pointer across the screen steers
   pointerAt(-kCentreX * 0.3f, 0, false);
-  engine_.step(kFrame);
+  halfASecond();
   EXPECT_NEAR(car_->steering, -0.5f, 1e-4f);
   engine::Input::setTilt(0.25f);
-  engine_.step(kFrame);
+  halfASecond();
   EXPECT_NEAR(car_->steering, 0.25f, 1e-4f);
 }
 
