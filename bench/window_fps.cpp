@@ -130,19 +130,11 @@ void BM_WindowStageFramesPerSecond(benchmark::State& state) {
   measure(state, {"--scene Stage", "Stage", "the stage", 10});
 }
 
-BENCHMARK(BM_WindowDuelFramesPerSecond)
-    ->ArgName("lp_threads")
-    ->Arg(0)
-    ->Arg(2)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
-BENCHMARK(BM_WindowStageFramesPerSecond)
-    ->ArgName("lp_threads")
-    ->Arg(0)
-    ->Arg(2)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
+// Each runs the game once, with all threads and with two.
+void oncePerThreadCount(benchmark::internal::Benchmark* b) {
+  b->ArgName("lp_threads")->Arg(0)->Arg(2)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+}
+BENCHMARK(BM_WindowDuelFramesPerSecond)->Apply(oncePerThreadCount);
+BENCHMARK(BM_WindowStageFramesPerSecond)->Apply(oncePerThreadCount);
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "scenes/Characters.h"
 #include "scenes/DuelDialogs.h"
 #include "scenes/DuelScreen.h"
+#include "scenes/GameOverWiring.h"
 #include "scenes/LoadingOverlay.h"
 #include "scenes/Particles.h"
 #include "scenes/SceneryKit.h"
@@ -247,29 +248,6 @@ void wireMatch(GamePlay_Script& match, SoundManagerScript& sounds, GameOverScrip
   match.audioSource = sounds.gameObject().getComponentsInChildren<engine::AudioSource>(true);
 }
 
-void wireGameOver(GameOverScript& g, SoundManagerScript& sounds, LoadingScript& overlay,
-                  GamePlay_Script& match, const DuelScreen& screen, const DuelDialogs& dialogs,
-                  const StageStandIns& stage) {
-  g.soundManager_Script = &sounds;
-  g.loadingScript = &overlay;
-  g.gamePlay = &match;
-  g.TimeUp1 = stage.timeUp;
-  g.rcc_UI = stage.stageControls;
-  g.gamePlay_UI = screen.root;
-  g.gameOver_Dialog = dialogs.lose;
-  g.gameWin_Dialog = dialogs.win;
-  g.StoryEndDialog = stage.storyEnd;
-  g.revive_Dialog = dialogs.revive;
-  g.rateUs_Dialog = dialogs.rateUs;
-  g.gameCompletePartcle = levelCompleteEffect();
-  g.gameOverText = dialogs.title;
-  g.missionReward_TextLose = dialogs.loseReward;
-  g.TotalMissionReward_TextLose = dialogs.loseTotal;
-  g.missionReward_TextWin = dialogs.winReward;
-  g.TotalMissionReward_TextWin = dialogs.winTotal;
-  g.winPaticle = winEffect();
-}
-
 SoundManagerScript& buildDuelSounds(engine::Scene& scene) {
   SoundManagerScript& sounds = buildSoundManager(scene);
   // The match controller starts the main source at the duel's start: the music under the duel.
@@ -304,7 +282,20 @@ engine::SceneBuild buildDuel(engine::Scene& scene, const RoomStyle& room) {
   co_yield 0.7f;
   buildOpponents(scene, match, gameOver, screen, table);
   wireMatch(match, sounds, gameOver, overlay, table, screen, dialogs, stage);
-  wireGameOver(gameOver, sounds, overlay, match, screen, dialogs, stage);
+  wireGameOver(gameOver, sounds, overlay, match,
+               {.timeUp = stage.timeUp,
+                .drivingControls = stage.stageControls,
+                .screen = screen.root,
+                .lose = dialogs.lose,
+                .win = dialogs.win,
+                .storyEnd = stage.storyEnd,
+                .revive = dialogs.revive,
+                .rateUs = dialogs.rateUs,
+                .title = dialogs.title,
+                .loseReward = dialogs.loseReward,
+                .loseTotal = dialogs.loseTotal,
+                .winReward = dialogs.winReward,
+                .winTotal = dialogs.winTotal});
   scene.createObject("AdvertListener").addComponent<AdvertEventListener>()._GameController = &match;
 }
 

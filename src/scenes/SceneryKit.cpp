@@ -8,14 +8,20 @@
 
 namespace scenes {
 
+engine::Shape shapeOf(engine::ShapeKind kind, engine::Vec3 offset, engine::Vec3 size, engine::Color color) {
+  engine::Shape s;
+  s.kind = kind;
+  s.offset = offset;
+  s.size = size;
+  s.color = color;
+  return s;
+}
+
 engine::GameObject& sceneryBlock(engine::Scene& scene, engine::GameObject& parent, std::string name,
                                  engine::Vec3 at, engine::Vec3 size, engine::Color color) {
   engine::GameObject& object = scene.createObject(std::move(name), &parent);
   object.transform().setLocalPosition(at);
-  engine::Shape shape;
-  shape.size = size;
-  shape.color = color;
-  object.addComponent<engine::ShapeRenderer>().add(shape);
+  object.addComponent<engine::ShapeRenderer>().add(shapeOf(engine::ShapeKind::Box, {}, size, color));
   return object;
 }
 
@@ -24,10 +30,8 @@ engine::GameObject& solidBlock(engine::Scene& scene, engine::GameObject* parent,
   engine::GameObject& object = scene.createObject(std::move(name), parent);
   object.transform().setLocalPosition(at);
   object.addComponent<engine::Collider>().halfExtents = halfExtents;
-  engine::Shape block;
-  block.size = halfExtents * 2.0f;
-  block.color = color;
-  object.addComponent<engine::ShapeRenderer>().add(block);
+  object.addComponent<engine::ShapeRenderer>().add(
+      shapeOf(engine::ShapeKind::Box, {}, halfExtents * 2.0f, color));
   return object;
 }
 

@@ -5,8 +5,12 @@
 
 #include "engine/Math.h"
 #include "engine/Scene.h"
+#include "engine/ShapeRenderer.h"
 
 namespace scenes {
+
+// One shape of an object's look, as ShapeRenderer draws it: unrotated, at `offset`, of `size`.
+engine::Shape shapeOf(engine::ShapeKind kind, engine::Vec3 offset, engine::Vec3 size, engine::Color color);
 
 engine::GameObject& sceneryBlock(engine::Scene& scene, engine::GameObject& parent, std::string name,
                                  engine::Vec3 at, engine::Vec3 size, engine::Color color);

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Physics.h"
 #include "engine/ShapeRenderer.h"
+#include "scenes/SceneryKit.h"
 #include "scenes/StageLayout.h"
 #include "scenes/StageWorld.h"
 
@@ -12,7 +13,6 @@ namespace scenes {
 namespace {
 
 using engine::Color;
-using engine::Shape;
 using engine::ShapeKind;
 using engine::Vec3;
 using stage_layout::PropKind;
@@ -39,40 +39,31 @@ PropBuild buildOf(PropKind kind) {
   return {};
 }
 
-Shape shape(ShapeKind kind, Vec3 offset, Vec3 size, Color color) {
-  Shape s;
-  s.kind = kind;
-  s.offset = offset;
-  s.size = size;
-  s.color = color;
-  return s;
-}
-
 void draw(engine::ShapeRenderer& look, PropKind kind, int n) {
   constexpr Color kWhite{0.95f, 0.95f, 0.95f, 1};
   switch (kind) {
     case PropKind::Barrel: {
       const Color body = n % 2 ? Color{0.15f, 0.35f, 0.75f, 1} : Color{0.80f, 0.20f, 0.12f, 1};
-      look.add(shape(ShapeKind::Capsule, {}, {0.7f, 1.0f, 0.7f}, body));
-      look.add(shape(ShapeKind::Box, {0, 0.18f, 0}, {0.72f, 0.08f, 0.72f}, kWhite));
-      look.add(shape(ShapeKind::Box, {0, -0.18f, 0}, {0.72f, 0.08f, 0.72f}, kWhite));
+      look.add(shapeOf(ShapeKind::Capsule, {}, {0.7f, 1.0f, 0.7f}, body));
+      look.add(shapeOf(ShapeKind::Box, {0, 0.18f, 0}, {0.72f, 0.08f, 0.72f}, kWhite));
+      look.add(shapeOf(ShapeKind::Box, {0, -0.18f, 0}, {0.72f, 0.08f, 0.72f}, kWhite));
       return;
     }
     case PropKind::Ball:
-      look.add(shape(ShapeKind::Sphere, {}, Vec3::one() * 0.7f, kWhite));
-      look.add(shape(ShapeKind::Sphere, {0, 0, 0}, {0.72f, 0.2f, 0.72f}, {0.1f, 0.1f, 0.1f, 1}));
+      look.add(shapeOf(ShapeKind::Sphere, {}, Vec3::one() * 0.7f, kWhite));
+      look.add(shapeOf(ShapeKind::Sphere, {0, 0, 0}, {0.72f, 0.2f, 0.72f}, {0.1f, 0.1f, 0.1f, 1}));
       return;
     case PropKind::Cone: {
       constexpr Color kOrange{1.0f, 0.45f, 0.05f, 1};
-      look.add(shape(ShapeKind::Box, {0, -0.36f, 0}, {0.5f, 0.08f, 0.5f}, kOrange));
-      look.add(shape(ShapeKind::Capsule, {0, 0.0f, 0}, {0.32f, 0.75f, 0.32f}, kOrange));
-      look.add(shape(ShapeKind::Box, {0, 0.08f, 0}, {0.27f, 0.1f, 0.27f}, kWhite));
+      look.add(shapeOf(ShapeKind::Box, {0, -0.36f, 0}, {0.5f, 0.08f, 0.5f}, kOrange));
+      look.add(shapeOf(ShapeKind::Capsule, {0, 0.0f, 0}, {0.32f, 0.75f, 0.32f}, kOrange));
+      look.add(shapeOf(ShapeKind::Box, {0, 0.08f, 0}, {0.27f, 0.1f, 0.27f}, kWhite));
       return;
     }
     case PropKind::Barrier:
-      look.add(shape(ShapeKind::Box, {}, {3.2f, 1.0f, 0.6f}, kWhite));
+      look.add(shapeOf(ShapeKind::Box, {}, {3.2f, 1.0f, 0.6f}, kWhite));
       for (float x = -1.2f; x <= 1.21f; x += 0.8f) {
-        look.add(shape(ShapeKind::Box, {x, 0, 0}, {0.4f, 1.02f, 0.62f}, {0.85f, 0.10f, 0.10f, 1}));
+        look.add(shapeOf(ShapeKind::Box, {x, 0, 0}, {0.4f, 1.02f, 0.62f}, {0.85f, 0.10f, 0.10f, 1}));
       }
       return;
   }

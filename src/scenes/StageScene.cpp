@@ -15,6 +15,7 @@
 #include "engine/ui/Widget.h"
 #include "menus/LoadingScript.h"
 #include "outcome/GameOverScript.h"
+#include "scenes/GameOverWiring.h"
 #include "scenes/LoadingOverlay.h"
 #include "scenes/Particles.h"
 #include "scenes/SceneryKit.h"
@@ -62,30 +63,6 @@ void wireMatch(GamePlay_Script& match, SoundManagerScript& sounds, GameOverScrip
   match.ExitCar_Button = screen.exitCar;
   match.RepairDialouge = dialogs.repair;
   match.audioSource = sounds.gameObject().getComponentsInChildren<engine::AudioSource>(true);
-}
-
-void wireGameOver(GameOverScript& g, SoundManagerScript& sounds, LoadingScript& overlay,
-                  GamePlay_Script& match, Countdown& countdown, const StageScreen& screen,
-                  const StageDialogs& dialogs) {
-  g.soundManager_Script = &sounds;
-  g.loadingScript = &overlay;
-  g.gamePlay = &match;
-  g.TimeUp1 = dialogs.moreTimeNotice;
-  g.rcc_UI = screen.drivingControls;
-  g.gamePlay_UI = screen.root;
-  g.gameOver_Dialog = dialogs.lose;
-  g.gameWin_Dialog = dialogs.win;
-  g.StoryEndDialog = dialogs.storyEnd;
-  g.revive_Dialog = dialogs.revive;
-  g.rateUs_Dialog = dialogs.rateUs;
-  g.gameCompletePartcle = levelCompleteEffect();
-  g.gameOverText = dialogs.title;
-  g.missionReward_TextLose = dialogs.loseReward;
-  g.TotalMissionReward_TextLose = dialogs.loseTotal;
-  g.missionReward_TextWin = dialogs.winReward;
-  g.TotalMissionReward_TextWin = dialogs.winTotal;
-  g.winPaticle = winEffect();
-  g.timer = &countdown;
 }
 
 // The scoring, finish and tunnel behaviours ride on the player's car.
@@ -162,7 +139,21 @@ StageObjects buildStageLogic(engine::Scene& scene) {
   timeUp.rcc_UI = screen.drivingControls;
 
   wireMatch(*out.match, *out.sounds, *out.gameOver, overlay, screen, dialogs);
-  wireGameOver(*out.gameOver, *out.sounds, overlay, *out.match, *out.countdown, screen, dialogs);
+  wireGameOver(*out.gameOver, *out.sounds, overlay, *out.match,
+               {.timeUp = dialogs.moreTimeNotice,
+                .drivingControls = screen.drivingControls,
+                .screen = screen.root,
+                .lose = dialogs.lose,
+                .win = dialogs.win,
+                .storyEnd = dialogs.storyEnd,
+                .revive = dialogs.revive,
+                .rateUs = dialogs.rateUs,
+                .title = dialogs.title,
+                .loseReward = dialogs.loseReward,
+                .loseTotal = dialogs.loseTotal,
+                .winReward = dialogs.winReward,
+                .winTotal = dialogs.winTotal});
+  out.gameOver->timer = out.countdown;
 
   out.camera = &scene.createObject("Main Camera");
   out.camera->transform().setLocalPosition(kCarStart + Vec3{0, 4, -9});

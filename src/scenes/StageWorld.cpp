@@ -34,19 +34,8 @@ constexpr Color kWarning{0.95f, 0.75f, 0.10f, 1};
 
 constexpr float kGroundDepth = 2.0f;
 
-Shape box(Vec3 offset, Vec3 size, Color color) {
-  Shape s;
-  s.offset = offset;
-  s.size = size;
-  s.color = color;
-  return s;
-}
-
-Shape ball(Vec3 offset, Vec3 size, Color color) {
-  Shape s = box(offset, size, color);
-  s.kind = ShapeKind::Sphere;
-  return s;
-}
+Shape box(Vec3 offset, Vec3 size, Color color) { return shapeOf(ShapeKind::Box, offset, size, color); }
+Shape ball(Vec3 offset, Vec3 size, Color color) { return shapeOf(ShapeKind::Sphere, offset, size, color); }
 
 engine::ShapeRenderer& drawnGroup(engine::Scene& scene, GameObject& parent, std::string name) {
   return scene.createObject(std::move(name), &parent).addComponent<engine::ShapeRenderer>();
