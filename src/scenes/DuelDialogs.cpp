@@ -120,31 +120,33 @@ DuelDialogs buildDuelDialogs(engine::Scene& scene, engine::GameObject& canvas, G
              "Hold the pad: release on green for accuracy,\nwhile the meter is high for power.");
   d.objective->setActive(true);  // greets the player; the duel runs behind it
 
-  d.win = &buildDialog(scene, canvas, "GameWinDialog", nullptr, leavingButtons(gameOver), "ui_dialog.json");
-  const RewardTexts won = buildRewardLines(scene, *d.win);
-  d.winReward = won.reward;
-  d.winTotal = won.total;
+  d.outcome.win =
+      &buildDialog(scene, canvas, "GameWinDialog", nullptr, leavingButtons(gameOver), "ui_dialog.json");
+  const RewardTexts won = buildRewardLines(scene, *d.outcome.win);
+  d.outcome.winReward = won.reward;
+  d.outcome.winTotal = won.total;
 
-  d.lose = &buildDialog(scene, canvas, "GameOverDialog", nullptr, leavingButtons(gameOver), "ui_dialog.json");
-  const RewardTexts lost = buildRewardLines(scene, *d.lose);
-  d.loseReward = lost.reward;
-  d.loseTotal = lost.total;
+  d.outcome.lose =
+      &buildDialog(scene, canvas, "GameOverDialog", nullptr, leavingButtons(gameOver), "ui_dialog.json");
+  const RewardTexts lost = buildRewardLines(scene, *d.outcome.lose);
+  d.outcome.loseReward = lost.reward;
+  d.outcome.loseTotal = lost.total;
 
-  d.title = &createTitle(scene, panelOf(*d.lose), "");
-  shareTitle(*d.win, *d.title, gameOver);
-  shareTitle(*d.lose, *d.title, gameOver);
+  d.outcome.title = &createTitle(scene, panelOf(*d.outcome.lose), "");
+  shareTitle(*d.outcome.win, *d.outcome.title, gameOver);
+  shareTitle(*d.outcome.lose, *d.outcome.title, gameOver);
 
-  d.revive = &buildDialog(scene, canvas, "ReviveDialog", "REVIVE?",
-                          {{"YesButton", "WATCH VIDEO", gameOver, "Revive_Yes"},
-                           {"NoButton", "NO THANKS", gameOver, "Revive_No"}},
-                          "ui_dialog.json");
-  addMessage(scene, *d.revive, "Watch a video to get back up with 10 health.");
+  d.outcome.revive = &buildDialog(scene, canvas, "ReviveDialog", "REVIVE?",
+                                  {{"YesButton", "WATCH VIDEO", gameOver, "Revive_Yes"},
+                                   {"NoButton", "NO THANKS", gameOver, "Revive_No"}},
+                                  "ui_dialog.json");
+  addMessage(scene, *d.outcome.revive, "Watch a video to get back up with 10 health.");
 
-  d.rateUs = &buildDialog(
+  d.outcome.rateUs = &buildDialog(
       scene, canvas, "RateUsDialog", "ENJOYING IT?",
       {{"YesButton", "RATE US", gameOver, "RateUs_Yes"}, {"NoButton", "LATER", gameOver, "RateUs_No"}},
       "ui_dialog.json");
-  addMessage(scene, *d.rateUs, "Tell us with a few stars.");
+  addMessage(scene, *d.outcome.rateUs, "Tell us with a few stars.");
   return d;
 }
 

@@ -4,6 +4,7 @@
 // handlers both behaviours carry, so a stage button pressed in a duel finds something to act on.
 
 #include "engine/Scene.h"
+#include "scenes/GameOverWiring.h"
 
 namespace engine {
 class GameObject;
@@ -18,15 +19,7 @@ namespace scenes {
 struct DuelDialogs {
   engine::GameObject* pause = nullptr;  // its clip player holds "PauseAnimation"
   engine::GameObject* objective = nullptr;
-  engine::GameObject* win = nullptr;
-  engine::GameObject* lose = nullptr;
-  engine::GameObject* revive = nullptr;
-  engine::GameObject* rateUs = nullptr;
-  engine::Text* title = nullptr;  // the game-over title, on whichever of win and lose shows
-  engine::Text* winReward = nullptr;
-  engine::Text* winTotal = nullptr;
-  engine::Text* loseReward = nullptr;
-  engine::Text* loseTotal = nullptr;
+  OutcomeDialogs outcome;  // the title sits on whichever of win and lose shows
 };
 
 struct StageStandIns {

@@ -286,16 +286,8 @@ engine::SceneBuild buildDuel(engine::Scene& scene, const RoomStyle& room) {
                {.timeUp = stage.timeUp,
                 .drivingControls = stage.stageControls,
                 .screen = screen.root,
-                .lose = dialogs.lose,
-                .win = dialogs.win,
                 .storyEnd = stage.storyEnd,
-                .revive = dialogs.revive,
-                .rateUs = dialogs.rateUs,
-                .title = dialogs.title,
-                .loseReward = dialogs.loseReward,
-                .loseTotal = dialogs.loseTotal,
-                .winReward = dialogs.winReward,
-                .winTotal = dialogs.winTotal});
+                .outcome = dialogs.outcome});
   scene.createObject("AdvertListener").addComponent<AdvertEventListener>()._GameController = &match;
 }
 

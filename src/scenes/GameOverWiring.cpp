@@ -13,17 +13,18 @@ void wireGameOver(GameOverScript& g, SoundManagerScript& sounds, LoadingScript& 
   g.TimeUp1 = parts.timeUp;
   g.rcc_UI = parts.drivingControls;
   g.gamePlay_UI = parts.screen;
-  g.gameOver_Dialog = parts.lose;
-  g.gameWin_Dialog = parts.win;
+  const OutcomeDialogs& d = parts.outcome;
+  g.gameOver_Dialog = d.lose;
+  g.gameWin_Dialog = d.win;
   g.StoryEndDialog = parts.storyEnd;
-  g.revive_Dialog = parts.revive;
-  g.rateUs_Dialog = parts.rateUs;
+  g.revive_Dialog = d.revive;
+  g.rateUs_Dialog = d.rateUs;
   g.gameCompletePartcle = levelCompleteEffect();
-  g.gameOverText = parts.title;
-  g.missionReward_TextLose = parts.loseReward;
-  g.TotalMissionReward_TextLose = parts.loseTotal;
-  g.missionReward_TextWin = parts.winReward;
-  g.TotalMissionReward_TextWin = parts.winTotal;
+  g.gameOverText = d.title;
+  g.missionReward_TextLose = d.loseReward;
+  g.TotalMissionReward_TextLose = d.loseTotal;
+  g.missionReward_TextWin = d.winReward;
+  g.TotalMissionReward_TextWin = d.winTotal;
   g.winPaticle = winEffect();
 }
 

@@ -15,20 +15,25 @@ class SoundManagerScript;
 
 namespace scenes {
 
+// The dialogs that end a duel or a stage, with the texts the flow writes.
+struct OutcomeDialogs {
+  engine::GameObject* win = nullptr;
+  engine::GameObject* lose = nullptr;
+  engine::GameObject* revive = nullptr;
+  engine::GameObject* rateUs = nullptr;
+  engine::Text* title = nullptr;  // the game-over title
+  engine::Text* winReward = nullptr;
+  engine::Text* winTotal = nullptr;
+  engine::Text* loseReward = nullptr;
+  engine::Text* loseTotal = nullptr;
+};
+
 struct GameOverParts {
   engine::GameObject* timeUp = nullptr;           // "TimeUp1": the extra time's notice
   engine::GameObject* drivingControls = nullptr;  // "rcc_UI"
   engine::GameObject* screen = nullptr;           // the play screen the dialogs replace
-  engine::GameObject* lose = nullptr;
-  engine::GameObject* win = nullptr;
   engine::GameObject* storyEnd = nullptr;
-  engine::GameObject* revive = nullptr;
-  engine::GameObject* rateUs = nullptr;
-  engine::Text* title = nullptr;
-  engine::Text* loseReward = nullptr;
-  engine::Text* loseTotal = nullptr;
-  engine::Text* winReward = nullptr;
-  engine::Text* winTotal = nullptr;
+  OutcomeDialogs outcome;
 };
 
 void wireGameOver(GameOverScript& gameOver, SoundManagerScript& sounds, LoadingScript& overlay,

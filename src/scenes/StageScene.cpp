@@ -143,16 +143,8 @@ StageObjects buildStageLogic(engine::Scene& scene) {
                {.timeUp = dialogs.moreTimeNotice,
                 .drivingControls = screen.drivingControls,
                 .screen = screen.root,
-                .lose = dialogs.lose,
-                .win = dialogs.win,
                 .storyEnd = dialogs.storyEnd,
-                .revive = dialogs.revive,
-                .rateUs = dialogs.rateUs,
-                .title = dialogs.title,
-                .loseReward = dialogs.loseReward,
-                .loseTotal = dialogs.loseTotal,
-                .winReward = dialogs.winReward,
-                .winTotal = dialogs.winTotal});
+                .outcome = dialogs.outcome});
   out.gameOver->timer = out.countdown;
 
   out.camera = &scene.createObject("Main Camera");

@@ -169,24 +169,26 @@ StageDialogs buildStageDialogs(engine::Scene& scene, GameObject& canvas, GameOve
   choices(scene, *d.moreTimeNotice, {{"OKButton", "GO", ButtonStyle::Play, gameOver, "ReviveOK"}});
 
   // A stage is only left for the menu: the game-over flow's next and restart reload the duel.
-  d.lose = &menuDialog(scene, canvas, "GameOverDialog", kDialogPanel, "", kDialogClip);
-  d.title = panelOf(*d.lose).transform().find("Title")->gameObject().getComponent<engine::Text>();
-  d.title->text = "LEVEL FAILED";
-  rewardLines(scene, *d.lose, d.loseReward, d.loseTotal);
-  choices(scene, *d.lose,
+  d.outcome.lose = &menuDialog(scene, canvas, "GameOverDialog", kDialogPanel, "", kDialogClip);
+  d.outcome.title =
+      panelOf(*d.outcome.lose).transform().find("Title")->gameObject().getComponent<engine::Text>();
+  d.outcome.title->text = "LEVEL FAILED";
+  rewardLines(scene, *d.outcome.lose, d.outcome.loseReward, d.outcome.loseTotal);
+  choices(scene, *d.outcome.lose,
           {{"MainMenuButton", "MENU", ButtonStyle::Danger, gameOver, "MainMenuButton_OnClick"}});
 
-  d.win = &menuDialog(scene, canvas, "GameWinDialog", kDialogPanel, "WELL DONE", kDialogClip);
-  rewardLines(scene, *d.win, d.winReward, d.winTotal);
-  choices(scene, *d.win, {{"MainMenuButton", "MENU", ButtonStyle::Play, gameOver, "MainMenuButton_OnClick"}});
+  d.outcome.win = &menuDialog(scene, canvas, "GameWinDialog", kDialogPanel, "WELL DONE", kDialogClip);
+  rewardLines(scene, *d.outcome.win, d.outcome.winReward, d.outcome.winTotal);
+  choices(scene, *d.outcome.win,
+          {{"MainMenuButton", "MENU", ButtonStyle::Play, gameOver, "MainMenuButton_OnClick"}});
 
-  d.revive = &menuDialog(scene, canvas, "ReviveDialog", kDialogPanel, "REVIVE?", kDialogClip);
-  choices(scene, *d.revive,
+  d.outcome.revive = &menuDialog(scene, canvas, "ReviveDialog", kDialogPanel, "REVIVE?", kDialogClip);
+  choices(scene, *d.outcome.revive,
           {{"YesButton", "WATCH VIDEO", ButtonStyle::Gold, gameOver, "Revive_Yes"},
            {"NoButton", "NO THANKS", ButtonStyle::Normal, gameOver, "Revive_No"}});
 
-  d.rateUs = &menuDialog(scene, canvas, "RateUsDialog", kDialogPanel, "ENJOYING IT?", kDialogClip);
-  choices(scene, *d.rateUs,
+  d.outcome.rateUs = &menuDialog(scene, canvas, "RateUsDialog", kDialogPanel, "ENJOYING IT?", kDialogClip);
+  choices(scene, *d.outcome.rateUs,
           {{"YesButton", "RATE US", ButtonStyle::Gold, gameOver, "RateUs_Yes"},
            {"NoButton", "LATER", ButtonStyle::Normal, gameOver, "RateUs_No"}});
   return d;

@@ -5,6 +5,7 @@
 // notice, and the game-over flow's lose, win, revive and rate-us dialogs.
 
 #include "engine/Scene.h"
+#include "scenes/GameOverWiring.h"
 
 namespace engine {
 class ClipPlayer;
@@ -44,15 +45,7 @@ struct StageDialogs {
   engine::GameObject* storyEnd = nullptr;
   engine::GameObject* timeUp = nullptr;          // offers more time or the menu
   engine::GameObject* moreTimeNotice = nullptr;  // "TimeUp1": shown by the extra time
-  engine::GameObject* lose = nullptr;
-  engine::GameObject* win = nullptr;
-  engine::GameObject* revive = nullptr;
-  engine::GameObject* rateUs = nullptr;
-  engine::Text* title = nullptr;  // the game-over title, on the lose dialog
-  engine::Text* loseReward = nullptr;
-  engine::Text* loseTotal = nullptr;
-  engine::Text* winReward = nullptr;
-  engine::Text* winTotal = nullptr;
+  OutcomeDialogs outcome;                        // the title on the lose dialog
 };
 
 StageScreen buildStageScreen(engine::Scene& scene, engine::GameObject& canvas, GamePlay_Script& match);
