@@ -111,10 +111,14 @@ TEST(SoundSynth, TheSlapCracksBeforeItsThumpAndTheWhooshSweepsUp) {
 TEST(SoundSynth, TheMenuTuneLoopsWithoutASeam) {
   const std::vector<float> tune = synthesize("menu_music", kRate);
   ASSERT_EQ(tune.size(), at(8.0)) << "four bars at 120 beats a minute";
-  std::vector<float> steps;
-  for (std::size_t i = 1; i < tune.size(); ++i) steps.push_back(std::abs(tune[i] - tune[i - 1]));
-  std::nth_element(steps.begin(), steps.begin() + steps.size() * 99 / 100, steps.end());
-  EXPECT_LE(std::abs(tune.front() - tune.back()), steps[steps.size() * 99 / 100]);
+  // The curve bends no harder across the seam than just before or after it, as it would at a jump.
+  const auto n = static_cast<long>(tune.size());
+  const auto sample = [&](long i) { return tune[static_cast<std::size_t>((i % n + n) % n)]; };
+  const auto bend = [&](long i) { return std::abs(sample(i + 1) - 2.0f * sample(i) + sample(i - 1)); };
+  float nearby = 0.0f;
+  for (long i = 2; i < 200; ++i) nearby = std::max({nearby, bend(i), bend(-i)});
+  EXPECT_LE(bend(-1), nearby);
+  EXPECT_LE(bend(0), nearby);
   // Not by fading out and in: the end plays as loud as the rest.
   const auto rms = [&](std::size_t from, std::size_t to) {
     double sum = 0.0;

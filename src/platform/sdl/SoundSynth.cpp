@@ -9,6 +9,7 @@ namespace platform::sdl {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
+constexpr double kPiD = 3.14159265358979;
 
 // Pitches by name, equal temperament from A4.
 float note(int semitonesFromA4) {
@@ -88,19 +89,36 @@ class Buffer {
   void tone(const Tone& t, const Timbre& timbre) {
     const auto first = static_cast<std::size_t>(t.start * static_cast<float>(rate_));
     const auto count = static_cast<std::size_t>(t.length * static_cast<float>(rate_));
-    const float release = std::min(0.03f, t.length * 0.3f);
-    const float dt = 1.0f / static_cast<float>(rate_);
+    const double release = std::min(0.03, t.length * 0.3);
+    const double dt = 1.0 / rate_;
     for (const Partial& p : timbre) {
       if (p.ratio * t.freq > 0.45f * static_cast<float>(rate_)) continue;  // nothing folds back
-      float phase = 0.0f;
+      // The oscillator and the decay step by multiplication, not a sine and an exponential a sample:
+      // the music alone is seconds of samples, made at start-up.
+      const double fall = std::exp(-dt / (t.decay * p.decay));
+      const double bendStep = std::pow(2.0, t.bend / 12.0 / (static_cast<double>(t.length) * rate_));
+      double re = 1.0, im = 0.0, decay = 1.0;
+      double turnRe = std::cos(2.0 * kPiD * t.freq * p.ratio * dt),
+             turnIm = std::sin(2.0 * kPiD * t.freq * p.ratio * dt);
       for (std::size_t i = 0; i < count; ++i) {
-        const float time = static_cast<float>(i) * dt;
-        const float freq = t.freq * p.ratio * std::pow(2.0f, t.bend * time / t.length / 12.0f);
-        const float env = std::min(time / t.attack, 1.0f) * std::exp(-time / (t.decay * p.decay)) *
-                          std::min((t.length - time) / release, 1.0f);
-        add(first + i, t.amp * p.amp * env * std::sin(phase));
-        phase += 2.0f * kPi * freq * dt;
-        if (phase > 2.0f * kPi) phase -= 2.0f * kPi;
+        const double time = static_cast<double>(i) * dt;
+        const double env =
+            std::min(time / t.attack, 1.0) * decay * std::min((t.length - time) / release, 1.0);
+        add(first + i, static_cast<float>(t.amp * p.amp * env * im));
+        const double nextRe = re * turnRe - im * turnIm;
+        im = re * turnIm + im * turnRe;
+        re = nextRe;
+        decay *= fall;
+        if (t.bend != 0.0f) {
+          const double angle = std::atan2(turnIm, turnRe) * bendStep;
+          turnRe = std::cos(angle);
+          turnIm = std::sin(angle);
+        }
+        if ((i & 1023) == 1023) {  // keeps the oscillator on the unit circle
+          const double length = std::sqrt(re * re + im * im);
+          re /= length;
+          im /= length;
+        }
       }
     }
   }
@@ -213,13 +231,13 @@ std::vector<float> timerWarning(int rate) {
   return b.finish(0.55f);
 }
 
-// Two square-ish horn tones a wide third apart, each a little detuned against itself.
+// Two square-ish horn tones a wide third apart, each with a faint twin a hertz off for a slow beat.
 std::vector<float> horn(int rate) {
   Buffer b(0.42f, rate);
   b.tones({{0.0f, 404.0f, 0.42f, 0.5f, 0.008f},
-           {0.0f, 406.5f, 0.42f, 0.4f, 0.008f},
-           {0.0f, 508.0f, 0.42f, 0.5f, 0.008f},
-           {0.0f, 505.0f, 0.42f, 0.4f, 0.008f}},
+           {0.0f, 405.0f, 0.42f, 0.15f, 0.008f},
+           {0.0f, 508.0f, 0.42f, 0.45f, 0.008f},
+           {0.0f, 507.0f, 0.42f, 0.15f, 0.008f}},
           kSquarish);
   return b.finish(0.7f);
 }
