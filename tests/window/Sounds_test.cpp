@@ -60,7 +60,7 @@ TEST(SoundSynth, EverySoundIsTheSameEachTimeOfItsLengthAndWithinFullScale) {
       {"purchase", 0.6, 1.2, 0.5, 0.7},     {"level_complete", 1.5, 2.5, 0.6, 0.8},
       {"level_failed", 1.5, 2.2, 0.5, 0.7}, {"timer_warning", 0.15, 0.4, 0.4, 0.6},
       {"horn", 0.35, 0.45, 0.6, 0.8},       {"button_click", 0.03, 0.1, 0.3, 0.6},
-      {"menu_music", 6.0, 12.0, 0.4, 0.6},
+      {"menu_music", 6.0, 12.0, 0.4, 0.6},  {"power_up", 0.5, 0.8, 0.5, 0.7},
   };
   ASSERT_EQ(platform::sdl::synthesizedNames().size(), cases.size()) << "a recipe without a case here";
   for (const Case& c : cases) {
@@ -91,6 +91,8 @@ TEST(SoundSynth, TheNotesAreTheOnesEachSoundIsMadeOf) {
       {"timer_warning", 0.0, 0.15, 1046.5, 880.0},  // one steady beep
       {"horn", 0.05, 0.35, 404.0, 456.0},           // the lower of the two horn tones
       {"horn", 0.05, 0.35, 508.0, 456.0},           // and the upper
+      {"power_up", 0.0, 0.05, 270.0, 1046.5},       // a slide that starts low
+      {"power_up", 0.45, 0.7, 1046.5, 270.0},       // and ends high
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name + " at " + std::to_string(c.note));

@@ -242,6 +242,14 @@ std::vector<float> horn(int rate) {
   return b.finish(0.7f);
 }
 
+// An upgrade bought: a tone sliding up two octaves, capped by a bell.
+std::vector<float> powerUp(int rate) {
+  Buffer b(0.7f, rate);
+  b.tone({0.0f, note(C4), 0.45f, 0.6f, 0.01f, 10.0f, 24.0f}, kTriangle);
+  b.tone({0.42f, note(C6), 0.28f, 0.8f, 0.002f, 0.12f}, kBell);
+  return b.finish(0.6f);
+}
+
 std::vector<float> buttonClick(int rate) {
   Buffer b(0.06f, rate);
   Noise noise(0xc11cu);
@@ -320,6 +328,7 @@ constexpr Recipe kRecipes[] = {
     {"horn", horn},
     {"button_click", buttonClick},
     {"menu_music", menuMusic},
+    {"power_up", powerUp},
 };
 
 constexpr auto kNames = [] {
