@@ -73,6 +73,9 @@ TEST(SoundSynth, EverySoundIsTheSameEachTimeOfItsLengthAndWithinFullScale) {
     EXPECT_GE(peakOf(sound), c.quietest);
     EXPECT_LE(peakOf(sound), c.loudest);
     EXPECT_EQ(platform::sdl::wavOf(sound, kRate, 1.0f), platform::sdl::wavOf(sound, kRate, 1.0f));
+    if (c.name != "menu_music") {
+      EXPECT_LT(std::abs(sound.back()), 1e-3) << "ends with a click";
+    }
   }
   EXPECT_TRUE(synthesize("no_such_sound", kRate).empty());
 }
@@ -159,18 +162,24 @@ double peakOf(const std::vector<std::int16_t>& s, std::size_t from, std::size_t 
 
 TEST(MixLimiter, HoldsEightOverlappingSlapsUnderFullScaleAndLetsOneThroughAtLevel) {
   const std::vector<float> slap = synthesize("slap", kRate);
-  // Eight slaps landing within a few hundredths of a second, then one alone a second later.
-  std::vector<std::int16_t> mix =
-      mixOf(slap, {0.0, 0.002, 0.005, 0.009, 0.014, 0.02, 0.027, 0.035, 1.0}, 1.5);
-  const std::size_t lone = 2 * at(1.0);
-  ASSERT_GT(peakOf(mix, 0, lone) * platform::sdl::kMixMakeup, 1.0) << "the pile needs no limiting";
-  const double loneIn = peakOf(mix, lone, mix.size());
+  // Eight slaps landing together, or within a few hundredths of a second; then one alone.
+  for (const std::vector<double>& pile :
+       {std::vector<double>(8, 0.0),
+        std::vector<double>{0.0, 0.002, 0.005, 0.009, 0.014, 0.02, 0.027, 0.035}}) {
+    SCOPED_TRACE(::testing::PrintToString(pile));
+    std::vector<double> starts = pile;
+    starts.push_back(1.0);
+    std::vector<std::int16_t> mix = mixOf(slap, starts, 1.5);
+    const std::size_t lone = 2 * at(1.0);
+    ASSERT_GT(peakOf(mix, 0, lone) * platform::sdl::kMixMakeup, 1.0) << "the pile needs no limiting";
+    const double loneIn = peakOf(mix, lone, mix.size());
 
-  platform::sdl::MixLimiter limiter(kRate);
-  for (std::size_t from = 0; from < mix.size(); from += 2048)  // as the device hands out blocks
-    limiter.process(std::span(mix).subspan(from, std::min<std::size_t>(2048, mix.size() - from)), 2);
-  EXPECT_LE(peakOf(mix, 0, lone), platform::sdl::kMixCeiling + 1.0 / 32767);
-  EXPECT_NEAR(peakOf(mix, lone, mix.size()), loneIn * platform::sdl::kMixMakeup, 0.01);
+    platform::sdl::MixLimiter limiter(kRate);
+    for (std::size_t from = 0; from < mix.size(); from += 2048)  // as the device hands out blocks
+      limiter.process(std::span(mix).subspan(from, std::min<std::size_t>(2048, mix.size() - from)), 2);
+    EXPECT_LE(peakOf(mix, 0, lone), platform::sdl::kMixCeiling + 1.0 / 32767);
+    EXPECT_NEAR(peakOf(mix, lone, mix.size()), loneIn * platform::sdl::kMixMakeup, 0.01);
+  }
 }
 
 TEST(SdlMixer, WithoutAnAudioDeviceStaysSilentAndWithOnePlays) {

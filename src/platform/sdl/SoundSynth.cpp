@@ -127,8 +127,12 @@ class Buffer {
     for (const Tone& t : list) tone(t, timbre);
   }
 
-  // Scales the whole sound to the peak asked.
+  // Scales the whole sound to the peak asked; a sound that ends fades over its last few
+  // milliseconds, so whatever still rings stops without a click.
   std::vector<float> finish(float peak) {
+    const std::size_t fade = loop_ ? 0 : std::min(samples_.size(), static_cast<std::size_t>(rate_) / 200);
+    for (std::size_t i = 0; i < fade; ++i)
+      samples_[samples_.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
     float most = 0.0f;
     for (float s : samples_) most = std::max(most, std::abs(s));
     if (most > 0.0f)
@@ -157,10 +161,10 @@ std::vector<float> slap(int rate) {
     crack.step(n, 3200.0f, 0.9f, rate);
     skin.step(n, 900.0f, 0.7f, rate);
     const float onset = std::min(t / 0.0004f, 1.0f);
-    const float thumpFreq = 60.0f + 90.0f * std::exp(-t / 0.04f);
+    const float thumpFreq = 85.0f + 95.0f * std::exp(-t / 0.03f);
     thumpPhase += 2.0f * kPi * thumpFreq / static_cast<float>(rate);
     b.add(i, onset * (1.0f * crack.high * std::exp(-t / 0.011f) + 0.7f * skin.band * std::exp(-t / 0.03f) +
-                      0.8f * std::sin(thumpPhase) * std::min(t / 0.001f, 1.0f) * std::exp(-t / 0.07f)));
+                      0.8f * std::sin(thumpPhase) * std::min(t / 0.001f, 1.0f) * std::exp(-t / 0.06f)));
   }
   return b.finish(0.9f);
 }
