@@ -19,7 +19,7 @@ const std::array kClips = {
     engine::AudioClip{"xp_down", 0.6f},       engine::AudioClip{"purchase", 1.0f},
     engine::AudioClip{"timer_warning", 0.4f}, engine::AudioClip{"blast", 1.5f},
     engine::AudioClip{"crash", 1.0f},         engine::AudioClip{"coin", 0.5f},
-    engine::AudioClip{"power_up", 0.8f},
+    engine::AudioClip{"power_up", 0.8f},      engine::AudioClip{"slap", 0.32f},
 };
 
 }  // namespace
@@ -42,7 +42,10 @@ SoundManagerScript& buildSoundManager(engine::Scene& scene) {
   manager.buttonClick_Clip = &soundClip("button_click");
   manager.lightOnOff_Clip = &soundClip("light_switch");
   manager.mainmenu_Clip = &soundClip("menu_music");
-  manager.horn_Clip = &soundClip("horn");
+  // "hornStart" is what a landed slap plays, so the horn clip is the slap; the traffic car's horn
+  // is a horn.
+  manager.horn_Clip = &soundClip("slap");
+  manager.trafficHorn_Clip = &soundClip("horn");
   manager.seatBelt_Clip = &soundClip("seat_belt");
   manager.parkingComplete_Clip = &soundClip("parking_complete");
   manager.transitionSound = &soundClip("transition");

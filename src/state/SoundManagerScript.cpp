@@ -37,7 +37,7 @@ const Sound kSounds[] = {
     {"crash", Action::PlayOnce, kGameOver, &S::Crash},
     {"blast", Action::PlayOnce, kGameOver, &S::Blast},
     {"seatBelt", Action::PlayOnce, kMain, &S::seatBelt_Clip},
-    {"trafficHorn", Action::PlayOnce, kMain, &S::horn_Clip},
+    {"trafficHorn", Action::PlayOnce, kMain, &S::trafficHorn_Clip},
     {"hornStart", Action::PlayOnce, kMain, &S::horn_Clip},
     {"hornStop", Action::AssignAndStop, kHorn, &S::horn_Clip},
     {"transitionSound", Action::PlayOnce, kMain, &S::transitionSound},

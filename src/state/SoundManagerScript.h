@@ -17,6 +17,7 @@ class SoundManagerScript : public engine::Behaviour {
   const engine::AudioClip* lightOnOff_Clip = nullptr;
   const engine::AudioClip* mainmenu_Clip = nullptr;
   const engine::AudioClip* horn_Clip = nullptr;
+  const engine::AudioClip* trafficHorn_Clip = nullptr;
   const engine::AudioClip* seatBelt_Clip = nullptr;
   const engine::AudioClip* parkingComplete_Clip = nullptr;
   const engine::AudioClip* transitionSound = nullptr;

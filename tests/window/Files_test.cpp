@@ -64,13 +64,13 @@ TEST(PngWriter, RefusesMismatchedPicturesAndNamesAFileItCannotWrite) {
   }
 }
 
-TEST(ClipTone, IsAWellFormedWavOfTheClipsLengthOrAPhraseForMusic) {
+TEST(ClipTone, IsAWellFormedWavOfTheClipsLengthOrAPhraseForMusicWithoutARecipe) {
   struct Case {
     float length;
     float seconds;
   };
   for (const Case& c : {Case{0.5f, 0.5f}, Case{0.001f, 0.05f}, Case{24.0f, 4.0f}}) {
-    const auto wav = platform::sdl::clipTone({"coin", c.length}, 22050);
+    const auto wav = platform::sdl::clipTone({"no_recipe", c.length}, 22050);
     ASSERT_GE(wav.size(), 44u);
     EXPECT_EQ(std::string(wav.begin(), wav.begin() + 4), "RIFF");
     const auto little = [&](std::size_t at) {

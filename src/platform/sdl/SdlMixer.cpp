@@ -9,21 +9,14 @@
 #include <string_view>
 
 #include "engine/Debug.h"
+#include "platform/sdl/SoundSynth.h"
 
 namespace platform::sdl {
 namespace {
 
-constexpr int kSampleRate = 22050;
-constexpr float kLongClip = 3.0f;  // seconds: longer clips are music, played as a phrase
+constexpr int kSampleRate = 44100;  // the device's, so no clip is resampled
+constexpr float kLongClip = 3.0f;   // seconds: longer clips are music, played as a phrase
 constexpr float kPi = 3.14159265358979f;
-
-void putLittle(std::vector<unsigned char>& out, std::uint32_t v, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<unsigned char>(v >> (8 * i)));
-}
-
-void putTag(std::vector<unsigned char>& out, std::string_view tag) {
-  out.insert(out.end(), tag.begin(), tag.end());
-}
 
 // A note of the pentatonic scale picked by the clip's name, so each sound keeps its own pitch.
 float pitchOf(const std::string& name, int step) {
@@ -35,41 +28,34 @@ float pitchOf(const std::string& name, int step) {
 
 }  // namespace
 
-std::vector<unsigned char> clipTone(const engine::AudioClip& clip, int sampleRate) {
+std::vector<unsigned char> clipTone(const engine::AudioClip& clip, int sampleRate, float gain) {
+  if (const std::vector<float> made = synthesize(clip.name, sampleRate); !made.empty())
+    return wavOf(made, sampleRate, gain);
   const bool music = clip.length > kLongClip;
   const float seconds = music ? 4.0f : std::clamp(clip.length, 0.05f, kLongClip);
   const float noteSeconds = music ? 0.5f : seconds;
   const float loudness = music ? 0.12f : 0.35f;
-  const auto count = static_cast<std::uint32_t>(seconds * static_cast<float>(sampleRate));
-  // Sized up front: the header and every sample go in without the vector growing.
-  std::vector<unsigned char> wav;
-  wav.reserve(44 + std::size_t{count} * 2);
-  putTag(wav, "RIFF");
-  putLittle(wav, 36 + count * 2, 4);
-  putTag(wav, "WAVEfmt ");
-  putLittle(wav, 16, 4);
-  putLittle(wav, 1, 2);  // PCM
-  putLittle(wav, 1, 2);  // mono
-  putLittle(wav, static_cast<std::uint32_t>(sampleRate), 4);
-  putLittle(wav, static_cast<std::uint32_t>(sampleRate) * 2, 4);
-  putLittle(wav, 2, 2);
-  putLittle(wav, 16, 2);
-  putTag(wav, "data");
-  putLittle(wav, count * 2, 4);
-  for (std::uint32_t i = 0; i < count; ++i) {
+  std::vector<float> tone(static_cast<std::size_t>(seconds * static_cast<float>(sampleRate)));
+  for (std::size_t i = 0; i < tone.size(); ++i) {
     const float t = static_cast<float>(i) / static_cast<float>(sampleRate);
     const int note = static_cast<int>(t / noteSeconds);
     const float inNote = t - static_cast<float>(note) * noteSeconds;
     const float envelope = std::min(inNote / 0.01f, 1.0f) * std::exp(-3.0f * inNote / noteSeconds);
-    const float sample = loudness * envelope * std::sin(2.0f * kPi * pitchOf(clip.name, note) * t);
-    putLittle(wav, static_cast<std::uint16_t>(static_cast<std::int16_t>(sample * 32767.0f)), 2);
+    tone[i] = loudness * envelope * std::sin(2.0f * kPi * pitchOf(clip.name, note) * t);
   }
-  return wav;
+  return wavOf(tone, sampleRate, gain);
+}
+
+void SdlMixer::limitMix(void* mixer, unsigned char* stream, int bytes) {
+  auto& self = *static_cast<SdlMixer*>(mixer);
+  self.limiter_.process({reinterpret_cast<std::int16_t*>(stream), static_cast<std::size_t>(bytes) / 2},
+                        self.channels_);
 }
 
 SdlMixer::~SdlMixer() {
   if (!open_) return;
   Mix_HaltChannel(-1);
+  Mix_SetPostMix(nullptr, nullptr);
   for (auto& [name, chunk] : chunks_) Mix_FreeChunk(chunk);
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -87,13 +73,25 @@ bool SdlMixer::open() {
     return false;
   }
   Mix_AllocateChannels(kVoices);
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&rate, &format, &channels);
+  if (format == AUDIO_S16SYS) {
+    channels_ = channels;
+    limiter_ = MixLimiter(rate);
+    Mix_SetPostMix(&SdlMixer::limitMix, this);
+  } else {
+    engine::Debug::log("AUDIO: the device took another sample format, mixing without the limiter");
+  }
   open_ = true;
+  // Made now rather than at first play, so the music's seconds of samples never stall a frame.
+  for (std::string_view name : synthesizedNames()) chunk({std::string(name), 1.0f});
   return true;
 }
 
 Mix_Chunk* SdlMixer::chunk(const engine::AudioClip& clip) {
   if (auto it = chunks_.find(clip.name); it != chunks_.end()) return it->second;
-  const std::vector<unsigned char> wav = clipTone(clip, kSampleRate);
+  const std::vector<unsigned char> wav = clipTone(clip, kSampleRate, kVoiceHeadroom);
   Mix_Chunk* made = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
   if (!made) engine::Debug::log("AUDIO: cannot make the sound of " + clip.name + ": " + Mix_GetError());
   chunks_.emplace(clip.name, made);
