@@ -35,7 +35,8 @@ void AccessibilitySwitches::onEnable() {
 
 void AccessibilitySwitches::paintAll() {
   const scenes::PresentationSettings& now = scenes::presentation();
-  for (const scenes::PresentationSwitch& s : scenes::presentationSwitches()) paint(*button(s.key), now.*s.field);
+  for (const scenes::PresentationSwitch& s : scenes::presentationSwitches())
+    paint(*button(s.key), now.*s.field);
 }
 
 void AccessibilitySwitches::Switch_On_Off(std::string key) {
@@ -58,7 +59,8 @@ void AccessibilitySwitches::describe(engine::TypeBuilder<AccessibilitySwitches>&
       .operation("Switch_On_Off", &A::Switch_On_Off)
       .check([](const A& a) {
         for (const std::string& fault :
-             {imageFault("tapToAim_btn", a.tapToAim_btn), imageFault("reducedMotion_btn", a.reducedMotion_btn),
+             {imageFault("tapToAim_btn", a.tapToAim_btn),
+              imageFault("reducedMotion_btn", a.reducedMotion_btn),
               imageFault("colourSafe_btn", a.colourSafe_btn), imageFault("largeText_btn", a.largeText_btn)}) {
           if (!fault.empty()) return fault;
         }

@@ -47,7 +47,7 @@ constexpr std::array kPowerBands = {
     PowerBand{"ULTRA", 0.8f, 1.0f},
 };
 constexpr engine::Color kBandInk{0.05f, 0.05f, 0.08f, 1.0f};
-constexpr int kBandNameSize = 24;
+constexpr int kBandNameSize = 22;
 
 struct Message {
   const char* name;
@@ -117,7 +117,8 @@ void buildAccuracyUI(engine::Scene& scene, engine::GameObject& bottom, DuelScree
       createText(scene, names, std::string(band.name) + "Name", {(band.from + band.to) / 2, 0, width, 36},
                  band.label, kBandNameSize)
           .color = kBandInk;
-      if (band.from > -220) createImage(scene, names, std::string(band.name) + "Edge", {band.from, 0, 4, 44}, kBandInk);
+      if (band.from > -220)
+        createImage(scene, names, std::string(band.name) + "Edge", {band.from, 0, 4, 44}, kBandInk);
     }
     screen.accuracyBandNames = &names;
   }
@@ -155,9 +156,10 @@ void buildPowerMeter(engine::Scene& scene, engine::GameObject& controls, GamePla
     engine::GameObject& names = createGroup(scene, meter, "PowerBandNames", {0, 0, 500, 40});
     for (const PowerBand& band : kPowerBands) {
       const float from = -250 + 500 * band.from, to = -250 + 500 * band.to;
-      createText(scene, names, std::string(band.name) + "Name", {(from + to) / 2, -40, to - from, 34}, band.name,
-                 kBandNameSize);
-      if (band.from > 0.0f) createImage(scene, names, std::string(band.name) + "Edge", {from, 0, 4, 40}, kBandInk);
+      createText(scene, names, std::string(band.name) + "Name", {(from + to) / 2, -40, to - from, 34},
+                 band.name, kBandNameSize);
+      if (band.from > 0.0f)
+        createImage(scene, names, std::string(band.name) + "Edge", {from, 0, 4, 40}, kBandInk);
     }
     screen.powerBandNames = &names;
   }
@@ -171,8 +173,8 @@ void buildControls(engine::Scene& scene, engine::GameObject& bottom, GamePlay_Sc
   engine::GameObject& aim = createGroup(scene, *screen.controls, "AimControl", {0, -430, 620, 150});
   createImage(scene, aim, "Pad", {0, 0, 620, 150}, {0.15f, 0.45f, 0.85f, 0.9f});
   const bool taps = presentation().tapToAim;
-  createText(scene, aim, "Label", {0, 0, 620, 150}, taps ? "TAP TO AIM, TAP AGAIN TO SLAP" : "HOLD TO AIM, RELEASE TO SLAP",
-             40);
+  createText(scene, aim, "Label", {0, 0, 620, 150},
+             taps ? "TAP TO AIM, TAP TO SLAP" : "HOLD TO AIM, RELEASE TO SLAP", 40);
   auto& events = aim.addComponent<engine::PointerEvents>();
   events.width = 620;
   events.height = 150;

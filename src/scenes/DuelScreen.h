@@ -32,9 +32,9 @@ struct DuelScreen {
   engine::Text* cash = nullptr;
   engine::GameObject* controls = nullptr;  // aim control and power meter
   engine::PointerEvents* aimControl = nullptr;
-  TapToAim* tapToAim = nullptr;  // between the aim control and its handlers, with tap-to-aim on
-  engine::GameObject* accuracyUI = nullptr;     // accuracy bar, cursor and slap strength
-  engine::Image* accuracyCursor = nullptr;      // its local x is the aim
+  TapToAim* tapToAim = nullptr;              // between the aim control and its handlers, with tap-to-aim on
+  engine::GameObject* accuracyUI = nullptr;  // accuracy bar, cursor and slap strength
+  engine::Image* accuracyCursor = nullptr;   // its local x is the aim
   engine::ClipPlayer* accuracySweep = nullptr;  // "Accuracy", on while the pointer is held
   engine::Text* slapStrength = nullptr;         // its clip player pops it on a hand-power purchase
   engine::Slider* power = nullptr;
@@ -43,7 +43,7 @@ struct DuelScreen {
   // colour-safe switch on.
   engine::GameObject* accuracyBandNames = nullptr;
   engine::GameObject* powerBandNames = nullptr;
-  engine::GameObject* hitHarder = nullptr;    // power messages: Low, Ultra, High, Med
+  engine::GameObject* hitHarder = nullptr;  // power messages: Low, Ultra, High, Med
   engine::GameObject* nasty = nullptr;
   engine::GameObject* ouch = nullptr;
   engine::GameObject* meh = nullptr;

@@ -104,8 +104,9 @@ void buildComfortSwitches(engine::Scene& scene, engine::GameObject& dialog, engi
   };
   float x = -405;
   for (const Switch& s : switches) {
-    comfort.*s.field = &onTap(menuButton(scene, panel, s.name, {x, -30, 255, 64}, s.label, ButtonStyle::Switch, 26),
-                              comfort, "Switch_On_Off", std::string(s.key));
+    comfort.*s.field =
+        &onTap(menuButton(scene, panel, s.name, {x, -5, 255, 60}, s.label, ButtonStyle::Switch, 26), comfort,
+               "Switch_On_Off", std::string(s.key));
     x += 270;
   }
   out.comfortSwitches = &comfort;
@@ -119,23 +120,23 @@ void buildSettingsDialog(engine::Scene& scene, engine::GameObject& canvas, MainM
       &menuDialog(scene, canvas, "SettingsDialog", kSettingsPanel, "SETTINGS", "ui_exit_dialog_show.json");
   engine::GameObject& panel = out.settingsDialog->transform().find("Panel")->gameObject();
   out.soundSwitch =
-      &onTap(menuButton(scene, panel, "SoundButton", {-270, 85, 440, 84}, "SOUND", ButtonStyle::Switch, 44),
+      &onTap(menuButton(scene, panel, "SoundButton", {-270, 100, 440, 76}, "SOUND", ButtonStyle::Switch, 44),
              menu, "Sond_On_Off");
   out.vibrationSwitch = &onTap(
-      menuButton(scene, panel, "VibrationButton", {270, 85, 440, 84}, "VIBRATION", ButtonStyle::Switch, 44),
+      menuButton(scene, panel, "VibrationButton", {270, 100, 440, 76}, "VIBRATION", ButtonStyle::Switch, 44),
       menu, "Viberation");
-  createText(scene, panel, "SwitchHint", {0, 25, 1000, 36}, "White is on, grey is off", 28).color = kMuted;
+  createText(scene, panel, "SwitchHint", {0, 45, 1000, 32}, "White is on, grey is off", 26).color = kMuted;
   buildComfortSwitches(scene, *out.settingsDialog, panel, out);
 
-  createText(scene, panel, "SteeringLabel", {0, -85, 1000, 40}, "STEERING", 32).color = kAccent;
+  createText(scene, panel, "SteeringLabel", {0, -62, 1000, 36}, "STEERING", 30).color = kAccent;
   const char* modes[][2] = {{"ButtonsMode", "buttons"}, {"WheelMode", "wheel"}, {"TiltMode", "tilt"}};
   const char* labels[] = {"BUTTONS", "WHEEL", "TILT"};
   for (int i = 0; i < 3; ++i) {
-    onTap(menuButton(scene, panel, modes[i][0], {-330.0f + 330.0f * static_cast<float>(i), -135, 290, 64},
+    onTap(menuButton(scene, panel, modes[i][0], {-330.0f + 330.0f * static_cast<float>(i), -115, 290, 60},
                      labels[i], ButtonStyle::Normal, 36),
           menu, "SteeringModeButton_OnClick", std::string(modes[i][1]));
   }
-  onTap(menuButton(scene, panel, "BackButton", {0, -205, 300, 60}, "BACK", ButtonStyle::Danger, 36), menu,
+  onTap(menuButton(scene, panel, "BackButton", {0, -195, 300, 58}, "BACK", ButtonStyle::Danger, 36), menu,
         "Back_SettingButton_OnClick");
 }
 

@@ -26,7 +26,7 @@ void clear(const Viewport& viewport, int drawableHeight, engine::Color sky) {
 void scaleTexts(std::vector<UiItem>& items, float scale) {
   for (UiItem& item : items) {
     if (item.kind == UiItem::Kind::Text)
-      item.fontSize = static_cast<int>(std::lround(static_cast<float>(item.fontSize) * scale));
+      item.largestSize = static_cast<int>(std::lround(static_cast<float>(item.fontSize) * scale));
   }
 }
 

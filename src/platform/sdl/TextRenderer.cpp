@@ -86,7 +86,47 @@ const TextTexture* TextRenderer::texture(std::string_view text, int pixelSize, i
   return it->second.texture.id ? &it->second.texture : nullptr;
 }
 
+int TextRenderer::widestLine(std::string_view text, int pixelSize) {
+  TTF_Font* face = font(pixelSize);
+  if (!face) return 0;
+  int widest = 0;
+  for (std::size_t from = 0; from <= text.size();) {
+    const std::size_t end = std::min(text.find('\n', from), text.size());
+    const std::string line(text.substr(from, end - from));
+    int w = 0, h = 0;
+    if (!line.empty() && TTF_SizeUTF8(face, line.c_str(), &w, &h) == 0) widest = std::max(widest, w);
+    from = end + 1;
+  }
+  return widest;
+}
+
+int TextRenderer::grownSize(std::string_view text, int pixelSize, int largest, int wrapWidth) {
+  if (largest <= pixelSize || text.empty()) return pixelSize;
+  const KeyView key{pixelSize, wrapWidth, largest, text};
+  auto it = grown_.find(key);
+  if (it == grown_.end()) {
+    int size = largest;
+    const int atBase = widestLine(text, pixelSize);
+    if (atBase > 0 && atBase <= wrapWidth) {
+      // Width grows with the size, near enough: step down from the guess until it fits.
+      size = std::clamp(pixelSize * wrapWidth / atBase, pixelSize, largest);
+      while (size > pixelSize && widestLine(text, size) > wrapWidth) --size;
+    }
+    it = grown_.emplace(Key{pixelSize, wrapWidth, largest, std::string(text)}, Grown{size}).first;
+  }
+  it->second.used = true;
+  return it->second.size;
+}
+
 void TextRenderer::endFrame() {
+  for (auto it = grown_.begin(); it != grown_.end();) {
+    if (it->second.used) {
+      it->second.used = false;
+      ++it;
+    } else {
+      it = grown_.erase(it);
+    }
+  }
   for (auto it = cache_.begin(); it != cache_.end();) {
     if (it->second.used) {
       it->second.used = false;

@@ -25,8 +25,8 @@ class FramePainter {
   FramePainter(Window& window, const AdOverlay* overlay);
 
   void paint(const engine::Scene* scene, std::span<const UiItem> onTop = {});
-  // The scene's texts are drawn this many times their size (the player's larger text); the
-  // advert and the caller's items keep theirs.
+  // The scene's texts grow up to this many times their size where their boxes have room (the
+  // player's larger text); the advert and the caller's items keep theirs.
   void setTextScale(float scale) { textScale_ = scale; }
 
  private:
