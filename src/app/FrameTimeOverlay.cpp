@@ -47,8 +47,8 @@ std::span<const platform::sdl::UiItem> FrameTimeOverlay::items() {
   items_.clear();
   if (!visible_) return {};
   using platform::sdl::UiItem;
-  // The top-left corner, clear of the duel's health portraits' inner edge and the menus' title.
-  const engine::Rect box{8, 8, 560, 66};
+  // The top-left corner: wide enough for the longest second line on one line.
+  const engine::Rect box{8, 8, 760, 70};
   items_.push_back({.kind = UiItem::Kind::Fill, .rect = box, .color = {0.0f, 0.0f, 0.0f, 0.7f}});
   items_.push_back({.kind = UiItem::Kind::Text,
                     .rect = {box.x + 10, box.y + 4, box.width - 20, box.height - 8},
