@@ -1,5 +1,5 @@
-// Larger text: a text grows toward the larger size only while it keeps the lines it had in its
-// box, so a label that fills its button stays on it. Needs the font, not a window.
+// Larger text: a text grows toward the larger size only while it keeps the number of lines it had
+// in its box, so a label that fills its button stays on it. Needs the font, not a window.
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
@@ -43,7 +43,6 @@ TEST_F(TextGrowth, GrowsAsFarAsItsBoxAllows) {
   const Case cases[] = {
       {"with room to spare", width(label, largest) + 10, true},
       {"just filling its box", atBase + 2, false},
-      {"already wrapping", atBase / 2, true},  // takes more lines whatever it does
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -59,6 +58,16 @@ TEST_F(TextGrowth, GrowsAsFarAsItsBoxAllows) {
     }
   }
   EXPECT_EQ(text_->grownSize(label, base, base, 10), base);  // nothing to grow to
+}
+
+TEST_F(TextGrowth, AWrappedTextTakesNoMoreLines) {
+  // One word a line at the base size: it grows until its wider word would not fit on its line.
+  const int wrap = width("WORDS", 24) + 12;
+  ASSERT_GT(width("WIDE WORDS", 24), wrap);
+  const int grown = text_->grownSize("WIDE WORDS", 24, 40, wrap);
+  EXPECT_GT(grown, 24);
+  EXPECT_LE(width("WORDS", grown), wrap);
+  EXPECT_GT(width("WORDS", grown + 1), wrap);
 }
 
 TEST_F(TextGrowth, MeasuresEachLineOfAText) {

@@ -86,18 +86,17 @@ const TextTexture* TextRenderer::texture(std::string_view text, int pixelSize, i
   return it->second.texture.id ? &it->second.texture : nullptr;
 }
 
-int TextRenderer::widestLine(std::string_view text, int pixelSize) {
+int TextRenderer::lineCount(std::string_view text, int pixelSize, int wrapWidth) {
   TTF_Font* face = font(pixelSize);
   if (!face) return 0;
-  int widest = 0;
-  for (std::size_t from = 0; from <= text.size();) {
-    const std::size_t end = std::min(text.find('\n', from), text.size());
-    const std::string line(text.substr(from, end - from));
-    int w = 0, h = 0;
-    if (!line.empty() && TTF_SizeUTF8(face, line.c_str(), &w, &h) == 0) widest = std::max(widest, w);
-    from = end + 1;
-  }
-  return widest;
+  // Asked of SDL2_ttf's own wrapping, which breaks long words and spaces in ways of its own.
+  const std::string terminated(text);
+  SDL_Surface* glyphs = TTF_RenderUTF8_Solid_Wrapped(face, terminated.c_str(), SDL_Color{255, 255, 255, 255},
+                                                     static_cast<Uint32>(wrapWidth));
+  if (!glyphs) return 0;
+  const int lines = glyphs->h / std::max(TTF_FontLineSkip(face), 1);
+  SDL_FreeSurface(glyphs);
+  return lines;
 }
 
 int TextRenderer::grownSize(std::string_view text, int pixelSize, int largest, int wrapWidth) {
@@ -105,13 +104,9 @@ int TextRenderer::grownSize(std::string_view text, int pixelSize, int largest, i
   const KeyView key{pixelSize, wrapWidth, largest, text};
   auto it = grown_.find(key);
   if (it == grown_.end()) {
+    const int lines = lineCount(text, pixelSize, wrapWidth);
     int size = largest;
-    const int atBase = widestLine(text, pixelSize);
-    if (atBase > 0 && atBase <= wrapWidth) {
-      // Width grows with the size, near enough: step down from the guess until it fits.
-      size = std::clamp(pixelSize * wrapWidth / atBase, pixelSize, largest);
-      while (size > pixelSize && widestLine(text, size) > wrapWidth) --size;
-    }
+    while (size > pixelSize && lineCount(text, size, wrapWidth) > lines) --size;
     it = grown_.emplace(Key{pixelSize, wrapWidth, largest, std::string(text)}, Grown{size}).first;
   }
   it->second.used = true;

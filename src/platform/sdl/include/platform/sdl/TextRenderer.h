@@ -37,7 +37,7 @@ class TextRenderer {
   const TextTexture* texture(std::string_view text, int pixelSize, int wrapWidth, engine::TextAlign align);
   // The size from `pixelSize` up to `largest` at which `text` still breaks into the lines it has
   // at `pixelSize` within `wrapWidth`: a label that fills its box stays in it, one with room
-  // grows. Text that wraps at `pixelSize` already takes `largest`. Kept as the textures are.
+  // grows, and a wrapped text takes no more lines. Kept as the textures are.
   int grownSize(std::string_view text, int pixelSize, int largest, int wrapWidth);
   // Frees the textures nothing asked for since the last call.
   void endFrame();
@@ -71,7 +71,7 @@ class TextRenderer {
 
   _TTF_Font* font(int pixelSize);
   TextTexture render(const KeyView& key);
-  int widestLine(std::string_view text, int pixelSize);
+  int lineCount(std::string_view text, int pixelSize, int wrapWidth);
 
   std::filesystem::path fontFile_;
   std::map<int, _TTF_Font*> fonts_;
