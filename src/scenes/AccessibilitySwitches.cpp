@@ -39,7 +39,7 @@ void AccessibilitySwitches::paintAll() {
     paint(*button(s.key), now.*s.field);
 }
 
-void AccessibilitySwitches::Switch_On_Off(std::string key) {
+void AccessibilitySwitches::Switch_On_Off(const std::string& key) {
   for (const scenes::PresentationSwitch& s : scenes::presentationSwitches()) {
     if (s.key != key) continue;
     bool& setting = scenes::presentation().*s.field;

@@ -22,7 +22,7 @@ class AccessibilitySwitches : public engine::Behaviour {
 
   void onEnable() override;  // the dialog shows: the switches show the store
   // `key` is one of scenes::presentation_keys; any other changes nothing.
-  void Switch_On_Off(std::string key);
+  void Switch_On_Off(const std::string& key);
 
   static void describe(engine::TypeBuilder<AccessibilitySwitches>& type);
 
