@@ -1,6 +1,7 @@
 #include "app/ScriptScreenshot.h"
 
 #include "platform/sdl/PngWriter.h"
+#include "scenes/PresentationSettings.h"
 
 namespace app {
 
@@ -10,6 +11,7 @@ ScriptCamera::ScriptCamera(platform::SimulatedAdNetwork& ads)
       painter_(window_, &overlay_) {}
 
 void ScriptCamera::shoot(const engine::Scene* scene, const std::filesystem::path& file) {
+  painter_.setTextScale(scenes::presentation().textScale());
   painter_.paint(scene);
   // Read before the swap, after which the back buffer's contents are undefined.
   const platform::sdl::RgbImage picture = window_.readBackBuffer();

@@ -8,6 +8,7 @@
 
 #include "engine/Scene.h"
 #include "platform/physics/BulletWorld.h"
+#include "scenes/PresentationSettings.h"
 #include "scenes/SceneList.h"
 
 namespace app {
@@ -85,6 +86,7 @@ bool WindowGame::handleEvents() {
     inBackground_ = true;
   }
   if (outcome.backInForeground) inBackground_ = false;
+  if (outcome.frameTimesKey) frameTimes_.toggle();
   return !outcome.quit && !platform::device().quitRequested();
 }
 
@@ -108,6 +110,7 @@ void WindowGame::playToScreenshot() {
   for (long taken = 0; taken < due; taken += kStepsPerPicture) {
     if (!handleEvents() || !frame(static_cast<int>(std::min(kStepsPerPicture, due - taken)))) break;
   }
+  painter_.setTextScale(scenes::presentation().textScale());
   painter_.paint(session_.engine().scene());
   platform::sdl::writePng(*options_.screenshot, window_.readBackBuffer());
 }
@@ -115,6 +118,7 @@ void WindowGame::playToScreenshot() {
 bool WindowGame::frame(int steps) {
   const double start = now();
   if (fpsLog_) fpsLog_->beginFrame(start);
+  frameTimes_.beginFrame(start);
   physicsTimer_.take();
   for (int i = 0; i < steps; ++i) {
     if (!step()) return false;
@@ -124,12 +128,14 @@ bool WindowGame::frame(int steps) {
   const double painting = now();
   parts.update = painting - start - parts.physics;
   const engine::Scene* scene = session_.engine().scene();
-  painter_.paint(scene);
+  painter_.setTextScale(scenes::presentation().textScale());
+  painter_.paint(scene, frameTimes_.items());
   const double swapping = now();
   window_.swap();
   parts.draw = swapping - painting;
   parts.swap = now() - swapping;
   if (fpsLog_) fpsLog_->endFrame(scene ? std::string_view(scene->name()) : std::string_view(), parts);
+  frameTimes_.endFrame(parts);
   return true;
 }
 

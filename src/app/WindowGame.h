@@ -2,7 +2,7 @@
 // The game in a window: a game session stepped at a fixed 1/60 s, as many steps per drawn frame
 // as the clock owes (FramePacer), fed by the mouse, touch and keys, with the simulated adverts
 // drawn over it. It can also play itself (the autoplayer) and stop after some seconds of game
-// with a screenshot, and log each frame's time (--fps-log).
+// with a screenshot, and log each frame's time (--fps-log) or show it (F3).
 
 #include <cstdint>
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include "app/Autoplay.h"
 #include "app/FpsLog.h"
 #include "app/FramePacer.h"
+#include "app/FrameTimeOverlay.h"
 #include "app/GameSession.h"
 #include "app/PhysicsTimer.h"
 #include "platform/ads/SimulatedAdNetwork.h"
@@ -70,6 +71,7 @@ class WindowGame {
   platform::sdl::SdlInput input_;
   std::optional<AutoPlayer> autoplayer_;
   std::optional<FpsLog> fpsLog_;
+  FrameTimeOverlay frameTimes_;
   bool inBackground_ = false;
 };
 

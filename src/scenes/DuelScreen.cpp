@@ -1,12 +1,15 @@
 #include "scenes/DuelScreen.h"
 
 #include <array>
+#include <string>
 
 #include "duel/DuelRules.h"
 #include "duel/GamePlay_Script.h"
 #include "engine/ClipPlayer.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Widget.h"
+#include "scenes/PresentationSettings.h"
+#include "scenes/TapToAim.h"
 #include "scenes/WidgetKit.h"
 
 namespace scenes {
@@ -22,14 +25,29 @@ struct Band {
   const char* name;
   float from, to;
   engine::Color color;
+  const char* label;  // shown with the colour-safe switch on
 };
 constexpr std::array kAccuracyBands = {
-    Band{"PoorLeft", -220, duel::kPoorBelow, {0.8f, 0.2f, 0.2f, 1.0f}},
-    Band{"MehLeft", duel::kPoorBelow, duel::kGoodAbove, {0.95f, 0.75f, 0.2f, 1.0f}},
-    Band{"Good", duel::kGoodAbove, duel::kGoodBelow, {0.2f, 0.85f, 0.3f, 1.0f}},
-    Band{"MehRight", duel::kGoodBelow, duel::kPoorAbove, {0.95f, 0.75f, 0.2f, 1.0f}},
-    Band{"PoorRight", duel::kPoorAbove, 200, {0.8f, 0.2f, 0.2f, 1.0f}},
+    Band{"PoorLeft", -220, duel::kPoorBelow, {0.8f, 0.2f, 0.2f, 1.0f}, "POOR"},
+    Band{"MehLeft", duel::kPoorBelow, duel::kGoodAbove, {0.95f, 0.75f, 0.2f, 1.0f}, "MEH"},
+    Band{"Good", duel::kGoodAbove, duel::kGoodBelow, {0.2f, 0.85f, 0.3f, 1.0f}, "GOOD"},
+    Band{"MehRight", duel::kGoodBelow, duel::kPoorAbove, {0.95f, 0.75f, 0.2f, 1.0f}, "MEH"},
+    Band{"PoorRight", duel::kPoorAbove, 200, {0.8f, 0.2f, 0.2f, 1.0f}, "POOR"},
 };
+
+// The power bands as the player fighter reads the meter's value: Low, Med, High, Ultra.
+struct PowerBand {
+  const char* name;
+  float from, to;
+};
+constexpr std::array kPowerBands = {
+    PowerBand{"LOW", 0.0f, 0.4f},
+    PowerBand{"MED", 0.4f, 0.6f},
+    PowerBand{"HIGH", 0.6f, 0.8f},
+    PowerBand{"ULTRA", 0.8f, 1.0f},
+};
+constexpr engine::Color kBandInk{0.05f, 0.05f, 0.08f, 1.0f};
+constexpr int kBandNameSize = 22;
 
 struct Message {
   const char* name;
@@ -91,6 +109,19 @@ void buildAccuracyUI(engine::Scene& scene, engine::GameObject& bottom, DuelScree
   for (const Band& band : kAccuracyBands) {
     createImage(scene, bar, band.name, {(band.from + band.to) / 2, 0, band.to - band.from, 36}, band.color);
   }
+  if (presentation().colourSafe) {
+    // Each band's name on it and a dark rule at each limit: the colours are not needed to read it.
+    engine::GameObject& names = createGroup(scene, bar, "AccuracyBandNames", {0, 0, 420, 44});
+    for (const Band& band : kAccuracyBands) {
+      const float width = band.to - band.from;
+      createText(scene, names, std::string(band.name) + "Name", {(band.from + band.to) / 2, 0, width, 36},
+                 band.label, kBandNameSize)
+          .color = kBandInk;
+      if (band.from > -220)
+        createImage(scene, names, std::string(band.name) + "Edge", {band.from, 0, 4, 44}, kBandInk);
+    }
+    screen.accuracyBandNames = &names;
+  }
   screen.accuracyCursor = &createImage(scene, bar, "AccuracyCursor", {0, 0, 14, 76}, engine::Color::white());
   // Off until the pointer goes down: enabling it starts the sweep, disabling it freezes the cursor.
   screen.accuracySweep = &addClips(screen.accuracyCursor->gameObject(), {"ui_accuracy.json"}, true);
@@ -119,6 +150,19 @@ void buildPowerMeter(engine::Scene& scene, engine::GameObject& controls, GamePla
   engine::GameObject& needle =
       createImage(scene, meter, "PowerCursor", {-250, 0, 12, 64}, engine::Color::white()).gameObject();
   screen.powerCursor = &addClips(needle, {"ui_power_cursor.json"});
+
+  if (presentation().colourSafe) {
+    // The meter has one fill colour; its bands are named below it, split by rules across it.
+    engine::GameObject& names = createGroup(scene, meter, "PowerBandNames", {0, 0, 500, 40});
+    for (const PowerBand& band : kPowerBands) {
+      const float from = -250 + 500 * band.from, to = -250 + 500 * band.to;
+      createText(scene, names, std::string(band.name) + "Name", {(from + to) / 2, -40, to - from, 34},
+                 band.name, kBandNameSize);
+      if (band.from > 0.0f)
+        createImage(scene, names, std::string(band.name) + "Edge", {from, 0, 4, 40}, kBandInk);
+    }
+    screen.powerBandNames = &names;
+  }
 }
 
 void buildControls(engine::Scene& scene, engine::GameObject& bottom, GamePlay_Script& match,
@@ -128,7 +172,9 @@ void buildControls(engine::Scene& scene, engine::GameObject& bottom, GamePlay_Sc
 
   engine::GameObject& aim = createGroup(scene, *screen.controls, "AimControl", {0, -430, 620, 150});
   createImage(scene, aim, "Pad", {0, 0, 620, 150}, {0.15f, 0.45f, 0.85f, 0.9f});
-  createText(scene, aim, "Label", {0, 0, 620, 150}, "HOLD TO AIM, RELEASE TO SLAP", 40);
+  const bool taps = presentation().tapToAim;
+  createText(scene, aim, "Label", {0, 0, 620, 150},
+             taps ? "TAP TO AIM, TAP TO SLAP" : "HOLD TO AIM, RELEASE TO SLAP", 40);
   auto& events = aim.addComponent<engine::PointerEvents>();
   events.width = 620;
   events.height = 150;
@@ -137,6 +183,7 @@ void buildControls(engine::Scene& scene, engine::GameObject& bottom, GamePlay_Sc
   events.onPointerDown.emplace_back(match, "OnPointerDown");
   events.onPointerUp.emplace_back(match, "OnPointerUp");
   screen.aimControl = &events;
+  if (taps) screen.tapToAim = &TapToAim::insert(events);
 }
 
 void buildUpgrades(engine::Scene& scene, engine::GameObject& bottom, GamePlay_Script& match,

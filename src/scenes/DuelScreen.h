@@ -16,6 +16,7 @@ class Text;
 }  // namespace engine
 
 class GamePlay_Script;
+class TapToAim;
 
 namespace scenes {
 
@@ -31,13 +32,18 @@ struct DuelScreen {
   engine::Text* cash = nullptr;
   engine::GameObject* controls = nullptr;  // aim control and power meter
   engine::PointerEvents* aimControl = nullptr;
-  engine::GameObject* accuracyUI = nullptr;     // accuracy bar, cursor and slap strength
-  engine::Image* accuracyCursor = nullptr;      // its local x is the aim
+  TapToAim* tapToAim = nullptr;              // between the aim control and its handlers, with tap-to-aim on
+  engine::GameObject* accuracyUI = nullptr;  // accuracy bar, cursor and slap strength
+  engine::Image* accuracyCursor = nullptr;   // its local x is the aim
   engine::ClipPlayer* accuracySweep = nullptr;  // "Accuracy", on while the pointer is held
   engine::Text* slapStrength = nullptr;         // its clip player pops it on a hand-power purchase
   engine::Slider* power = nullptr;
   engine::ClipPlayer* powerCursor = nullptr;  // "Cursor", scrubbed by the power value
-  engine::GameObject* hitHarder = nullptr;    // power messages: Low, Ultra, High, Med
+  // The bands' names and limits over the accuracy bar and the power meter; built only with the
+  // colour-safe switch on.
+  engine::GameObject* accuracyBandNames = nullptr;
+  engine::GameObject* powerBandNames = nullptr;
+  engine::GameObject* hitHarder = nullptr;  // power messages: Low, Ultra, High, Med
   engine::GameObject* nasty = nullptr;
   engine::GameObject* ouch = nullptr;
   engine::GameObject* meh = nullptr;
@@ -47,7 +53,8 @@ struct DuelScreen {
   engine::Button* backButton = nullptr;
 };
 
-// Builds the screen under `canvas` with its buttons, aim control and power meter bound to `match`.
+// Builds the screen under `canvas` with its buttons, aim control and power meter bound to `match`,
+// as the comfort switches in force ask (scenes::presentation()).
 DuelScreen buildDuelScreen(engine::Scene& scene, engine::GameObject& canvas, GamePlay_Script& match);
 
 }  // namespace scenes

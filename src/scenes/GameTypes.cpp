@@ -20,8 +20,10 @@
 #include "menus/SplashScreen.h"
 #include "menus/StageEntry.h"
 #include "outcome/GameOverScript.h"
+#include "scenes/AccessibilitySwitches.h"
 #include "scenes/CarShowroom.h"
 #include "scenes/DialogSwitch.h"
+#include "scenes/TapToAim.h"
 #include "stage/CarDriver.h"
 #include "stage/Countdown.h"
 #include "stage/FollowCamera.h"
@@ -80,4 +82,6 @@ void registerGameTypes() {
   types.add<PlayerSeat>();
   types.add<Radar>();
   types.add<PendulumSwing>();
+  types.add<AccessibilitySwitches>();
+  types.add<TapToAim>();
 }

@@ -8,7 +8,9 @@
 #include "menus/MainMenuScript.h"
 #include "menus/StageEntry.h"
 #include "platform/BuildSettings.h"
+#include "scenes/AccessibilitySwitches.h"
 #include "scenes/MenuKit.h"
+#include "scenes/PresentationSettings.h"
 
 namespace scenes {
 namespace {
@@ -82,6 +84,34 @@ void buildBottomBar(engine::Scene& scene, engine::GameObject& root, MainMenuScri
         "ExitButton_OnClick");
 }
 
+// The comfort switches, in a row of their own under the design's two. Their receiver sits on the
+// dialog, so it shows the store's settings each time the dialog opens.
+void buildComfortSwitches(engine::Scene& scene, engine::GameObject& dialog, engine::GameObject& panel,
+                          MainMenuScreen& out) {
+  auto& comfort = dialog.addComponent<AccessibilitySwitches>();
+  struct Switch {
+    const char* name;
+    const char* label;
+    std::string_view key;
+    engine::Button* AccessibilitySwitches::*field;
+  };
+  namespace k = presentation_keys;
+  const Switch switches[] = {
+      {"TapToAimButton", "TAP TO AIM", k::tapToAim, &AccessibilitySwitches::tapToAim_btn},
+      {"ReducedMotionButton", "LESS MOTION", k::reducedMotion, &AccessibilitySwitches::reducedMotion_btn},
+      {"ColourSafeButton", "NAMED BANDS", k::colourSafe, &AccessibilitySwitches::colourSafe_btn},
+      {"LargeTextButton", "LARGE TEXT", k::largeText, &AccessibilitySwitches::largeText_btn},
+  };
+  float x = -405;
+  for (const Switch& s : switches) {
+    comfort.*s.field =
+        &onTap(menuButton(scene, panel, s.name, {x, -5, 255, 60}, s.label, ButtonStyle::Switch, 26), comfort,
+               "Switch_On_Off", std::string(s.key));
+    x += 270;
+  }
+  out.comfortSwitches = &comfort;
+}
+
 constexpr Place kSettingsPanel{0, -275, 1120, 490};  // below the banner, whose foot is at y -20
 
 void buildSettingsDialog(engine::Scene& scene, engine::GameObject& canvas, MainMenuScript& menu,
@@ -90,22 +120,23 @@ void buildSettingsDialog(engine::Scene& scene, engine::GameObject& canvas, MainM
       &menuDialog(scene, canvas, "SettingsDialog", kSettingsPanel, "SETTINGS", "ui_exit_dialog_show.json");
   engine::GameObject& panel = out.settingsDialog->transform().find("Panel")->gameObject();
   out.soundSwitch =
-      &onTap(menuButton(scene, panel, "SoundButton", {-270, 70, 440, 100}, "SOUND", ButtonStyle::Switch, 48),
+      &onTap(menuButton(scene, panel, "SoundButton", {-270, 100, 440, 76}, "SOUND", ButtonStyle::Switch, 44),
              menu, "Sond_On_Off");
   out.vibrationSwitch = &onTap(
-      menuButton(scene, panel, "VibrationButton", {270, 70, 440, 100}, "VIBRATION", ButtonStyle::Switch, 48),
+      menuButton(scene, panel, "VibrationButton", {270, 100, 440, 76}, "VIBRATION", ButtonStyle::Switch, 44),
       menu, "Viberation");
-  createText(scene, panel, "SwitchHint", {0, -3, 1000, 40}, "White is on, grey is off", 30).color = kMuted;
+  createText(scene, panel, "SwitchHint", {0, 45, 1000, 32}, "White is on, grey is off", 26).color = kMuted;
+  buildComfortSwitches(scene, *out.settingsDialog, panel, out);
 
-  createText(scene, panel, "SteeringLabel", {0, -52, 1000, 50}, "STEERING", 36).color = kAccent;
+  createText(scene, panel, "SteeringLabel", {0, -62, 1000, 36}, "STEERING", 30).color = kAccent;
   const char* modes[][2] = {{"ButtonsMode", "buttons"}, {"WheelMode", "wheel"}, {"TiltMode", "tilt"}};
   const char* labels[] = {"BUTTONS", "WHEEL", "TILT"};
   for (int i = 0; i < 3; ++i) {
-    onTap(menuButton(scene, panel, modes[i][0], {-330.0f + 330.0f * static_cast<float>(i), -118, 290, 76},
-                     labels[i], ButtonStyle::Normal, 38),
+    onTap(menuButton(scene, panel, modes[i][0], {-330.0f + 330.0f * static_cast<float>(i), -115, 290, 60},
+                     labels[i], ButtonStyle::Normal, 36),
           menu, "SteeringModeButton_OnClick", std::string(modes[i][1]));
   }
-  onTap(menuButton(scene, panel, "BackButton", {0, -198, 300, 66}, "BACK", ButtonStyle::Danger, 38), menu,
+  onTap(menuButton(scene, panel, "BackButton", {0, -195, 300, 58}, "BACK", ButtonStyle::Danger, 36), menu,
         "Back_SettingButton_OnClick");
 }
 

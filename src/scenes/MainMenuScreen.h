@@ -2,7 +2,8 @@
 // The main menu's interface on a 1920x1080 reference canvas, laid out around the advert banner
 // (672x560 reference pixels at the top centre): the title, Play, Settings and Drive down the left, the
 // reward button at the top right, the link buttons and Exit along the bottom; and its settings
-// and exit dialogs, which sit in the lower half, below the banner.
+// and exit dialogs, which sit in the lower half, below the banner; the settings dialog holds the
+// comfort switches too.
 
 #include <string_view>
 
@@ -15,6 +16,7 @@ class GameObject;
 class Text;
 }  // namespace engine
 
+class AccessibilitySwitches;
 class MainMenuScript;
 class StageEntry;
 
@@ -37,6 +39,7 @@ struct MainMenuScreen {
   engine::GameObject* exitDialog = nullptr;
   engine::Button* soundSwitch = nullptr;
   engine::Button* vibrationSwitch = nullptr;
+  AccessibilitySwitches* comfortSwitches = nullptr;  // on the settings dialog
 };
 
 // The interface under `canvas`, the dialogs under `dialogCanvas`; every button bound to `menu`

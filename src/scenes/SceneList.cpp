@@ -1,8 +1,11 @@
 #include "scenes/SceneList.h"
 
+#include <utility>
+
 #include "scenes/CarSelectionScene.h"
 #include "scenes/DuelScene.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/PresentationSettings.h"
 #include "scenes/SandboxScene.h"
 #include "scenes/SplashScene.h"
 #include "scenes/StageScene.h"
@@ -22,6 +25,13 @@ std::vector<engine::SceneEntry> gameScenes() {
   list.push_back({"Stage", buildStage});
   // The workshop scene stays reachable by name for trying things out, after the game's own.
   list.push_back({"Sandbox", buildSandbox});
+  // Every scene is built with the comfort switches as the store holds them now.
+  for (engine::SceneEntry& entry : list) {
+    entry.build = [build = std::move(entry.build)](engine::Scene& scene) {
+      reloadPresentation();
+      return build(scene);
+    };
+  }
   return list;
 }
 

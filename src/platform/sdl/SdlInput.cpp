@@ -139,6 +139,7 @@ void SdlInput::handle(const SDL_Event& event, InputOutcome& outcome) {
           (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
         engine::Input::queueBackKey();
       }
+      if (!event.key.repeat && event.key.keysym.sym == SDLK_F3) outcome.frameTimesKey = true;
       if (keys_.handle(event)) publishKeys();
       break;
     case SDL_KEYUP:

@@ -86,7 +86,42 @@ const TextTexture* TextRenderer::texture(std::string_view text, int pixelSize, i
   return it->second.texture.id ? &it->second.texture : nullptr;
 }
 
+int TextRenderer::lineCount(std::string_view text, int pixelSize, int wrapWidth) {
+  TTF_Font* face = font(pixelSize);
+  if (!face) return 0;
+  // Asked of SDL2_ttf's own wrapping, which breaks long words and spaces in ways of its own.
+  const std::string terminated(text);
+  SDL_Surface* glyphs = TTF_RenderUTF8_Solid_Wrapped(face, terminated.c_str(), SDL_Color{255, 255, 255, 255},
+                                                     static_cast<Uint32>(wrapWidth));
+  if (!glyphs) return 0;
+  const int lines = glyphs->h / std::max(TTF_FontLineSkip(face), 1);
+  SDL_FreeSurface(glyphs);
+  return lines;
+}
+
+int TextRenderer::grownSize(std::string_view text, int pixelSize, int largest, int wrapWidth) {
+  if (largest <= pixelSize || text.empty()) return pixelSize;
+  const KeyView key{pixelSize, wrapWidth, largest, text};
+  auto it = grown_.find(key);
+  if (it == grown_.end()) {
+    const int lines = lineCount(text, pixelSize, wrapWidth);
+    int size = largest;
+    while (size > pixelSize && lineCount(text, size, wrapWidth) > lines) --size;
+    it = grown_.emplace(Key{pixelSize, wrapWidth, largest, std::string(text)}, Grown{size}).first;
+  }
+  it->second.used = true;
+  return it->second.size;
+}
+
 void TextRenderer::endFrame() {
+  for (auto it = grown_.begin(); it != grown_.end();) {
+    if (it->second.used) {
+      it->second.used = false;
+      ++it;
+    } else {
+      it = grown_.erase(it);
+    }
+  }
   for (auto it = cache_.begin(); it != cache_.end();) {
     if (it->second.used) {
       it->second.used = false;

@@ -118,8 +118,12 @@ void WidgetRenderer::draw(const std::vector<UiItem>& items, const Viewport& view
 }
 
 void WidgetRenderer::drawText(const UiItem& item, float scale) {
-  const int pixels = static_cast<int>(std::lround(static_cast<float>(item.fontSize) * scale));
+  int pixels = static_cast<int>(std::lround(static_cast<float>(item.fontSize) * scale));
   const int wrap = static_cast<int>(std::lround(item.rect.width * scale));
+  if (item.largestSize > item.fontSize) {
+    const int largest = static_cast<int>(std::lround(static_cast<float>(item.largestSize) * scale));
+    pixels = text_.grownSize(item.text, pixels, largest, wrap);
+  }
   const TextTexture* texture = text_.texture(item.text, pixels, wrap, item.align);
   if (!texture) return;
   // Glyphs are rendered at window size: back in reference pixels they land pixel for pixel.

@@ -1,7 +1,8 @@
 #pragma once
-// One picture of the game: the scene's shapes, then its widgets, then any advert on top, inside
-// the letterboxed viewport of the window.
+// One picture of the game: the scene's shapes, then its widgets, then any advert on top, then
+// the caller's own items (a measurement overlay), inside the letterboxed viewport of the window.
 
+#include <span>
 #include <vector>
 
 #include "platform/sdl/GlRenderer.h"
@@ -23,7 +24,10 @@ class FramePainter {
   // `overlay` may be null. Throws the GL and TEXT set-up errors of its parts.
   FramePainter(Window& window, const AdOverlay* overlay);
 
-  void paint(const engine::Scene* scene);
+  void paint(const engine::Scene* scene, std::span<const UiItem> onTop = {});
+  // The scene's texts grow up to this many times their size where their boxes have room (the
+  // player's larger text); the advert and the caller's items keep theirs.
+  void setTextScale(float scale) { textScale_ = scale; }
 
  private:
   Window& window_;
@@ -32,6 +36,7 @@ class FramePainter {
   GlRenderer shapes_;
   WidgetRenderer widgets_;
   std::vector<UiItem> items_;  // kept between frames: no allocation once warm
+  float textScale_ = 1.0f;
 };
 
 }  // namespace platform::sdl

@@ -1,8 +1,8 @@
 #pragma once
 // SDL's events for the game: the mouse and touch as one pointer on the widgets (or on an open
 // advert) and as the held pointer the game polls, Escape and Android's back key as the game's
-// back key, the arrow keys and W/A/S/D as the held steering keys, the accelerometer as the tilt,
-// and the quit and app-lifecycle events the frame loop acts on.
+// back key, F3 for the frame-time overlay, the arrow keys and W/A/S/D as the held steering keys, the
+// accelerometer as the tilt, and the quit and app-lifecycle events the frame loop acts on.
 
 #include <bitset>
 #include <cstdint>
@@ -29,6 +29,7 @@ struct InputOutcome {
   bool quit = false;
   bool enteringBackground = false;  // save now: the process may be killed without another word
   bool backInForeground = false;
+  bool frameTimesKey = false;  // F3 went down: the frame-time overlay shows or hides
 };
 
 // Which steering keys are down. Two keys steer each way (an arrow and a letter, by position on

@@ -35,6 +35,10 @@ class TextRenderer {
   // Lines break at newlines and wherever they would grow wider than `wrapWidth` pixels, and are
   // lined up by `align`. nullptr for text that renders to nothing (or that SDL2_ttf rejects).
   const TextTexture* texture(std::string_view text, int pixelSize, int wrapWidth, engine::TextAlign align);
+  // The size from `pixelSize` up to `largest` at which `text` still breaks into the lines it has
+  // at `pixelSize` within `wrapWidth`: a label that fills its box stays in it, one with room
+  // grows, and a wrapped text takes no more lines. Kept as the textures are.
+  int grownSize(std::string_view text, int pixelSize, int largest, int wrapWidth);
   // Frees the textures nothing asked for since the last call.
   void endFrame();
   std::size_t cachedCount() const { return cache_.size(); }
@@ -60,13 +64,19 @@ class TextRenderer {
     TextTexture texture;
     bool used = true;
   };
+  struct Grown {
+    int size = 0;
+    bool used = true;
+  };
 
   _TTF_Font* font(int pixelSize);
   TextTexture render(const KeyView& key);
+  int lineCount(std::string_view text, int pixelSize, int wrapWidth);
 
   std::filesystem::path fontFile_;
   std::map<int, _TTF_Font*> fonts_;
   std::map<Key, Entry, KeyLess> cache_;
+  std::map<Key, Grown, KeyLess> grown_;  // `align` holds the largest size
 };
 
 }  // namespace platform::sdl

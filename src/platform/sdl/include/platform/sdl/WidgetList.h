@@ -24,6 +24,7 @@ struct UiItem {
                              // the rect (1: a disc); < 0: the whole rect
   std::string_view text{};   // Text: must outlive the frame's drawing
   int fontSize = 0;
+  int largestSize = 0;  // Text: grows toward this size where its box has room (0: stays at fontSize)
   engine::TextAlign align = engine::TextAlign::Center;
 };
 
