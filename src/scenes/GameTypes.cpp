@@ -22,6 +22,7 @@
 #include "outcome/GameOverScript.h"
 #include "scenes/CarShowroom.h"
 #include "scenes/DialogSwitch.h"
+#include "scenes/FighterFace.h"
 #include "stage/CarDriver.h"
 #include "stage/Countdown.h"
 #include "stage/FollowCamera.h"
@@ -80,4 +81,5 @@ void registerGameTypes() {
   types.add<PlayerSeat>();
   types.add<Radar>();
   types.add<PendulumSwing>();
+  types.add<scenes::FighterFace>();  // drawn only: blinks, a snap of the head, red cheeks
 }
