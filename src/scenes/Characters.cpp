@@ -34,7 +34,7 @@ constexpr Look kCharacters[kCharacterCount] = {
     {"Gentleman", {0.90f, 0.72f, 0.60f}, {0.10f, 0.15f, 0.35f}, {0.40f, 0.40f, 0.42f}, {0.08f, 0.08f, 0.08f}, {0.05f, 0.05f, 0.05f}, {1.06f, 0.95f, 0.95f}, Headwear::TopHat,    "portrait_player_4", {0.80f, 0.10f, 0.15f}, Pattern::Tie,        Mouth::Flat,  Extra::Moustache, 0.20f},
     {"Disco",     {0.45f, 0.30f, 0.20f}, {0.95f, 0.85f, 0.15f}, {0.92f, 0.92f, 0.92f}, {0.10f, 0.08f, 0.07f}, {0.80f, 0.10f, 0.10f}, {1.00f, 1.00f, 1.10f}, Headwear::Afro,      "portrait_player_5", {0.85f, 0.20f, 0.60f}, Pattern::Vest,       Mouth::Grin,  Extra::None,      0.05f},
     {"Skater",    {0.78f, 0.57f, 0.42f}, {0.10f, 0.70f, 0.70f}, {0.40f, 0.28f, 0.18f}, {0.45f, 0.20f, 0.70f}, {0.90f, 0.20f, 0.20f}, {0.94f, 0.92f, 1.05f}, Headwear::Beanie,    "portrait_player_6", {0.98f, 0.98f, 0.98f}, Pattern::Buttons,    Mouth::Grin,  Extra::None,      0.15f},
-    {"Rider",     {0.60f, 0.42f, 0.30f}, {1.00f, 0.55f, 0.10f}, {0.12f, 0.12f, 0.12f}, {0.85f, 0.85f, 0.90f}, {0.30f, 0.30f, 0.30f}, {1.02f, 1.10f, 1.00f}, Headwear::Helmet,    "portrait_player_7", {0.12f, 0.12f, 0.12f}, Pattern::Vest,       Mouth::Flat,  Extra::Glasses,   0.35f},
+    {"Rider",     {0.60f, 0.42f, 0.30f}, {1.00f, 0.55f, 0.10f}, {0.12f, 0.12f, 0.12f}, {0.15f, 0.35f, 0.85f}, {0.30f, 0.30f, 0.30f}, {1.02f, 1.10f, 1.00f}, Headwear::Helmet,    "portrait_player_7", {0.12f, 0.12f, 0.12f}, Pattern::Vest,       Mouth::Flat,  Extra::Glasses,   0.35f},
 };
 
 // Later opponents hit harder, so they are drawn bigger and broader, dressed darker and scowl more.
@@ -96,7 +96,7 @@ const std::vector<HeadShape>& headwearShapes(Headwear headwear) {
       /* Bald */ {},
       /* ShortHair */ {kCropped},
       /* Mohawk */ {{ShapeKind::Box, {0, 0.95f, -0.1f}, {0.3f, 0.6f, 1.6f}}},
-      /* LongHair */ {kCropped, {ShapeKind::Box, {0, -0.35f, -0.6f}, {1.9f, 1.5f, 0.5f}}},
+      /* LongHair */ {kCropped, {ShapeKind::Sphere, {0, -0.3f, -0.55f}, {2.0f, 1.9f, 0.9f}}},
       /* Afro */ {{ShapeKind::Sphere, {0, 0.55f, -0.45f}, {2.8f, 2.3f, 2.5f}}},
       /* Cap */
       {{ShapeKind::Sphere, {0, 0.5f, -0.1f}, {2.15f, 1.2f, 2.15f}},
@@ -269,8 +269,8 @@ void dressTrunk(const Humanoid& body, const Look& look) {
       break;
     case Pattern::Suspenders:
       for (float x : {-0.45f, 0.45f}) {
-        chest.add(onChest(kBall, x, 0, {0.1f, c.size.y * 0.96f / w, 0.06f}, a, -0.01f));
-        spine.add(onSpine(kBall, x, 0, {0.1f, s.size.y * 0.96f / w, 0.06f}, a, -0.01f));
+        chest.add(onChest(kBall, x, 0, {0.15f, c.size.y * 0.96f / w, 0.07f}, a, -0.01f));
+        spine.add(onSpine(kBall, x, 0, {0.15f, s.size.y * 0.96f / w, 0.07f}, a, -0.01f));
       }
       break;
     case Pattern::Buttons:
@@ -279,10 +279,15 @@ void dressTrunk(const Humanoid& body, const Look& look) {
       }
       break;
     case Pattern::Vest:
-      chest.add(engine::Shape{kBall, c.offset, c.size * 1.04f, engine::Quat::identity(), a})
-          .add(onChest(kBall, 0, 0.05f, {0.32f, 0.9f, 0.1f}, look.shirt, 0.02f));
+      // Open down the front in a V that shows the shirt.
+      chest.add(engine::Shape{kBall, c.offset, c.size * 1.04f, engine::Quat::identity(), a});
+      for (float side : {-1.0f, 1.0f}) {
+        engine::Shape lapel = onChest(kBall, 0.15f * side, 0.15f, {0.26f, 0.85f, 0.1f}, look.shirt, 0.02f);
+        lapel.rotation = engine::Quat::euler({0, 0, -16.0f * side});
+        chest.add(lapel);
+      }
       spine.add(engine::Shape{kBall, s.offset, s.size * 1.04f, engine::Quat::identity(), a})
-          .add(onSpine(kBall, 0, 0.2f, {0.22f, 0.5f, 0.1f}, look.shirt, 0.02f));
+          .add(onSpine(kBall, 0, 0.45f, {0.1f, 0.35f, 0.1f}, look.shirt, 0.02f));
       break;
   }
 }
