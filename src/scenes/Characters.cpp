@@ -128,14 +128,14 @@ const std::vector<MouthPiece>& mouthShapes(Mouth mouth) {
        {{ShapeKind::Sphere, {0, -0.35f, 0.88f}, {0.54f, 0.17f, 0.16f}}, P::Skin}},
       /* Grin */
       {{{ShapeKind::Sphere, {0, -0.42f, 0.86f}, {0.5f, 0.26f, 0.12f}}, P::Lips},
-       {{ShapeKind::Sphere, {0, -0.36f, 0.9f}, {0.4f, 0.08f, 0.08f}}, P::Teeth}},
+       {{ShapeKind::Box, {0, -0.36f, 0.88f}, {0.36f, 0.08f, 0.08f}}, P::Teeth}},
       /* Flat */ {{{ShapeKind::Sphere, {0, -0.42f, 0.88f}, {0.36f, 0.07f, 0.1f}}, P::Lips}},
       /* Frown */
       {{{ShapeKind::Sphere, {0, -0.4f, 0.87f}, {0.42f, 0.2f, 0.12f}}, P::Lips},
        {{ShapeKind::Sphere, {0, -0.47f, 0.88f}, {0.5f, 0.16f, 0.16f}}, P::Skin}},
       /* Snarl */
       {{{ShapeKind::Sphere, {0.02f, -0.42f, 0.87f}, {0.46f, 0.18f, 0.12f}, -8}, P::Lips},
-       {{ShapeKind::Sphere, {0.02f, -0.42f, 0.91f}, {0.38f, 0.07f, 0.07f}, -8}, P::Teeth}},
+       {{ShapeKind::Box, {0.02f, -0.42f, 0.89f}, {0.34f, 0.07f, 0.07f}, -8}, P::Teeth}},
   }};
   return kTable[static_cast<std::size_t>(mouth)];
 }
@@ -256,10 +256,9 @@ void dressTrunk(const Humanoid& body, const Look& look) {
       break;
     case Pattern::Stripes:
       chest.add(band(c.offset, c.size, 0.45f, 0.16f, a)).add(band(c.offset, c.size, -0.15f, 0.16f, a));
-      spine.add(band(s.offset, s.size, -0.1f, 0.12f, a));
       break;
     case Pattern::Tie:
-      chest.add(onChest(kBall, 0, 0.62f, {0.1f, 0.08f, 0.06f}, a))
+      chest.add(onChest(ShapeKind::Box, 0, 0.62f, {0.1f, 0.08f, 0.06f}, a))
           .add(onChest(kBall, 0, 0.05f, {0.11f, 0.6f, 0.05f}, a));
       spine.add(onSpine(kBall, 0, 0.3f, {0.13f, 0.3f, 0.05f}, a));
       break;
@@ -275,7 +274,8 @@ void dressTrunk(const Humanoid& body, const Look& look) {
       break;
     case Pattern::Buttons:
       for (float x : {-0.2f, 0.2f}) {
-        for (float y : {0.45f, 0.05f, -0.35f}) chest.add(onChest(kBall, x, y, Vec3::one() * 0.08f, a));
+        for (float y : {0.45f, 0.05f, -0.35f})
+          chest.add(onChest(ShapeKind::Box, x, y, Vec3::one() * 0.07f, a));
       }
       break;
     case Pattern::Vest:
@@ -286,8 +286,6 @@ void dressTrunk(const Humanoid& body, const Look& look) {
         lapel.rotation = engine::Quat::euler({0, 0, -16.0f * side});
         chest.add(lapel);
       }
-      spine.add(engine::Shape{kBall, s.offset, s.size * 1.04f, engine::Quat::identity(), a})
-          .add(onSpine(kBall, 0, 0.45f, {0.1f, 0.35f, 0.1f}, look.shirt, 0.02f));
       break;
   }
 }
@@ -318,14 +316,17 @@ engine::GameObject& dressFace(engine::Scene& scene, const Humanoid& body, const 
     const float x = side == 0 ? -0.33f : 0.33f;
     life.eyeShapes[side] =
         add({ShapeKind::Sphere, {x, 0.12f, 0.85f}, {0.38f, 0.46f - 0.18f * m, 0.24f}}, kEyeWhite);
-    add({ShapeKind::Sphere, {x * 0.94f, 0.1f, 0.97f}, {0.19f, 0.25f - 0.07f * m, 0.08f}}, kPupil);
+    // A pupil is a few pixels across the table: a box draws it for a tenth of a ball's vertices.
+    add({ShapeKind::Box, {x * 0.94f, 0.1f, 0.95f}, {0.17f, 0.22f - 0.06f * m, 0.08f}}, kPupil);
     // The inner end drops as the look grows meaner.
     const float slant = (m * 30.0f - 8.0f) * (side == 0 ? -1.0f : 1.0f);
     add({ShapeKind::Box, {x, 0.45f - 0.07f * m, 0.86f}, {0.4f, 0.08f + 0.08f * m, 0.12f}, slant},
         browColor(look));
+    const Vec3 cheek{0.36f, 0.26f, 0.14f};
+    life.cheekSize = cheek * r;
     life.cheekShapes[side] =
-        add({ShapeKind::Sphere, {x * 1.7f, -0.2f, 0.78f}, {0.36f, 0.26f, 0.14f}}, look.skin);
-    add({ShapeKind::Sphere, {side == 0 ? -0.98f : 0.98f, 0.0f, 0.0f}, {0.22f, 0.34f, 0.2f}}, look.skin);
+        add({ShapeKind::Box, {x * 1.7f, -0.2f, 0.78f}, cheek * FighterFace::kColdCheek}, look.skin);
+    add({ShapeKind::Box, {side == 0 ? -0.97f : 0.97f, 0.0f, 0.0f}, {0.16f, 0.3f, 0.2f}}, look.skin);
   }
   add({ShapeKind::Sphere, {0, -0.06f, 0.98f}, Vec3{0.22f, 0.22f, 0.26f} * (1.0f + 0.4f * m)},
       shade(look.skin, 0.92f));
@@ -336,6 +337,7 @@ engine::GameObject& dressFace(engine::Scene& scene, const Humanoid& body, const 
                            : look.extra == Extra::Scar  ? kScar
                                                         : browColor(look);
   for (const HeadShape& p : extraShapes(look.extra)) add(p, extraColor);
+  life.featureCount = static_cast<int>(renderer.shapes.size());
   for (const HeadShape& p : headwearShapes(look.headwear)) add(p, look.hair);
   return face;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/Animation.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/ShapeRenderer.h"
 #include "engine/Time.h"
 
@@ -27,12 +28,10 @@ engine::Color mix(engine::Color a, engine::Color b, float t) {
 }  // namespace
 
 void FighterFace::start() {
-  for (int i = 0; i < 2; ++i) {
-    eyeSize_[i] = renderer->shapes[static_cast<std::size_t>(eyeShapes[i])].size;
-    pupilSize_[i] = renderer->shapes[static_cast<std::size_t>(eyeShapes[i] + 1)].size;
-    cheekSize_[i] = renderer->shapes[static_cast<std::size_t>(cheekShapes[i])].size;
-  }
+  features_.assign(renderer->shapes.begin(), renderer->shapes.begin() + featureCount);
   untilBlink_ = nextBlinkGap();
+  // Read only: where the window's camera stands, to leave out a face that looks away from it.
+  viewer_ = gameObject().scene().find("Main Camera");
 }
 
 // Our own small generator: the game's seeded draws must not see the face.
@@ -55,7 +54,6 @@ void FighterFace::update() {
     untilBlink_ = nextBlinkGap();
   }
   closedFor_ = std::max(0.0f, closedFor_ - dt);
-  showEyes(closedFor_ <= 0.0f);
 
   float yaw = 0.0f;
   if (sinceSlap_ >= 0.0f) {
@@ -67,13 +65,44 @@ void FighterFace::update() {
   transform().setLocalRotation(engine::Quat::euler({yaw * 0.25f, yaw, -yaw * 0.35f}));
 
   heat_ = std::max(0.0f, heat_ - dt / kHeatFadeSeconds);
-  const engine::Color cheek = mix(skin, kSlapRed, std::min(1.0f, heat_) * 0.85f);
-  // A cold cheek is the skin itself: kept flat inside the skull so it shows no bump.
-  const bool flushed = heat_ > 0.02f;
-  for (int i = 0; i < 2; ++i) {
-    auto& shape = renderer->shapes[static_cast<std::size_t>(cheekShapes[i])];
-    shape.color = cheek;
-    shape.size = flushed ? cheekSize_[i] : cheekSize_[i] * 0.05f;
+  paint();
+}
+
+bool FighterFace::facesAway() const {
+  if (!viewer_) return false;
+  const engine::Vec3 toViewer = viewer_->transform().position() - transform().position();
+  const engine::Vec3 ahead = transform().rotation() * engine::Vec3::forward();
+  return engine::dot(ahead, toViewer) < -0.3f * engine::length(toViewer);
+}
+
+void FighterFace::paint() {
+  std::copy(features_.begin(), features_.end(), renderer->shapes.begin());
+  auto shape = [this](int index) -> engine::Shape& {
+    return renderer->shapes[static_cast<std::size_t>(index)];
+  };
+  if (closedFor_ > 0.0f) {
+    // Shut, the white flattens to a lid line and the pupil hides behind it.
+    for (int white : eyeShapes) {
+      shape(white).size.y *= 0.12f;
+      shape(white + 1).size = {shape(white + 1).size.x, shape(white + 1).size.y * 0.05f, 0.001f};
+    }
+  }
+  // A cold cheek is the skin itself: a speck of a box inside the skull, which shows no bump and
+  // costs a ball's vertices only while it glows.
+  if (heat_ > 0.02f) {
+    const engine::Color red = mix(skin, kSlapRed, std::min(1.0f, heat_) * 0.85f);
+    for (int cheek : cheekShapes) {
+      shape(cheek).kind = engine::ShapeKind::Sphere;
+      shape(cheek).size = cheekSize;
+      shape(cheek).color = red;
+    }
+  }
+  // From behind only the hair shows: the features cost their vertices only where they are seen.
+  if (facesAway()) {
+    for (int i = 0; i < featureCount; ++i) {
+      shape(i).kind = engine::ShapeKind::Box;
+      shape(i).size = engine::Vec3{};
+    }
   }
 }
 
@@ -81,18 +110,6 @@ void FighterFace::slapped() {
   sinceSlap_ = 0.0f;
   heat_ = std::min(1.0f, heat_ + kHeatPerSlap);
   closedFor_ = std::max(closedFor_, kWinceLength);
-}
-
-void FighterFace::showEyes(bool open) {
-  if (open == eyesOpen_) return;
-  eyesOpen_ = open;
-  for (int i = 0; i < 2; ++i) {
-    auto& white = renderer->shapes[static_cast<std::size_t>(eyeShapes[i])];
-    auto& pupil = renderer->shapes[static_cast<std::size_t>(eyeShapes[i] + 1)];
-    // Shut, the white flattens to a lid line and the pupil hides behind it.
-    white.size = open ? eyeSize_[i] : engine::Vec3{eyeSize_[i].x, eyeSize_[i].y * 0.12f, eyeSize_[i].z};
-    pupil.size = open ? pupilSize_[i] : engine::Vec3{pupilSize_[i].x, pupilSize_[i].y * 0.05f, 0.001f};
-  }
 }
 
 void FighterFace::describe(engine::TypeBuilder<FighterFace>& type) {

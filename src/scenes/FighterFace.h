@@ -5,14 +5,16 @@
 // or without it (no random draws, no store, no trace).
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/Reflection.h"
+#include "engine/ShapeRenderer.h"
 
 namespace engine {
 class Animator;
-class ShapeRenderer;
+class GameObject;
 }  // namespace engine
 
 namespace scenes {
@@ -20,11 +22,16 @@ namespace scenes {
 class FighterFace : public engine::Behaviour {
   SLAPDUEL_BEHAVIOUR(FighterFace)
  public:
-  // Set by the character kit; the shapes are indices into the renderer's list on this object.
+  // Set by the character kit; the shapes are indices into the renderer's list on this object,
+  // whose first `featureCount` are the face's features (the hair and hats after them show from
+  // every side).
   engine::Animator* animator = nullptr;
   engine::ShapeRenderer* renderer = nullptr;
-  int eyeShapes[2] = {-1, -1};    // the whites; each pupil follows at the next index
-  int cheekShapes[2] = {-1, -1};  // drawn in the skin's colour until slapped
+  int eyeShapes[2] = {-1, -1};                // the whites; each pupil follows at the next index
+  int cheekShapes[2] = {-1, -1};              // specks in the skin's colour until slapped
+  engine::Vec3 cheekSize;                     // of a glowing cheek
+  static constexpr float kColdCheek = 0.05f;  // a cold one's share of it
+  int featureCount = 0;
   engine::Color skin;
   float turnSign = 1.0f;  // which way a slap throws this fighter's head
   std::uint32_t blinkSeed = 1;
@@ -39,14 +46,13 @@ class FighterFace : public engine::Behaviour {
 
  private:
   void slapped();
-  void showEyes(bool open);
+  void paint();
+  bool facesAway() const;
   float nextBlinkGap();
 
-  engine::Vec3 eyeSize_[2];
-  engine::Vec3 pupilSize_[2];
-  engine::Vec3 cheekSize_[2];
+  std::vector<engine::Shape> features_;  // the face at rest, as built
+  const engine::GameObject* viewer_ = nullptr;
   bool wasHit_ = false;
-  bool eyesOpen_ = true;
   float untilBlink_ = 0.0f;
   float closedFor_ = 0.0f;
   float sinceSlap_ = -1.0f;  // below 0: no snap playing
