@@ -115,4 +115,31 @@ TEST_F(FighterFaceLife, EverySlapAddsRed) {
   EXPECT_GT(face_->heat(), once * 1.5f);
 }
 
+// A face is drawn only where the camera can see it: from behind, the hair and hat stay and the
+// features are left out.
+TEST(FighterFaceView, LeavesOutTheFeaturesOfAFaceTurnedAwayFromTheCamera) {
+  engine::TypeRegistry::instance().add<FaceHitTaker>();
+  engine::TypeRegistry::instance().add<scenes::FighterFace>();
+  const struct {
+    float cameraZ;
+    bool featuresShown;
+  } cases[] = {{3.0f, true}, {-3.0f, false}};
+  for (const auto& c : cases) {
+    engine::Engine engine{platform::makeBulletWorld};
+    scenes::Fighter fighter;
+    test::loadScene(engine, [&](engine::Scene& s) {
+      s.createObject("Main Camera").transform().setLocalPosition({0, 1.6f, c.cameraZ});
+      fighter = scenes::buildOpponent(
+          s, 0, nullptr, [](const scenes::Fighter& f) { f.body.root->addComponent<FaceHitTaker>(); });
+    });
+    engine.step(kFrame);
+    const auto* face = fighter.face->getComponent<scenes::FighterFace>();
+    const auto& shapes = fighter.face->getComponent<engine::ShapeRenderer>()->shapes;
+    const engine::Shape& white = shapes.at(static_cast<std::size_t>(face->eyeShapes[0]));
+    EXPECT_EQ(white.size.x > 0.0f, c.featuresShown) << "camera at z " << c.cameraZ;
+    ASSERT_LT(face->featureCount, static_cast<int>(shapes.size())) << "the nerd has hair";
+    EXPECT_GT(shapes.back().size.x, 0.0f) << "the hair shows from every side";
+  }
+}
+
 }  // namespace
