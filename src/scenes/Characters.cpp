@@ -226,6 +226,13 @@ engine::Shape band(Vec3 centre, Vec3 size, float height, float thickness, Color 
           Vec3{size.x * across, size.y * thickness, size.z * across}, engine::Quat::identity(), color};
 }
 
+// The same band run up and over the ellipsoid, at `side` of its half width: a brace.
+engine::Shape strap(Vec3 centre, Vec3 size, float side, float thickness, Color color) {
+  const float across = std::sqrt(std::max(0.0f, 1.0f - side * side)) * 1.05f;
+  return {ShapeKind::Sphere, centre + Vec3{side * size.x * 0.5f, 0, 0},
+          Vec3{size.x * thickness, size.y * across, size.z * across}, engine::Quat::identity(), color};
+}
+
 // A piece laid on the front of a trunk ellipsoid `on`, at `x` and `y` of its half extents, sized
 // in shoulder widths `w`; `lift` brings it forward of the surface, in the same widths.
 struct Front {
@@ -268,8 +275,8 @@ void dressTrunk(const Humanoid& body, const Look& look) {
       break;
     case Pattern::Suspenders:
       for (float x : {-0.45f, 0.45f}) {
-        chest.add(onChest(kBall, x, 0, {0.15f, c.size.y * 0.96f / w, 0.07f}, a, -0.01f));
-        spine.add(onSpine(kBall, x, 0, {0.15f, s.size.y * 0.96f / w, 0.07f}, a, -0.01f));
+        chest.add(strap(c.offset, c.size, x, 0.18f, a));
+        spine.add(strap(s.offset, s.size, x, 0.18f, a));
       }
       break;
     case Pattern::Buttons:
