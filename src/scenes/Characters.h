@@ -1,7 +1,9 @@
 #pragma once
 // The fourteen fighters of the duel: seven characters the player can own and seven opponents,
-// each told apart by colours and shape. A fighter is a humanoid drawn by simple shapes in its
-// look's colours, animated by the player's or the opponent's controller from assets/animation/.
+// each told apart by build, skin, hair or hat, outfit and face. A fighter is a humanoid drawn by
+// rounded shapes in its look's colours, animated by the player's or the opponent's controller from
+// assets/animation/; its face lives on a child of the head with no body, so it can blink and snap
+// without the ragdoll knowing.
 
 #include <functional>
 #include <span>
@@ -19,6 +21,13 @@ using duel::kOpponentCount;  // one opponent for each number the duel draws
 // What sits on the head: hair styles and hats, each a few shapes in the look's hair colour.
 enum class Headwear { Bald, ShortHair, Mohawk, LongHair, Afro, Cap, TopHat, Beanie, Bun, Helmet, Count };
 
+// What the outfit wears over the shirt, in the look's accent colour.
+enum class Pattern { Plain, Stripes, Tie, Belt, Suspenders, Buttons, Vest, Count };
+
+// The mouth's set, and what else the face carries (in the hair's colour, glasses in the accent's).
+enum class Mouth { Smile, Grin, Flat, Frown, Snarl, Count };
+enum class Extra { None, Glasses, Moustache, Beard, Scar, Count };
+
 struct Look {
   std::string_view name;
   engine::Color skin;
@@ -29,6 +38,11 @@ struct Look {
   Proportions proportions;
   Headwear headwear;
   std::string_view portrait;  // sprite name
+  engine::Color accent;       // stripes, tie, belt, braces, buttons or vest
+  Pattern pattern = Pattern::Plain;
+  Mouth mouth = Mouth::Smile;
+  Extra extra = Extra::None;
+  float meanness = 0.0f;  // 0 a friendly face to 1 a scowl: brows slant and thicken, eyes narrow
 };
 
 std::span<const Look> characterLooks();  // kCharacterCount entries, by character index
@@ -38,6 +52,7 @@ struct Fighter {
   Humanoid body;                         // root named after the look; the scene renames and tags it
   engine::GameObject* headIK = nullptr;  // in front of the face, where hit effects spawn
   const Look* look = nullptr;
+  engine::GameObject* face = nullptr;  // under the head at the skull's centre: features, hair, hat
 };
 
 // Gives the fighter its own behaviours before its controller is attached: the controller's clip

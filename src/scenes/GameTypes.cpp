@@ -23,6 +23,7 @@
 #include "scenes/AccessibilitySwitches.h"
 #include "scenes/CarShowroom.h"
 #include "scenes/DialogSwitch.h"
+#include "scenes/FighterFace.h"
 #include "scenes/TapToAim.h"
 #include "stage/CarDriver.h"
 #include "stage/Countdown.h"
@@ -84,4 +85,5 @@ void registerGameTypes() {
   types.add<PendulumSwing>();
   types.add<AccessibilitySwitches>();
   types.add<TapToAim>();
+  types.add<scenes::FighterFace>();  // drawn only: blinks, a snap of the head, red cheeks
 }

@@ -14,11 +14,13 @@
 #include "engine/Reflection.h"
 #include "engine/ShapeRenderer.h"
 #include "platform/physics/BulletWorld.h"
+#include "scenes/FighterFace.h"
 #include "support/TestScene.h"
 
 namespace {
 
 using engine::HumanBone;
+using engine::Vec3;
 using scenes::Fighter;
 using scenes::Look;
 
@@ -97,12 +99,44 @@ TEST_P(FighterBuild, WearsItsLook) {
   EXPECT_EQ(bodyShape(HumanBone::Head).kind, engine::ShapeKind::Sphere);
   EXPECT_EQ(bodyShape(HumanBone::RightUpperArm).kind, engine::ShapeKind::Capsule);
 
-  const auto& head =
-      fighter_.body.bone(HumanBone::Head)->gameObject().getComponent<engine::ShapeRenderer>()->shapes;
-  const auto hairPieces = std::count_if(head.begin(), head.end(), [&](const engine::Shape& s) {
-    return s.color == look.hair && s.color != look.skin;
+  // Hair and hats ride on the face, which turns with a slap; only they reach over the skull.
+  ASSERT_NE(fighter_.face, nullptr);
+  const engine::Shape& skull = bodyShape(HumanBone::Head);
+  const Vec3 faceAt = fighter_.face->transform().localPosition();
+  const auto& face = fighter_.face->getComponent<engine::ShapeRenderer>()->shapes;
+  const auto overSkull = std::count_if(face.begin(), face.end(), [&](const engine::Shape& s) {
+    return s.color == look.hair &&
+           faceAt.y + s.offset.y + s.size.y * 0.5f > skull.offset.y + skull.size.y * 0.5f;
   });
-  EXPECT_EQ(hairPieces > 0, look.headwear != scenes::Headwear::Bald);
+  EXPECT_EQ(overSkull > 0, look.headwear != scenes::Headwear::Bald);
+}
+
+// Eyes, brows, a nose and a mouth on the front of the head, where the face looks (+z); the face
+// hangs on the head without a body of its own, so the ragdoll keeps its seventeen.
+TEST_P(FighterBuild, HasAFaceOnTheFrontOfItsHead) {
+  ASSERT_NE(fighter_.face, nullptr);
+  EXPECT_EQ(fighter_.face->transform().parent(), fighter_.body.bone(HumanBone::Head));
+  EXPECT_EQ(fighter_.face->getComponent<engine::RigidBody>(), nullptr);
+  EXPECT_EQ(fighter_.face->getComponent<engine::Collider>(), nullptr);
+  EXPECT_EQ(fighter_.body.root->getComponentsInChildren<engine::RigidBody>(true).size(),
+            static_cast<std::size_t>(HumanBone::Count));
+
+  const auto* life = fighter_.face->getComponent<scenes::FighterFace>();
+  ASSERT_NE(life, nullptr);
+  EXPECT_EQ(life->animator, fighter_.body.animator);
+  const auto& shapes = fighter_.face->getComponent<engine::ShapeRenderer>()->shapes;
+  const float radius = bodyShape(HumanBone::Head).size.x * 0.5f;
+  for (int side = 0; side < 2; ++side) {
+    const engine::Shape& white = shapes.at(static_cast<std::size_t>(life->eyeShapes[side]));
+    const engine::Shape& pupil = shapes.at(static_cast<std::size_t>(life->eyeShapes[side] + 1));
+    EXPECT_GT(white.color.r + white.color.g + white.color.b, 2.7f) << "the white of an eye";
+    EXPECT_LT(pupil.color.r + pupil.color.g + pupil.color.b, 0.3f) << "the pupil";
+    // The pupil stands in front of its white, both on the front of the head, one each side.
+    EXPECT_GT(pupil.offset.z + pupil.size.z * 0.5f, white.offset.z + white.size.z * 0.5f);
+    EXPECT_GT(white.offset.z + white.size.z * 0.5f, radius * 0.95f);
+    EXPECT_EQ(white.offset.x < 0.0f, side == 0);
+    EXPECT_EQ(shapes.at(static_cast<std::size_t>(life->cheekShapes[side])).color, lookOf(GetParam()).skin);
+  }
 }
 
 TEST_P(FighterBuild, CarriesItsControllerAndAFacePointForHitEffects) {
@@ -142,6 +176,9 @@ int visibleDifferences(const Look& a, const Look& b) {
   count += a.headwear != b.headwear;
   count += std::abs(a.proportions.height - b.proportions.height) >= 0.05f;
   count += std::abs(a.proportions.build - b.proportions.build) >= 0.1f;
+  count += a.pattern != b.pattern;
+  count += a.extra != b.extra;
+  count += a.mouth != b.mouth;
   return count;
 }
 
@@ -149,9 +186,19 @@ TEST(Looks, NoTwoFightersLookAlike) {
   const auto cases = allFighters();
   for (std::size_t i = 0; i < cases.size(); ++i) {
     for (std::size_t j = i + 1; j < cases.size(); ++j) {
-      EXPECT_GE(visibleDifferences(lookOf(cases[i]), lookOf(cases[j])), 2)
+      EXPECT_GE(visibleDifferences(lookOf(cases[i]), lookOf(cases[j])), 4)
           << caseName(cases[i]) << " and " << caseName(cases[j]) << " are too alike";
     }
+  }
+}
+
+// Each opponent beats the one before, and looks it: bigger, and meaner in the face.
+TEST(Looks, OpponentsGrowMoreImposing) {
+  const auto looks = scenes::opponentLooks();
+  for (std::size_t i = 1; i < looks.size(); ++i) {
+    const auto size = [](const Look& l) { return l.proportions.height * l.proportions.build; };
+    EXPECT_GT(size(looks[i]), size(looks[i - 1])) << looks[i].name << " after " << looks[i - 1].name;
+    EXPECT_GT(looks[i].meanness, looks[i - 1].meanness) << looks[i].name << " after " << looks[i - 1].name;
   }
 }
 
