@@ -7,6 +7,7 @@
 #include <random>
 
 #include "engine/Scene.h"
+#include "platform/Presentation.h"
 #include "platform/physics/BulletWorld.h"
 #include "scenes/SceneList.h"
 
@@ -112,6 +113,18 @@ void WindowGame::playToScreenshot() {
   platform::sdl::writePng(*options_.screenshot, window_.readBackBuffer());
 }
 
+platform::sdl::PictureFeel WindowGame::pictureFeel(double at) {
+  const platform::sdl::PointerRouter& pointer = input_.pointer();
+  if (pointer.presses() != buttonPresses_) {
+    buttonPresses_ = pointer.presses();
+    feel_.pressed(pointer.lastButton(), at);
+  }
+  const platform::sdl::PictureFeel feel = feel_.feel(at, pointer.holdingButton());
+  // Taken after this picture's feel, so the hit's own frame is painted before the hold begins.
+  feel_.take(platform::screenFeel().take(), at);
+  return feel;
+}
+
 bool WindowGame::frame(int steps) {
   const double start = now();
   if (fpsLog_) fpsLog_->beginFrame(start);
@@ -124,7 +137,14 @@ bool WindowGame::frame(int steps) {
   const double painting = now();
   parts.update = painting - start - parts.physics;
   const engine::Scene* scene = session_.engine().scene();
-  painter_.paint(scene);
+  // A held picture stays on screen unpainted while the steps run on; the wait stands in for the
+  // swap's pacing.
+  if (feel_.holding(painting)) {
+    SDL_Delay(static_cast<Uint32>(FramePacer::kStep * 1000.0));
+    if (fpsLog_) fpsLog_->endFrame(scene ? std::string_view(scene->name()) : std::string_view(), parts);
+    return true;
+  }
+  painter_.paint(scene, pictureFeel(painting));
   const double swapping = now();
   window_.swap();
   parts.draw = swapping - painting;

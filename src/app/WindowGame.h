@@ -13,6 +13,7 @@
 #include "app/FramePacer.h"
 #include "app/GameSession.h"
 #include "app/PhysicsTimer.h"
+#include "app/ScreenFeelTimer.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/sdl/AdOverlay.h"
 #include "platform/sdl/FramePainter.h"
@@ -54,6 +55,8 @@ class WindowGame {
   // One drawn frame: `steps` game steps, then a picture of where they left the game. False once
   // the autoplayer is done.
   bool frame(int steps);
+  // The additions of the window's own timing to the picture painted at `at`.
+  platform::sdl::PictureFeel pictureFeel(double at);
 
   static double now();
 
@@ -70,6 +73,8 @@ class WindowGame {
   platform::sdl::SdlInput input_;
   std::optional<AutoPlayer> autoplayer_;
   std::optional<FpsLog> fpsLog_;
+  ScreenFeelTimer feel_;
+  std::uint64_t buttonPresses_ = 0;
   bool inBackground_ = false;
 };
 
