@@ -15,7 +15,8 @@ void ScreenFeelTimer::take(const platform::ScreenFeel::Requests& requests, doubl
   if (requests.holdSeconds > 0.0f) holdUntil_ = now + requests.holdSeconds;
   if (requests.shake > 0.0f) {
     // A new hit never weakens a shake still running.
-    const float left = shakeStrength_ * (1.0f - std::clamp(through(now, shakeFrom_, kShakeSeconds), 0.0f, 1.0f));
+    const float left =
+        shakeStrength_ * (1.0f - std::clamp(through(now, shakeFrom_, kShakeSeconds), 0.0f, 1.0f));
     shakeStrength_ = std::max(requests.shake, left);
     shakeFrom_ = now;
   }
@@ -39,8 +40,7 @@ platform::sdl::PictureFeel ScreenFeelTimer::feel(double now, bool pointerHeld) c
   }
   const float pulseAt = through(now, pulseFrom_, kPulseSeconds);
   if (pulseFrom_ >= 0.0 && pulseAt < 1.0f) out.pulse = 1.0f - pulseAt;
-  if (button_ && (pointerHeld || now - pressFrom_ < kPressSeconds))
-    out.pressedButton = button_;
+  if (button_ && (pointerHeld || now - pressFrom_ < kPressSeconds)) out.pressedButton = button_;
   return out;
 }
 

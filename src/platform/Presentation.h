@@ -9,6 +9,9 @@ namespace platform {
 struct PresentationSettings {
   // No camera shake and no held picture: for players whom sudden motion troubles.
   bool reducedMotion = false;
+  // Off, the scenes are built without their presentation components and effects' flying pieces:
+  // the check that they change nothing a run reports.
+  bool effects = true;
 };
 
 // The one switch of the process; a settings screen writes it, the effects read it.

@@ -21,7 +21,11 @@
 #include "menus/StageEntry.h"
 #include "outcome/GameOverScript.h"
 #include "scenes/CarShowroom.h"
+#include "scenes/CountingText.h"
 #include "scenes/DialogSwitch.h"
+#include "scenes/HealthBarTrail.h"
+#include "scenes/SlapImpact.h"
+#include "scenes/SparkBurst.h"
 #include "stage/CarDriver.h"
 #include "stage/Countdown.h"
 #include "stage/FollowCamera.h"
@@ -60,6 +64,10 @@ void registerGameTypes() {
   types.add<CarSpecification>();
   types.add<CarSelectionScript>();
   types.add<CarShowroom>();
+  types.add<scenes::SparkBurst>();
+  types.add<scenes::HealthBarTrail>();
+  types.add<scenes::SlapImpact>();
+  types.add<scenes::CountingText>();
   types.add<DialogSwitch>();
   types.add<MainMenuScript>();
   types.add<LevelSelectionScript>();

@@ -38,7 +38,8 @@ class GlRenderer {
 
   // Draws into `viewport` of a drawable `drawableHeight` pixels high (GL counts rows from below).
   // `nudge` moves the eye along the view's right, up and forward (a camera shake).
-  void draw(const engine::Scene& scene, const Viewport& viewport, int drawableHeight, engine::Vec3 nudge = {});
+  void draw(const engine::Scene& scene, const Viewport& viewport, int drawableHeight,
+            engine::Vec3 nudge = {});
 
  private:
   // One placement of a mesh as the vertex shader reads it, and how far it is from the camera.
