@@ -35,12 +35,12 @@ struct CanvasWidgets {
 
 constexpr float kPressedShade = 0.72f;
 constexpr float kPressedScale = 0.94f;
-constexpr float kGreyedAlpha = 0.55f;
+constexpr float kGreyedAlpha = 0.85f;
 
 Color greyed(Color c) {
   const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
   const float flat = 0.35f + 0.3f * grey;
-  return {flat, flat, flat, c.a * kGreyedAlpha};
+  return {flat, flat, flat, std::min(c.a, kGreyedAlpha)};
 }
 
 engine::Rect shrunk(engine::Rect r, const engine::Rect& around) {
