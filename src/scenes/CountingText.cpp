@@ -23,15 +23,16 @@ void CountingText::update() {
   if (source->text != seen_) {
     long next = 0;
     long now = 0;
-    const bool wasNumber = numberIn(shown->text, now);
-    if (numberIn(source->text, next) && wasNumber && !seen_.empty()) {
-      from_ = now;  // from what shows, even in the middle of a count
-      to_ = next;
-      at_ = 0.0f;
-      counting_ = true;
-    } else {
-      // The first value, or a text that is not a number, shows as it is.
+    long reward = 0;
+    if (!numberIn(source->text, next)) {
       shown->text = source->text;
+      counting_ = false;
+    } else if (!seen_.empty() && numberIn(shown->text, now)) {
+      countTo(now, next);  // from what shows, even in the middle of a count
+    } else if (countedIn && numberIn(countedIn->text, reward) && reward > 0) {
+      countTo(next - reward, next);
+    } else {
+      shown->text = source->text;  // the first value shows as it is
       counting_ = false;
     }
     seen_ = source->text;
@@ -44,8 +45,17 @@ void CountingText::update() {
   if (at_ >= 1.0f) counting_ = false;
 }
 
+void CountingText::countTo(long from, long to) {
+  from_ = from;
+  to_ = to;
+  at_ = 0.0f;
+  counting_ = true;
+  shown->text = std::to_string(from);
+}
+
 void CountingText::describe(engine::TypeBuilder<CountingText>& type) {
   type.field("source", &CountingText::source).field("shown", &CountingText::shown);
+  type.field("countedIn", &CountingText::countedIn).optional();
 }
 
 }  // namespace scenes

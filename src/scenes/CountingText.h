@@ -1,7 +1,7 @@
 #pragma once
 // A number that counts to its new value instead of jumping: it shows `source`'s number in its own
 // text, laid over the source, and runs up (or down) to each new value the game writes there. It
-// only reads the source.
+// only reads the game's texts.
 
 #include <string>
 
@@ -19,6 +19,9 @@ class CountingText : public engine::Behaviour {
  public:
   engine::Text* source = nullptr;
   engine::Text* shown = nullptr;
+  // Optional: an amount the source's first value already holds (a booked reward), which then
+  // counts in from below instead of showing at once.
+  engine::Text* countedIn = nullptr;
 
   static constexpr float kCountSeconds = 0.9f;
 
@@ -27,6 +30,8 @@ class CountingText : public engine::Behaviour {
   static void describe(engine::TypeBuilder<CountingText>& type);
 
  private:
+  void countTo(long from, long to);
+
   std::string seen_;
   bool counting_ = false;
   long from_ = 0, to_ = 0;
