@@ -40,7 +40,7 @@ platform::sdl::PictureFeel ScreenFeelTimer::feel(double now, bool pointerHeld) c
   }
   const float pulseAt = through(now, pulseFrom_, kPulseSeconds);
   if (pulseFrom_ >= 0.0 && pulseAt < 1.0f) out.pulse = 1.0f - pulseAt;
-  if (button_ && (pointerHeld || now - pressFrom_ < kPressSeconds)) out.pressedButton = button_;
+  if (button_ && (pointerHeld || now - pressFrom_ < kPressSeconds)) out.pressedControl = button_;
   return out;
 }
 

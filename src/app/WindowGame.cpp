@@ -117,9 +117,9 @@ platform::sdl::PictureFeel WindowGame::pictureFeel(double at) {
   const platform::sdl::PointerRouter& pointer = input_.pointer();
   if (pointer.presses() != buttonPresses_) {
     buttonPresses_ = pointer.presses();
-    feel_.pressed(pointer.lastButton(), at);
+    feel_.pressed(pointer.lastControl(), at);
   }
-  const platform::sdl::PictureFeel feel = feel_.feel(at, pointer.holdingButton());
+  const platform::sdl::PictureFeel feel = feel_.feel(at, pointer.holdingControl());
   // Taken after this picture's feel, so the hit's own frame is painted before the hold begins.
   feel_.take(platform::screenFeel().take(), at);
   return feel;

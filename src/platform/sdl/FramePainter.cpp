@@ -46,7 +46,7 @@ void FramePainter::paint(const engine::Scene* scene, const PictureFeel& feel) {
   items_.clear();
   if (scene) {
     shapes_.draw(*scene, viewport, height, feel.shake);
-    collectWidgets(*scene, items_, feel.pressedButton);
+    collectWidgets(*scene, items_, feel.pressedControl);
   }
   appendPulse(feel.pulse, items_);
   if (overlay_) overlay_->append(items_);

@@ -47,9 +47,9 @@ void PointerRouter::press(engine::SceneManager& scenes, float x, float y) {
   sceneSerial_ = scenes.sceneSerial();
   if (auto* pointer = dynamic_cast<engine::PointerEvents*>(hit)) pointer->press();
   if (auto* slider = dynamic_cast<engine::Slider*>(hit)) follow(*slider, x);
-  pressedIsButton_ = dynamic_cast<engine::Button*>(hit) != nullptr;
-  if (pressedIsButton_) {
-    lastButton_ = &hit->gameObject();
+  pressedIsControl_ = dynamic_cast<engine::Button*>(hit) || dynamic_cast<engine::PointerEvents*>(hit);
+  if (pressedIsControl_) {
+    lastControl_ = &hit->gameObject();
     ++presses_;
   }
 }

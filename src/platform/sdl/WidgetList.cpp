@@ -92,6 +92,8 @@ void gather(const engine::GameObject& object, std::size_t group, Look look, cons
   if (const auto* button = object.getComponent<engine::Button>(); button && button->enabled()) {
     if (!button->interactable) look.greyed = true;
     if (&object == pressed && button->interactable) look = {.pressed = true, .around = button->screenRect()};
+  } else if (const auto* pad = object.getComponent<engine::PointerEvents>(); pad && &object == pressed) {
+    look = {.pressed = true, .around = pad->screenRect()};
   }
   if (const auto* canvas = object.getComponent<engine::Canvas>()) {
     if (!canvas->enabled()) return;

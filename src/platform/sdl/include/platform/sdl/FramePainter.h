@@ -24,7 +24,7 @@ class Window;
 struct PictureFeel {
   engine::Vec3 shake;  // the eye's offset along the view's right, up and forward, in metres
   float pulse = 0.0f;  // 0 to 1: the edge flash that stands in for a vibration
-  const engine::GameObject* pressedButton = nullptr;
+  const engine::GameObject* pressedControl = nullptr;
 };
 
 class FramePainter {

@@ -24,11 +24,11 @@ class PointerRouter {
   // control hears its release, nothing is clicked.
   void cancel(engine::SceneManager& scenes);
   bool holding() const { return pressed_ != nullptr; }
-  // The object of the last button pressed, for the picture's press feedback: compared, never
-  // followed, as it may be gone. `presses()` grows with every press that reached a button.
-  const engine::GameObject* lastButton() const { return lastButton_; }
+  // The object of the last button or press pad pressed, for the picture's press feedback:
+  // compared, never followed, as it may be gone. `presses()` grows with every such press.
+  const engine::GameObject* lastControl() const { return lastControl_; }
   std::uint64_t presses() const { return presses_; }
-  bool holdingButton() const { return pressed_ != nullptr && pressedIsButton_; }
+  bool holdingControl() const { return pressed_ != nullptr && pressedIsControl_; }
 
  private:
   // The pressed control, while it is still in the scene it was pressed in: a load or a removal
@@ -37,9 +37,9 @@ class PointerRouter {
 
   engine::Widget* pressed_ = nullptr;
   std::uint64_t sceneSerial_ = 0;
-  const engine::GameObject* lastButton_ = nullptr;
+  const engine::GameObject* lastControl_ = nullptr;
   std::uint64_t presses_ = 0;
-  bool pressedIsButton_ = false;
+  bool pressedIsControl_ = false;
 };
 
 }  // namespace platform::sdl

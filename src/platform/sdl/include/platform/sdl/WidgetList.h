@@ -29,7 +29,7 @@ struct UiItem {
 };
 
 // A button that takes no taps is drawn greyed, with all under it; `pressed` (compared, never
-// followed) is the object of a button being pressed, drawn darker and a little smaller.
+// followed) is the object of a button or press pad being pressed, drawn darker and a little smaller.
 void collectWidgets(const engine::Scene& scene, std::vector<UiItem>& out,
                     const engine::GameObject* pressed = nullptr);
 
