@@ -27,7 +27,7 @@ struct Burst {
 };
 
 // clang-format off
-constexpr Burst kSlapHit{"SlapHit", {1.0f, 0.85f, 0.3f, 1.0f}, 6, 0.12f, 0.0f, 18, 0.035f};
+constexpr Burst kSlapHit{"SlapHit", {1.0f, 0.85f, 0.3f, 1.0f}, 6, 0.12f, 0.0f, 24, 0.05f};
 constexpr Burst kHealthUp{"HealthUpgrade", {0.3f, 1.0f, 0.4f, 1.0f}, 8, 0.5f, 1.5f, 12, 0.04f};
 constexpr Burst kPowerUp{"PowerUpgrade", {1.0f, 0.4f, 0.2f, 1.0f}, 8, 0.4f, 1.5f, 12, 0.04f};
 constexpr Burst kWin{"WinConfetti", {1.0f, 0.9f, 0.2f, 1.0f}, 12, 1.2f, 0.0f};

@@ -18,7 +18,7 @@ class SparkBurst : public engine::Behaviour {
   SLAPDUEL_BEHAVIOUR(SparkBurst)
  public:
   engine::ShapeRenderer* pieces = nullptr;  // set by the effect's build
-  float speed = 2.4f;                       // metres a second at the start
+  float speed = 3.0f;                       // metres a second at the start
   float lifetime = 0.45f;                   // seconds until the pieces are gone
   bool slapHit = false;                     // a slap's effect at a face, which the duel's impact looks for
   bool announced = false;                   // the impact has seen it
