@@ -127,6 +127,15 @@ platform::sdl::PictureFeel WindowGame::pictureFeel(double at) {
 
 bool WindowGame::frame(int steps) {
   const double start = now();
+  // A held picture stays on screen unpainted while the steps run on, and is no frame of the log:
+  // the frame that showed it lasts the longer there. The wait stands in for the swap's pacing.
+  if (feel_.holding(start)) {
+    for (int i = 0; i < steps; ++i) {
+      if (!step()) return false;
+    }
+    SDL_Delay(static_cast<Uint32>(FramePacer::kStep * 1000.0));
+    return true;
+  }
   if (fpsLog_) fpsLog_->beginFrame(start);
   physicsTimer_.take();
   for (int i = 0; i < steps; ++i) {
@@ -137,13 +146,6 @@ bool WindowGame::frame(int steps) {
   const double painting = now();
   parts.update = painting - start - parts.physics;
   const engine::Scene* scene = session_.engine().scene();
-  // A held picture stays on screen unpainted while the steps run on; the wait stands in for the
-  // swap's pacing.
-  if (feel_.holding(painting)) {
-    SDL_Delay(static_cast<Uint32>(FramePacer::kStep * 1000.0));
-    if (fpsLog_) fpsLog_->endFrame(scene ? std::string_view(scene->name()) : std::string_view(), parts);
-    return true;
-  }
   painter_.paint(scene, pictureFeel(painting));
   const double swapping = now();
   window_.swap();

@@ -86,21 +86,29 @@ void appendObject(const engine::GameObject& object, const Look& look, std::vecto
 }
 
 // Depth first under one canvas; a canvas further down starts its own group.
-void gather(const engine::GameObject& object, std::size_t group, Look look, const engine::GameObject* pressed,
-            std::vector<CanvasWidgets>& canvases) {
-  if (!object.activeSelf()) return;
+// A button's state passes to what is drawn under it.
+void lookOf(const engine::GameObject& object, const engine::GameObject* pressed, Look& look) {
   if (const auto* button = object.getComponent<engine::Button>(); button && button->enabled()) {
     if (!button->interactable) look.greyed = true;
     if (&object == pressed && button->interactable) look = {.pressed = true, .around = button->screenRect()};
-  } else if (const auto* pad = object.getComponent<engine::PointerEvents>(); pad && &object == pressed) {
-    look = {.pressed = true, .around = pad->screenRect()};
+  } else if (&object == pressed) {
+    if (const auto* pad = object.getComponent<engine::PointerEvents>())
+      look = {.pressed = true, .around = pad->screenRect()};
   }
+}
+
+void gather(const engine::GameObject& object, std::size_t group, Look look, const engine::GameObject* pressed,
+            std::vector<CanvasWidgets>& canvases) {
+  if (!object.activeSelf()) return;
   if (const auto* canvas = object.getComponent<engine::Canvas>()) {
     if (!canvas->enabled()) return;
     group = canvases.size();
     canvases.push_back({canvas->sortingOrder, {}});
   }
-  if (group != kNoCanvas) canvases[group].objects.push_back({&object, look});
+  if (group != kNoCanvas) {
+    lookOf(object, pressed, look);
+    canvases[group].objects.push_back({&object, look});
+  }
   for (const engine::Transform* child : object.transform().children())
     gather(child->gameObject(), group, look, pressed, canvases);
 }
