@@ -71,7 +71,8 @@ void addCashCounter(engine::Scene& scene, engine::GameObject& top, engine::Text&
 }
 
 void buildDamageNumbers(engine::Scene& scene, engine::GameObject& root, GamePlay_Script& match) {
-  engine::GameObject& group = createGroup(scene, root, "DamageNumbers", {0, 0, 1920, 1080});
+  engine::GameObject& group =
+      createGroup(scene, root, std::string(SlapImpact::kObjectName), {0, 0, 1920, 1080});
   auto& impact = group.addComponent<SlapImpact>();
   impact.match = &match;
   for (std::size_t i = 0; i < impact.numbers.size(); ++i) {

@@ -13,7 +13,6 @@
 #include "engine/Time.h"
 #include "engine/ui/Widget.h"
 #include "platform/Presentation.h"
-#include "scenes/SparkBurst.h"
 
 namespace scenes {
 namespace {
@@ -65,13 +64,14 @@ void SlapImpact::update() {
   watch(opponent_, player->CurrentHealth, accuracyColor(cursorX));
   watch(player_, opponent->CurrentHealth, kOpponentHit);
 
-  engine::Vec3 where;
-  while (sawNewHit(where)) {
+  for (std::size_t i = 0; i < appearedCount_; ++i) {
+    const engine::Vec3 where = appeared_[i];
     const engine::Vec3 playerFace = player->headIK->transform().position();
     const engine::Vec3 opponentFace = opponent->headIK->transform().position();
     const bool onPlayer = engine::length(where - playerFace) < engine::length(where - opponentFace);
     land(onPlayer ? player_ : opponent_, where);
   }
+  appearedCount_ = 0;
   const std::pair<Victim*, engine::GameObject*> victims[] = {{&opponent_, opponent->headIK},
                                                              {&player_, player->headIK}};
   for (auto [victim, head] : victims) {
@@ -96,15 +96,8 @@ void SlapImpact::watch(Victim& victim, float health, engine::Color color) {
   victim.known = true;
 }
 
-bool SlapImpact::sawNewHit(engine::Vec3& where) {
-  for (engine::GameObject* root : gameObject().scene().roots()) {
-    auto* burst = root->getComponent<SparkBurst>();
-    if (!burst || !burst->slapHit || burst->announced) continue;
-    burst->announced = true;
-    where = root->transform().position();
-    return true;
-  }
-  return false;
+void SlapImpact::effectAppeared(engine::Vec3 where) {
+  if (appearedCount_ < appeared_.size()) appeared_[appearedCount_++] = where;
 }
 
 void SlapImpact::land(Victim& victim, engine::Vec3 face) {

@@ -7,6 +7,7 @@
 // without it.
 
 #include <array>
+#include <string_view>
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
@@ -32,7 +33,12 @@ class SlapImpact : public engine::Behaviour {
   static constexpr float kNumberSeconds = 0.9f;
   static constexpr float kUnseenHitSeconds = 1.0f;  // a hit whose effect never came shows anyway
 
+  // Its object's name, by which a slap's effect finds it.
+  static constexpr std::string_view kObjectName = "DamageNumbers";
+
   void update() override;
+  // A slap's hit effect has appeared at `where` (SparkBurst tells it as it starts).
+  void effectAppeared(engine::Vec3 where);
 
   static void describe(engine::TypeBuilder<SlapImpact>& type);
 
@@ -59,11 +65,12 @@ class SlapImpact : public engine::Behaviour {
 
   void watch(Victim& victim, float health, engine::Color color);
   void land(Victim& victim, engine::Vec3 face);
-  bool sawNewHit(engine::Vec3& where);
   void animateNumbers(float dt);
 
   Victim opponent_, player_;
   std::array<Floating, 3> floating_{};
+  std::array<engine::Vec3, 4> appeared_{};  // effects since the last frame step; more are dropped
+  std::size_t appearedCount_ = 0;
 };
 
 }  // namespace scenes

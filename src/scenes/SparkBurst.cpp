@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/ShapeRenderer.h"
 #include "engine/Time.h"
+#include "scenes/SlapImpact.h"
 
 namespace scenes {
 
@@ -19,6 +21,10 @@ void SparkBurst::start() {
   for (const engine::Shape& shape : pieces->shapes) {
     directions_.push_back(shape.offset);
     sizes_.push_back(shape.size);
+  }
+  if (!slapHit) return;
+  if (engine::GameObject* numbers = gameObject().scene().find(SlapImpact::kObjectName)) {
+    if (auto* impact = numbers->getComponent<SlapImpact>()) impact->effectAppeared(transform().position());
   }
 }
 

@@ -20,8 +20,8 @@ class SparkBurst : public engine::Behaviour {
   engine::ShapeRenderer* pieces = nullptr;  // set by the effect's build
   float speed = 3.0f;                       // metres a second at the start
   float lifetime = 0.45f;                   // seconds until the pieces are gone
-  bool slapHit = false;                     // a slap's effect at a face, which the duel's impact looks for
-  bool announced = false;                   // the impact has seen it
+  bool slapHit = false;    // a slap's effect at a face: the duel's SlapImpact hears of it as it starts
+  bool announced = false;  // the impact has seen it
 
   void start() override;
   void update() override;
