@@ -33,7 +33,7 @@ void HealthBarTrail::update() {
     trailed_ = std::max(trailed_, now);
   } else {
     eased_ = now + (eased_ - now) * std::exp(-kEaseRate * dt);
-    if (eased_ - now < 0.002f) eased_ = now;
+    if (eased_ - now < 0.01f) eased_ = now;  // the last few pixels would crawl
   }
   if (trailed_ > eased_) {
     waited_ += dt;

@@ -20,7 +20,7 @@ class HealthBarTrail : public engine::Behaviour {
   engine::Image* easing = nullptr;  // children of the bar, drawn over its fill
   engine::Image* trail = nullptr;
 
-  static constexpr float kEaseRate = 9.0f;    // of the gap closed per second, exponentially
+  static constexpr float kEaseRate = 12.0f;   // of the gap closed per second, exponentially
   static constexpr float kTrailWait = 0.45f;  // seconds the damage shows still
   static constexpr float kTrailSpeed = 0.6f;  // of the bar per second once it moves
 
