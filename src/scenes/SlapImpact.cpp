@@ -31,15 +31,18 @@ float risen(float t) { return 1.0f - (1.0f - t) * (1.0f - t); }
 
 }  // namespace
 
-engine::Vec3 SlapImpact::onCanvas(engine::Vec3 world) {
+engine::Vec3 SlapImpact::onCanvas(engine::Vec3 world, const engine::Transform* camera) {
   // The window's default view (platform/sdl/Camera.cpp): behind and right of the player.
   constexpr engine::Vec3 kEye{1.7f, 2.1f, -2.7f};
   constexpr engine::Vec3 kTarget{0.0f, 1.0f, 0.2f};
   constexpr float kFovY = 55.0f;
-  const engine::Vec3 f = engine::normalized(kTarget - kEye);
-  const engine::Vec3 s = engine::normalized(engine::cross(engine::Vec3::up(), f));
+  const engine::Vec3 eye = camera ? camera->position() : kEye;
+  const engine::Vec3 f =
+      camera ? camera->rotation() * engine::Vec3::forward() : engine::normalized(kTarget - kEye);
+  const engine::Vec3 up = camera ? camera->rotation() * engine::Vec3::up() : engine::Vec3::up();
+  const engine::Vec3 s = engine::normalized(engine::cross(up, f));
   const engine::Vec3 u = engine::cross(f, s);
-  const engine::Vec3 d = world - kEye;
+  const engine::Vec3 d = world - eye;
   const float depth = engine::dot(d, f);
   if (depth < 0.05f) return {};
   const float perPixel =
@@ -119,7 +122,9 @@ void SlapImpact::land(Victim& victim, engine::Vec3 face) {
     }
     if (floating_[i].age > floating_[slot].age) slot = i;
   }
-  floating_[slot] = {0.0f, onCanvas(face) + engine::Vec3{0.0f, kAboveFace, 0.0f}};
+  const engine::GameObject* camera = gameObject().scene().find("Main Camera");
+  const engine::Vec3 at = onCanvas(face, camera ? &camera->transform() : nullptr);
+  floating_[slot] = {0.0f, at + engine::Vec3{0.0f, kAboveFace, 0.0f}};
   engine::Text& number = *numbers[slot];
   number.text.assign(1, '-');
   number.text += engine::toText(std::round(damage));

@@ -16,6 +16,7 @@
 namespace engine {
 class GameObject;
 class Text;
+class Transform;
 }  // namespace engine
 
 class GamePlay_Script;
@@ -42,9 +43,10 @@ class SlapImpact : public engine::Behaviour {
 
   static void describe(engine::TypeBuilder<SlapImpact>& type);
 
-  // Where a world point shows on the duel's reference canvas, relative to its centre, y up: the
-  // window's view of the duel, which has no camera of its own.
-  static engine::Vec3 onCanvas(engine::Vec3 world);
+  // Where a world point shows on the duel's reference canvas, relative to its centre, y up, as the
+  // window shows it: from `camera` (a "Main Camera" looking along its +z) or, without one, from
+  // the window's default view of the duel.
+  static engine::Vec3 onCanvas(engine::Vec3 world, const engine::Transform* camera = nullptr);
   // The colour of a damage number for the accuracy cursor's local x.
   static engine::Color accuracyColor(float cursorX);
 

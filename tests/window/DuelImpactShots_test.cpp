@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "platform/sdl/Camera.h"
 #include "scenes/SlapImpact.h"
 #include "support/RunBinary.h"
