@@ -7,6 +7,7 @@
 #include <random>
 
 #include "engine/Scene.h"
+#include "platform/Presentation.h"
 #include "platform/physics/BulletWorld.h"
 #include "scenes/PresentationSettings.h"
 #include "scenes/SceneList.h"
@@ -115,8 +116,29 @@ void WindowGame::playToScreenshot() {
   platform::sdl::writePng(*options_.screenshot, window_.readBackBuffer());
 }
 
+platform::sdl::PictureFeel WindowGame::pictureFeel(double at) {
+  const platform::sdl::PointerRouter& pointer = input_.pointer();
+  if (pointer.presses() != buttonPresses_) {
+    buttonPresses_ = pointer.presses();
+    feel_.pressed(pointer.lastControl(), at);
+  }
+  const platform::sdl::PictureFeel feel = feel_.feel(at, pointer.holdingControl());
+  // Taken after this picture's feel, so the hit's own frame is painted before the hold begins.
+  feel_.take(platform::screenFeel().take(), at);
+  return feel;
+}
+
 bool WindowGame::frame(int steps) {
   const double start = now();
+  // A held picture stays on screen unpainted while the steps run on, and is no frame of the log:
+  // the frame that showed it lasts the longer there. The wait stands in for the swap's pacing.
+  if (feel_.holding(start)) {
+    for (int i = 0; i < steps; ++i) {
+      if (!step()) return false;
+    }
+    SDL_Delay(static_cast<Uint32>(FramePacer::kStep * 1000.0));
+    return true;
+  }
   if (fpsLog_) fpsLog_->beginFrame(start);
   frameTimes_.beginFrame(start);
   physicsTimer_.take();
@@ -129,7 +151,7 @@ bool WindowGame::frame(int steps) {
   parts.update = painting - start - parts.physics;
   const engine::Scene* scene = session_.engine().scene();
   painter_.setTextScale(scenes::presentation().textScale());
-  painter_.paint(scene, frameTimes_.items());
+  painter_.paint(scene, pictureFeel(painting), frameTimes_.items());
   const double swapping = now();
   window_.swap();
   parts.draw = swapping - painting;

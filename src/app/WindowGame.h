@@ -14,6 +14,7 @@
 #include "app/FrameTimeOverlay.h"
 #include "app/GameSession.h"
 #include "app/PhysicsTimer.h"
+#include "app/ScreenFeelTimer.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/sdl/AdOverlay.h"
 #include "platform/sdl/FramePainter.h"
@@ -55,6 +56,8 @@ class WindowGame {
   // One drawn frame: `steps` game steps, then a picture of where they left the game. False once
   // the autoplayer is done.
   bool frame(int steps);
+  // The additions of the window's own timing to the picture painted at `at`.
+  platform::sdl::PictureFeel pictureFeel(double at);
 
   static double now();
 
@@ -72,6 +75,8 @@ class WindowGame {
   std::optional<AutoPlayer> autoplayer_;
   std::optional<FpsLog> fpsLog_;
   FrameTimeOverlay frameTimes_;
+  ScreenFeelTimer feel_;
+  std::uint64_t buttonPresses_ = 0;
   bool inBackground_ = false;
 };
 

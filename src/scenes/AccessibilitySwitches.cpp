@@ -44,6 +44,7 @@ void AccessibilitySwitches::Switch_On_Off(const std::string& key) {
     if (s.key != key) continue;
     bool& setting = scenes::presentation().*s.field;
     setting = !setting;
+    scenes::presentationChanged();
     platform::PrefsStore::active().setInt(s.key, setting ? 1 : 0);
     paint(*button(s.key), setting);
     return;

@@ -10,6 +10,8 @@
 #include "engine/ui/Bindings.h"
 #include "engine/ui/Widget.h"
 #include "outcome/GameOverScript.h"
+#include "platform/Presentation.h"
+#include "scenes/CountingText.h"
 #include "scenes/WidgetKit.h"
 
 namespace scenes {
@@ -31,6 +33,7 @@ class GameOverDialogShown : public engine::Behaviour {
 };
 
 constexpr Place kPanel{0, 0, 1000, 640};
+constexpr engine::Color kPanelColor{0.12f, 0.14f, 0.22f, 0.97f};
 constexpr float kButtonRowY = -220;
 constexpr float kButtonWidth = 280;
 
@@ -53,8 +56,7 @@ engine::GameObject& buildDialog(engine::Scene& scene, engine::GameObject& canvas
   engine::GameObject& dialog = createGroup(scene, canvas, name, {0, 0, 1920, 1080});
   auto& shade = createImage(scene, dialog, "Shade", {0, 0, 1920, 1080}, {0.0f, 0.0f, 0.0f, 0.6f});
   shade.raycastTarget = true;
-  engine::GameObject& panel =
-      createImage(scene, dialog, "Panel", kPanel, {0.12f, 0.14f, 0.22f, 0.97f}).gameObject();
+  engine::GameObject& panel = createImage(scene, dialog, "Panel", kPanel, kPanelColor).gameObject();
   if (title) createTitle(scene, panel, title);
   const float spacing = kButtonWidth + 40;
   float x = -spacing * (static_cast<float>(buttons.size()) - 1) / 2;
@@ -82,6 +84,14 @@ RewardTexts buildRewardLines(engine::Scene& scene, engine::GameObject& dialog) {
   auto& reward = createText(scene, panel, "Reward", {180, 70, 360, 70}, "0", 56);
   createText(scene, panel, "TotalLabel", {-180, -40, 360, 70}, "TOTAL CASH", 48);
   auto& total = createText(scene, panel, "Total", {180, -40, 360, 70}, "0", 56);
+  if (platform::presentationSettings().effects) {
+    // The booked reward counts into the total as the dialog shows, over the game's own text.
+    auto& cover = createImage(scene, panel, "CountedTotal", {180, -40, 360, 70}, kPanelColor);
+    auto& counter = cover.gameObject().addComponent<CountingText>();
+    counter.source = &total;
+    counter.countedIn = &reward;
+    counter.shown = &createText(scene, cover.gameObject(), "Shown", {0, 0, 360, 70}, "0", 56);
+  }
   return {&reward, &total};
 }
 

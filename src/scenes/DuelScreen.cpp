@@ -8,7 +8,11 @@
 #include "engine/ClipPlayer.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Widget.h"
+#include "platform/Presentation.h"
+#include "scenes/CountingText.h"
+#include "scenes/HealthBarTrail.h"
 #include "scenes/PresentationSettings.h"
+#include "scenes/SlapImpact.h"
 #include "scenes/TapToAim.h"
 #include "scenes/WidgetKit.h"
 
@@ -18,6 +22,9 @@ namespace {
 constexpr engine::Color kPlayerGreen{0.2f, 0.85f, 0.3f, 1.0f};
 constexpr engine::Color kOpponentRed{0.9f, 0.2f, 0.2f, 1.0f};
 constexpr engine::Color kPanel{0.1f, 0.1f, 0.15f, 0.8f};
+constexpr engine::Color kDamageTrail{1.0f, 0.93f, 0.75f, 0.95f};
+constexpr engine::Color kCashCover{0.1f, 0.1f, 0.15f, 1.0f};
+constexpr engine::Color kCoin{1.0f, 0.8f, 0.1f, 1.0f};
 
 // The accuracy bar's bands, in the cursor's local x: the sweep runs from -220 to 200, past both
 // Poor limits, so every band can be hit.
@@ -62,6 +69,37 @@ constexpr std::array kPowerMessages = {
     Message{"MehUI", "MEH", {0.95f, 0.9f, 0.4f, 1.0f}},
 };
 
+// Under the bar's label, so the number stays readable over the segments.
+void addHealthTrail(engine::Scene& scene, engine::Slider& bar) {
+  auto& trail = bar.gameObject().addComponent<HealthBarTrail>();
+  trail.bar = &bar;
+  trail.trail = &createImage(scene, bar.gameObject(), "DamageTrail", {0, 0, 0, 48}, kDamageTrail);
+  trail.easing = &createImage(scene, bar.gameObject(), "Draining", {0, 0, 0, 48}, bar.fillColor);
+}
+
+// Over the panel the game writes the cash into: the same number, counted to each new value.
+void addCashCounter(engine::Scene& scene, engine::GameObject& top, engine::Text& cash) {
+  engine::GameObject& cover =
+      createImage(scene, top, "CashCounter", {0, 480, 320, 80}, kCashCover).gameObject();
+  createImage(scene, cover, "CoinIcon", {-110, 0, 60, 60}, kCoin, "coin");
+  auto& counter = cover.addComponent<CountingText>();
+  counter.source = &cash;
+  counter.shown = &createText(scene, cover, "CountedCash", {30, 0, 220, 70}, cash.text, cash.fontSize);
+}
+
+void buildDamageNumbers(engine::Scene& scene, engine::GameObject& root, GamePlay_Script& match) {
+  engine::GameObject& group =
+      createGroup(scene, root, std::string(SlapImpact::kObjectName), {0, 0, 1920, 1080});
+  auto& impact = group.addComponent<SlapImpact>();
+  impact.match = &match;
+  for (std::size_t i = 0; i < impact.numbers.size(); ++i) {
+    engine::Text& number =
+        createText(scene, group, "DamageNumber" + std::to_string(i + 1), {0, 0, 400, 120}, "", 96);
+    number.gameObject().setActive(false);
+    impact.numbers[i] = &number;
+  }
+}
+
 struct HealthBar {
   engine::Slider* bar;
   engine::Text* text;
@@ -76,6 +114,7 @@ HealthBar buildHealthBar(engine::Scene& scene, engine::GameObject& top, const ch
       createImage(scene, top, name + "Icon", {side * 860, 450, 160, 160}, engine::Color::white())
           .gameObject();
   engine::Slider& bar = createBar(scene, top, name + "HealthUI", {side * 560, 480, 420, 48}, color, 100);
+  if (platform::presentationSettings().effects) addHealthTrail(scene, bar);
   engine::Text& text = createText(scene, bar.gameObject(), name + "HealthText", {0, 0, 200, 48}, "100", 40);
   addClips(text.gameObject(), {"ui_pop.json"});
   return {&bar, &text, &icon};
@@ -93,8 +132,9 @@ void buildTopBar(engine::Scene& scene, engine::GameObject& root, GamePlay_Script
   screen.opponentIcon = opponent.icon;
 
   createImage(scene, top, "CashPanel", {0, 480, 320, 80}, kPanel);
-  createImage(scene, top, "CoinIcon", {-110, 480, 60, 60}, {1.0f, 0.8f, 0.1f, 1.0f}, "coin");
+  createImage(scene, top, "CoinIcon", {-110, 480, 60, 60}, kCoin, "coin");
   screen.cash = &createText(scene, top, "CashText", {30, 480, 220, 70}, "0", 52);
+  if (platform::presentationSettings().effects) addCashCounter(scene, top, *screen.cash);
 
   screen.pauseButton =
       &createButton(scene, top, "PauseButton", {870, 300, 110, 110}, "II", match, "PauseButton_OnClick");
@@ -223,6 +263,7 @@ DuelScreen buildDuelScreen(engine::Scene& scene, engine::GameObject& canvas, Gam
   buildControls(scene, bottom, match, screen);
   buildUpgrades(scene, bottom, match, screen);
   buildPowerMessages(scene, *screen.root, screen);
+  if (platform::presentationSettings().effects) buildDamageNumbers(scene, *screen.root, match);
   // Forwards brings TopBar and BottomBar in from off screen; the scene starts with them in.
   screen.controlsInOut = &addClips(*screen.root, {"ui_gameplay.json"});
   return screen;

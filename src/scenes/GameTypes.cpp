@@ -22,8 +22,12 @@
 #include "outcome/GameOverScript.h"
 #include "scenes/AccessibilitySwitches.h"
 #include "scenes/CarShowroom.h"
+#include "scenes/CountingText.h"
 #include "scenes/DialogSwitch.h"
 #include "scenes/FighterFace.h"
+#include "scenes/HealthBarTrail.h"
+#include "scenes/SlapImpact.h"
+#include "scenes/SparkBurst.h"
 #include "scenes/TapToAim.h"
 #include "stage/CarDriver.h"
 #include "stage/Countdown.h"
@@ -63,6 +67,10 @@ void registerGameTypes() {
   types.add<CarSpecification>();
   types.add<CarSelectionScript>();
   types.add<CarShowroom>();
+  types.add<scenes::SparkBurst>();
+  types.add<scenes::HealthBarTrail>();
+  types.add<scenes::SlapImpact>();
+  types.add<scenes::CountingText>();
   types.add<DialogSwitch>();
   types.add<MainMenuScript>();
   types.add<LevelSelectionScript>();

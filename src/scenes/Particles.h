@@ -1,6 +1,7 @@
 #pragma once
 // The effect templates of the duel. There is no particle system: an effect is a small burst of
-// lit sparks around its root, which is enough for the window to flash something where it lands.
+// lit sparks around its root, so the window flashes where it lands, and, for the hits and the
+// upgrades, a spray of pieces that fly out and shrink away (SparkBurst).
 
 #include "engine/Prefab.h"
 

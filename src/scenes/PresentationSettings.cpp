@@ -1,6 +1,7 @@
 #include "scenes/PresentationSettings.h"
 
 #include "platform/PrefsStore.h"
+#include "platform/Presentation.h"
 #include "platform/Services.h"
 
 namespace scenes {
@@ -29,6 +30,10 @@ PresentationSettings& presentation() {
 void reloadPresentation() {
   const platform::PrefsStore* store = platform::services().store;
   presentation() = store ? loadPresentationSettings(*store) : PresentationSettings{};
+  presentationChanged();
 }
+
+// The window takes its motion from the services' side, which cannot see the scenes.
+void presentationChanged() { platform::presentationSettings().reducedMotion = presentation().reducedMotion; }
 
 }  // namespace scenes

@@ -46,5 +46,7 @@ PresentationSettings loadPresentationSettings(const platform::PrefsStore& store)
 // settings dialog's switches. Off everywhere while no store is installed.
 PresentationSettings& presentation();
 void reloadPresentation();
+// After a change of presentation(): the window's effects hear of the motion switch.
+void presentationChanged();
 
 }  // namespace scenes

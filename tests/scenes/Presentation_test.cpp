@@ -15,6 +15,7 @@
 #include "engine/Scene.h"
 #include "engine/ui/Widget.h"
 #include "menus/MainMenuScript.h"
+#include "platform/Presentation.h"
 #include "platform/TempStore.h"
 #include "scenes/AccessibilitySwitches.h"
 #include "scenes/GameTypes.h"
@@ -195,6 +196,8 @@ TEST_F(Presentation, EachSwitchFlipsItsOwnKeyAndTheNextSceneReadsIt) {
     PresentationSettings expected;
     expected.*c.field = true;
     EXPECT_EQ(scenes::presentation(), expected);
+    // The window's shake and hit-stop hear of the motion switch at once.
+    EXPECT_EQ(platform::presentationSettings().reducedMotion, expected.reducedMotion);
 
     // Durable, and read back by the scene built next, whatever it is.
     ASSERT_TRUE(session_->store().save());
@@ -212,6 +215,7 @@ TEST_F(Presentation, EachSwitchFlipsItsOwnKeyAndTheNextSceneReadsIt) {
     EXPECT_EQ(comfortWrites(trace), std::vector<std::string>{std::string(c.key) + "=0"});
     EXPECT_FALSE(white(again.*c.button));
     EXPECT_EQ(scenes::presentation(), PresentationSettings{});
+    EXPECT_FALSE(platform::presentationSettings().reducedMotion);
   }
 }
 

@@ -292,3 +292,51 @@ TEST(AdOverlay, AnOpenViewCoversTheGameAndClosesOnlyOnItsCloseBox) {
 }
 
 }  // namespace
+
+namespace {
+
+// A button that takes no taps greys its image and label; the pressed one darkens both and shrinks
+// its image about its own centre; any other button is drawn as it is.
+TEST_F(DrawListTest, AButtonLooksItsStateGreyedWhenItTakesNoTapsDarkerAndSmallerWhilePressed) {
+  constexpr Color kBlue{0.15f, 0.45f, 0.85f, 1.0f};
+  GameObject& root = canvas(0);
+  const auto button = [&](float x) -> engine::Button& {
+    engine::Image& face = image(root, kBlue, 200.0f);
+    face.height = 100.0f;
+    face.transform().setLocalPosition({x, 0, 0});
+    auto& b = face.gameObject().addComponent<engine::Button>();
+    b.width = 200.0f;
+    b.height = 100.0f;
+    auto& label = scene.createObject("Label", &face.gameObject()).addComponent<engine::Text>();
+    label.text = "GO";
+    return b;
+  };
+  button(-400);  // plain
+  engine::Button& locked = button(0);
+  engine::Button& pressed = button(400);
+  locked.interactable = false;
+  std::vector<UiItem> out;
+  platform::sdl::collectWidgets(scene, out, &pressed.gameObject());
+  ASSERT_EQ(out.size(), 6u);
+  const UiItem &plainFace = out[0], &plainLabel = out[1], &lockedFace = out[2], &lockedLabel = out[3],
+               &pressedFace = out[4], &pressedLabel = out[5];
+  EXPECT_EQ(plainFace.color.b, kBlue.b);
+  EXPECT_EQ(plainLabel.color.r, 1.0f);
+  for (const UiItem* greyed : {&lockedFace, &lockedLabel}) {
+    EXPECT_EQ(greyed->color.r, greyed->color.g);
+    EXPECT_EQ(greyed->color.g, greyed->color.b);
+    EXPECT_LT(greyed->color.a, 1.0f);
+  }
+  EXPECT_LT(pressedFace.color.b, kBlue.b);
+  EXPECT_LT(pressedLabel.color.r, 1.0f);
+  EXPECT_LT(pressedFace.rect.width, plainFace.rect.width);
+  const auto centreX = [](const engine::Rect& r) { return r.x + r.width / 2; };
+  EXPECT_NEAR(centreX(pressedFace.rect), centreX(pressed.screenRect()), 0.01f);
+  // A locked button pressed stays greyed and answers nothing.
+  std::vector<UiItem> again;
+  platform::sdl::collectWidgets(scene, again, &locked.gameObject());
+  EXPECT_EQ(again[2].rect.width, lockedFace.rect.width);
+  EXPECT_EQ(again[2].color.r, lockedFace.color.r);
+}
+
+}  // namespace

@@ -30,22 +30,35 @@ void scaleTexts(std::vector<UiItem>& items, float scale) {
   }
 }
 
+// Four bands round the edge of the reference canvas, fading as the pulse does.
+void appendPulse(float pulse, std::vector<UiItem>& out) {
+  if (pulse <= 0.0f) return;
+  constexpr float kW = engine::Canvas::kReferenceWidth, kH = engine::Canvas::kReferenceHeight;
+  constexpr float kBand = 26.0f;
+  const engine::Color tint{1.0f, 0.95f, 0.85f, 0.55f * pulse};
+  for (const engine::Rect& r : {engine::Rect{0, 0, kW, kBand}, engine::Rect{0, kH - kBand, kW, kBand},
+                                engine::Rect{0, kBand, kBand, kH - 2 * kBand},
+                                engine::Rect{kW - kBand, kBand, kBand, kH - 2 * kBand}})
+    out.push_back({.rect = r, .color = tint});
+}
+
 }  // namespace
 
 FramePainter::FramePainter(Window& window, const AdOverlay* overlay)
     : window_(window), overlay_(overlay), widgets_(text_) {}
 
-void FramePainter::paint(const engine::Scene* scene, std::span<const UiItem> onTop) {
+void FramePainter::paint(const engine::Scene* scene, const PictureFeel& feel, std::span<const UiItem> onTop) {
   int width = 0, height = 0;
   window_.drawableSize(width, height);
   const Viewport viewport = letterbox(width, height);
   clear(viewport, height, scene ? scene->sky : engine::Scene::kDusk);
   items_.clear();
   if (scene) {
-    shapes_.draw(*scene, viewport, height);
-    collectWidgets(*scene, items_);
+    shapes_.draw(*scene, viewport, height, feel.shake);
+    collectWidgets(*scene, items_, feel.pressedControl);
     if (textScale_ != 1.0f) scaleTexts(items_, textScale_);
   }
+  appendPulse(feel.pulse, items_);
   if (overlay_) overlay_->append(items_);
   items_.insert(items_.end(), onTop.begin(), onTop.end());
   widgets_.draw(items_, viewport, height);

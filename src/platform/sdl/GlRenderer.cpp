@@ -236,12 +236,15 @@ void GlRenderer::setLights() {
   glUniform2fv(lightStrength_, count, strengths);
 }
 
-void GlRenderer::draw(const engine::Scene& scene, const Viewport& viewport, int drawableHeight) {
+void GlRenderer::draw(const engine::Scene& scene, const Viewport& viewport, int drawableHeight,
+                      engine::Vec3 nudge) {
   solids_.clear();
   collectSolids(scene, solids_);
   if (solids_.empty()) return;
 
-  const CameraView camera = sceneCamera(scene);
+  CameraView camera = sceneCamera(scene);
+  const engine::Vec3 right = engine::normalized(engine::cross(camera.forward, camera.up));
+  camera.eye = camera.eye + right * nudge.x + camera.up * nudge.y + camera.forward * nudge.z;
   collectLights(scene, camera.eye, camera.forward, kMaxLights, lights_);
   const float aspect = static_cast<float>(viewport.width) / static_cast<float>(viewport.height);
   const Mat4 view = camera.view();

@@ -47,6 +47,11 @@ void PointerRouter::press(engine::SceneManager& scenes, float x, float y) {
   sceneSerial_ = scenes.sceneSerial();
   if (auto* pointer = dynamic_cast<engine::PointerEvents*>(hit)) pointer->press();
   if (auto* slider = dynamic_cast<engine::Slider*>(hit)) follow(*slider, x);
+  pressedIsControl_ = dynamic_cast<engine::Button*>(hit) || dynamic_cast<engine::PointerEvents*>(hit);
+  if (pressedIsControl_) {
+    lastControl_ = &hit->gameObject();
+    ++presses_;
+  }
 }
 
 void PointerRouter::move(engine::SceneManager& scenes, float x, float /*y*/) {

@@ -6,8 +6,11 @@
 
 #include "engine/Debug.h"
 #include "platform/Links.h"
+#include "platform/Presentation.h"
 
 namespace platform::sdl {
+
+void SdlDevice::vibrate() { screenFeel().pulse(); }
 
 void SdlDevice::openUrl(std::string_view url) {
   // SDL hands the link to the system's opener as its one argument, with no shell between; a link

@@ -15,14 +15,56 @@ constexpr Color kPlainButton{0.15f, 0.45f, 0.85f, 1.0f};
 
 constexpr std::size_t kNoCanvas = static_cast<std::size_t>(-1);
 
+// How a button's look reaches everything drawn under it (its image, its label): a button that
+// takes no taps is greyed, one being pressed darkens and shrinks a little about its centre.
+struct Look {
+  bool greyed = false;
+  bool pressed = false;
+  engine::Rect around;  // the pressed button's rectangle
+};
+
+struct Placed {
+  const engine::GameObject* object;
+  Look look;
+};
+
 struct CanvasWidgets {
   int sortingOrder;
-  std::vector<const engine::GameObject*> objects;
+  std::vector<Placed> objects;
 };
+
+constexpr float kPressedShade = 0.72f;
+constexpr float kPressedScale = 0.94f;
+constexpr float kGreyedAlpha = 0.85f;
+
+Color greyed(Color c) {
+  const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+  const float flat = 0.35f + 0.3f * grey;
+  return {flat, flat, flat, std::min(c.a, kGreyedAlpha)};
+}
+
+engine::Rect shrunk(engine::Rect r, const engine::Rect& around) {
+  const float cx = around.x + around.width / 2.0f, cy = around.y + around.height / 2.0f;
+  return {cx + (r.x - cx) * kPressedScale, cy + (r.y - cy) * kPressedScale, r.width * kPressedScale,
+          r.height * kPressedScale};
+}
+
+void applyLook(const Look& look, std::size_t from, std::vector<UiItem>& out) {
+  if (!look.greyed && !look.pressed) return;
+  for (std::size_t i = from; i < out.size(); ++i) {
+    UiItem& item = out[i];
+    if (look.greyed) item.color = greyed(item.color);
+    if (!look.pressed) continue;
+    item.color = {item.color.r * kPressedShade, item.color.g * kPressedShade, item.color.b * kPressedShade,
+                  item.color.a};
+    if (item.kind == UiItem::Kind::Fill) item.rect = shrunk(item.rect, look.around);
+  }
+}
 
 float zRotation(const engine::Widget& widget) { return widget.transform().rotation().eulerAngles().z; }
 
-void appendObject(const engine::GameObject& object, std::vector<UiItem>& out) {
+void appendObject(const engine::GameObject& object, const Look& look, std::vector<UiItem>& out) {
+  const std::size_t from = out.size();
   const auto* image = object.getComponent<engine::Image>();
   if (image && image->enabled()) appendImage(*image, out);
   const auto* button = object.getComponent<engine::Button>();
@@ -40,19 +82,35 @@ void appendObject(const engine::GameObject& object, std::vector<UiItem>& out) {
                    .fontSize = text->fontSize,
                    .align = text->align});
   }
+  applyLook(look, from, out);
 }
 
 // Depth first under one canvas; a canvas further down starts its own group.
-void gather(const engine::GameObject& object, std::size_t group, std::vector<CanvasWidgets>& canvases) {
+// A button's state passes to what is drawn under it.
+void lookOf(const engine::GameObject& object, const engine::GameObject* pressed, Look& look) {
+  if (const auto* button = object.getComponent<engine::Button>(); button && button->enabled()) {
+    if (!button->interactable) look.greyed = true;
+    if (&object == pressed && button->interactable) look = {.pressed = true, .around = button->screenRect()};
+  } else if (&object == pressed) {
+    if (const auto* pad = object.getComponent<engine::PointerEvents>())
+      look = {.pressed = true, .around = pad->screenRect()};
+  }
+}
+
+void gather(const engine::GameObject& object, std::size_t group, Look look, const engine::GameObject* pressed,
+            std::vector<CanvasWidgets>& canvases) {
   if (!object.activeSelf()) return;
   if (const auto* canvas = object.getComponent<engine::Canvas>()) {
     if (!canvas->enabled()) return;
     group = canvases.size();
     canvases.push_back({canvas->sortingOrder, {}});
   }
-  if (group != kNoCanvas) canvases[group].objects.push_back(&object);
+  if (group != kNoCanvas) {
+    lookOf(object, pressed, look);
+    canvases[group].objects.push_back({&object, look});
+  }
   for (const engine::Transform* child : object.transform().children())
-    gather(child->gameObject(), group, canvases);
+    gather(child->gameObject(), group, look, pressed, canvases);
 }
 
 }  // namespace
@@ -77,14 +135,14 @@ void appendSlider(const engine::Slider& slider, std::vector<UiItem>& out) {
   out.push_back({.rect = fill, .color = slider.fillColor});
 }
 
-void collectWidgets(const engine::Scene& scene, std::vector<UiItem>& out) {
+void collectWidgets(const engine::Scene& scene, std::vector<UiItem>& out, const engine::GameObject* pressed) {
   std::vector<CanvasWidgets> canvases;
-  for (const engine::GameObject* root : scene.roots()) gather(*root, kNoCanvas, canvases);
+  for (const engine::GameObject* root : scene.roots()) gather(*root, kNoCanvas, {}, pressed, canvases);
   std::stable_sort(canvases.begin(), canvases.end(), [](const CanvasWidgets& a, const CanvasWidgets& b) {
     return a.sortingOrder < b.sortingOrder;
   });
   for (const CanvasWidgets& canvas : canvases) {
-    for (const engine::GameObject* object : canvas.objects) appendObject(*object, out);
+    for (const Placed& placed : canvas.objects) appendObject(*placed.object, placed.look, out);
   }
 }
 

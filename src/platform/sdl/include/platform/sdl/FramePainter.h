@@ -11,20 +11,29 @@
 #include "platform/sdl/WidgetRenderer.h"
 
 namespace engine {
+class GameObject;
 class Scene;
-}
+}  // namespace engine
 
 namespace platform::sdl {
 
 class AdOverlay;
 class Window;
 
+// What the window's own timing adds to a picture (app/ScreenFeelTimer): all zero draws the scene as
+// it is.
+struct PictureFeel {
+  engine::Vec3 shake;  // the eye's offset along the view's right, up and forward, in metres
+  float pulse = 0.0f;  // 0 to 1: the edge flash that stands in for a vibration
+  const engine::GameObject* pressedControl = nullptr;
+};
+
 class FramePainter {
  public:
   // `overlay` may be null. Throws the GL and TEXT set-up errors of its parts.
   FramePainter(Window& window, const AdOverlay* overlay);
 
-  void paint(const engine::Scene* scene, std::span<const UiItem> onTop = {});
+  void paint(const engine::Scene* scene, const PictureFeel& feel = {}, std::span<const UiItem> onTop = {});
   // The scene's texts grow up to this many times their size where their boxes have room (the
   // player's larger text); the advert and the caller's items keep theirs.
   void setTextScale(float scale) { textScale_ = scale; }

@@ -37,7 +37,9 @@ class GlRenderer {
   GlRenderer& operator=(const GlRenderer&) = delete;
 
   // Draws into `viewport` of a drawable `drawableHeight` pixels high (GL counts rows from below).
-  void draw(const engine::Scene& scene, const Viewport& viewport, int drawableHeight);
+  // `nudge` moves the eye along the view's right, up and forward (a camera shake).
+  void draw(const engine::Scene& scene, const Viewport& viewport, int drawableHeight,
+            engine::Vec3 nudge = {});
 
  private:
   // One placement of a mesh as the vertex shader reads it, and how far it is from the camera.

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 namespace engine {
+class GameObject;
 class SceneManager;
 class Widget;
 }  // namespace engine
@@ -23,6 +24,11 @@ class PointerRouter {
   // control hears its release, nothing is clicked.
   void cancel(engine::SceneManager& scenes);
   bool holding() const { return pressed_ != nullptr; }
+  // The object of the last button or press pad pressed, for the picture's press feedback:
+  // compared, never followed, as it may be gone. `presses()` grows with every such press.
+  const engine::GameObject* lastControl() const { return lastControl_; }
+  std::uint64_t presses() const { return presses_; }
+  bool holdingControl() const { return pressed_ != nullptr && pressedIsControl_; }
 
  private:
   // The pressed control, while it is still in the scene it was pressed in: a load or a removal
@@ -31,6 +37,9 @@ class PointerRouter {
 
   engine::Widget* pressed_ = nullptr;
   std::uint64_t sceneSerial_ = 0;
+  const engine::GameObject* lastControl_ = nullptr;
+  std::uint64_t presses_ = 0;
+  bool pressedIsControl_ = false;
 };
 
 }  // namespace platform::sdl

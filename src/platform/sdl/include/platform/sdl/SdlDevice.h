@@ -1,6 +1,6 @@
 #pragma once
 // Device services in a window: links open in the desktop's browser (or the phone's store), quit
-// ends the frame loop. A desktop has nothing to vibrate.
+// ends the frame loop. A desktop has no motor to vibrate: the picture pulses at its edge instead.
 
 #include "platform/Device.h"
 
@@ -8,7 +8,7 @@ namespace platform::sdl {
 
 class SdlDevice final : public DeviceServices {
  public:
-  void vibrate() override {}
+  void vibrate() override;
   void openUrl(std::string_view url) override;
   void quit() override { quitRequested_ = true; }
   bool quitRequested() const override { return quitRequested_; }

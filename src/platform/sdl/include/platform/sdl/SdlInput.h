@@ -65,6 +65,7 @@ class SdlInput {
   void handle(const SDL_Event& event, InputOutcome& outcome);
   // Drains SDL's queue and reads the accelerometer.
   InputOutcome poll();
+  const PointerRouter& pointer() const { return router_; }
 
  private:
   enum class Source { Mouse, Finger };

@@ -9,8 +9,9 @@
 #include "engine/ui/Widget.h"
 
 namespace engine {
+class GameObject;
 class Scene;
-}
+}  // namespace engine
 
 namespace platform::sdl {
 
@@ -28,7 +29,10 @@ struct UiItem {
   engine::TextAlign align = engine::TextAlign::Center;
 };
 
-void collectWidgets(const engine::Scene& scene, std::vector<UiItem>& out);
+// A button that takes no taps is drawn greyed, with all under it; `pressed` (compared, never
+// followed) is the object of a button or press pad being pressed, drawn darker and a little smaller.
+void collectWidgets(const engine::Scene& scene, std::vector<UiItem>& out,
+                    const engine::GameObject* pressed = nullptr);
 
 // A slider's track and fill, or an image with its fill method, as a widget pass draws them.
 void appendImage(const engine::Image& image, std::vector<UiItem>& out);
