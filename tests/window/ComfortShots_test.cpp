@@ -24,29 +24,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr float kShotScale = 1280.0f / 1920.0f;  // the runner's pictures are 1280x720
-
-struct Pixel {
-  int r, g, b;
-};
-
-Pixel at(const platform::sdl::RgbImage& image, float refX, float refY) {
-  const int x = static_cast<int>(refX * kShotScale);
-  const int y = static_cast<int>(refY * kShotScale);
-  const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + x) * 3;
-  return {image.pixels[i], image.pixels[i + 1], image.pixels[i + 2]};
-}
+using test::Pixel;
+constexpr auto at = test::atReference;
 
 // Whether `object` is named by the end of `path` ("Dialog/Panel/Title"), its parents by the rest.
 bool named(const engine::GameObject& object, std::string path) {
-  const engine::Transform* at = &object.transform();
-  while (at) {
+  const engine::Transform* step = &object.transform();
+  while (step) {
     const std::size_t slash = path.rfind('/');
     const std::string last = slash == std::string::npos ? path : path.substr(slash + 1);
-    if (at->gameObject().name() != last) return false;
+    if (step->gameObject().name() != last) return false;
     if (slash == std::string::npos) return true;
     path.resize(slash);
-    at = at->parent();
+    step = step->parent();
   }
   return false;
 }

@@ -28,18 +28,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr float kShotScale = 1280.0f / 1920.0f;  // the runner's pictures are 1280x720
-
-struct Pixel {
-  int r, g, b;
-};
-
-Pixel at(const platform::sdl::RgbImage& image, float refX, float refY) {
-  const int x = static_cast<int>(refX * kShotScale);
-  const int y = static_cast<int>(refY * kShotScale);
-  const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + x) * 3;
-  return {image.pixels[i], image.pixels[i + 1], image.pixels[i + 2]};
-}
+using test::Pixel;
+constexpr auto at = test::atReference;
 
 // The share of pixels inside `r` (reference pixels) that differ between two pictures.
 double changedShare(const platform::sdl::RgbImage& a, const platform::sdl::RgbImage& b,

@@ -40,4 +40,18 @@ inline platform::sdl::RgbImage readPng(const std::filesystem::path& file) {
   return image;
 }
 
+struct Pixel {
+  int r = 0, g = 0, b = 0;
+};
+
+// The pixel of one of the runner's 1280x720 pictures under a point of the 1920x1080 reference
+// canvas the widgets are laid out on.
+inline Pixel atReference(const platform::sdl::RgbImage& image, float refX, float refY) {
+  constexpr float kShotScale = 1280.0f / 1920.0f;
+  const int x = static_cast<int>(refX * kShotScale);
+  const int y = static_cast<int>(refY * kShotScale);
+  const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + x) * 3;
+  return {image.pixels[i], image.pixels[i + 1], image.pixels[i + 2]};
+}
+
 }  // namespace test
