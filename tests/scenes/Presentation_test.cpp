@@ -1,6 +1,8 @@
 // The comfort switches: the settings dialog flips them in the store under their own keys and
 // writes nothing until the player does; each scene is built with them as stored; tap-to-aim turns
 // taps into the aim control's press and release; the colour-safe names show only when asked for.
+#include "platform/Presentation.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,7 +17,6 @@
 #include "engine/Scene.h"
 #include "engine/ui/Widget.h"
 #include "menus/MainMenuScript.h"
-#include "platform/Presentation.h"
 #include "platform/TempStore.h"
 #include "scenes/AccessibilitySwitches.h"
 #include "scenes/GameTypes.h"
