@@ -12,6 +12,7 @@
 #include "outcome/GameOverScript.h"
 #include "platform/Presentation.h"
 #include "scenes/CountingText.h"
+#include "scenes/PresentationSettings.h"
 #include "scenes/WidgetKit.h"
 
 namespace scenes {
@@ -127,7 +128,9 @@ DuelDialogs buildDuelDialogs(engine::Scene& scene, engine::GameObject& canvas, G
   d.objective = &buildDialog(scene, canvas, "ObjectiveDialog", "KNOCK THEM OUT",
                              {{"OKButton", "OK", match, "OKButton_Onclick"}}, "ui_dialog.json");
   addMessage(scene, *d.objective,
-             "Hold the pad: release on green for accuracy,\nwhile the meter is high for power.");
+             presentation().tapToAim
+                 ? "Tap the pad to aim, tap again on green for accuracy,\nwhile the meter is high for power."
+                 : "Hold the pad: release on green for accuracy,\nwhile the meter is high for power.");
   d.objective->setActive(true);  // greets the player; the duel runs behind it
 
   d.outcome.win =

@@ -265,6 +265,15 @@ TEST_F(Presentation, TapToAimInTheDuelStartsTheSweepAndSlapsOnTheNextTap) {
     PlayerScript& player = *only<GamePlay_Script>().Plyrscript;
     auto& aim = *anywhere("AimControl")->getComponent<engine::PointerEvents>();
     EXPECT_EQ(anywhere("AimControl")->getComponent<TapToAim>() != nullptr, taps);
+    // The greeting says how to aim.
+    const std::string greeting = anywhere("ObjectiveDialog")
+                                     ->transform()
+                                     .find("Panel")
+                                     ->find("Message")
+                                     ->gameObject()
+                                     .getComponent<engine::Text>()
+                                     ->text;
+    EXPECT_EQ(greeting.starts_with("Tap the pad"), taps) << greeting;
     auto* sweep = player.Accuracy->gameObject().getComponent<engine::ClipPlayer>();
 
     aim.press();
