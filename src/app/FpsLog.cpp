@@ -24,6 +24,10 @@ void FpsLog::endFrame(std::string_view scene, const FrameParts& parts) {
   pending_ = true;
 }
 
+void FpsLog::comment(std::string_view text) {
+  std::fprintf(file_, "# %.*s\n", static_cast<int>(text.size()), text.data());
+}
+
 void FpsLog::finish(double now) {
   writePending(now);
   rusage usage{};

@@ -31,6 +31,8 @@ class FpsLog {
   void beginFrame(double now);
   // What the frame begun last was made of, and the scene it drew.
   void endFrame(std::string_view scene, const FrameParts& parts);
+  // A comment line of the window's own, "# <text>" (a start-up's cost: "# portraits_ms 12.5").
+  void comment(std::string_view text);
   // The last frame ends at `now`; a closing comment gives the process's peak resident memory,
   //   # peak_rss_kb <kilobytes>
   void finish(double now);

@@ -1,5 +1,6 @@
 #include "app/ScriptScreenshot.h"
 
+#include "app/Portraits.h"
 #include "platform/sdl/PngWriter.h"
 #include "scenes/PresentationSettings.h"
 
@@ -8,7 +9,9 @@ namespace app {
 ScriptCamera::ScriptCamera(platform::SimulatedAdNetwork& ads)
     : window_(platform::sdl::WindowOptions{.width = kWidth, .height = kHeight, .hidden = true}),
       overlay_(ads),
-      painter_(window_, &overlay_) {}
+      painter_(window_, &overlay_) {
+  keepPortraits(painter_);
+}
 
 void ScriptCamera::shoot(const engine::Scene* scene, const std::filesystem::path& file) {
   painter_.setTextScale(scenes::presentation().textScale());

@@ -1,8 +1,8 @@
 #pragma once
 // The runner's camera for `screenshot`: a hidden window with a GL ES 3 context that paints the
 // current scene as the window game does (shapes, widgets, any open advert on top) and writes the
-// picture as a PNG. Made on the first screenshot only, so a script without one never opens a
-// window and needs no display.
+// picture as a PNG, with the fighters' portraits rendered when it opens. Made on the first
+// screenshot only, so a script without one never opens a window and needs no display.
 
 #include <filesystem>
 

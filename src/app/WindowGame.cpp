@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <random>
 
+#include "app/Portraits.h"
 #include "engine/Scene.h"
 #include "platform/Presentation.h"
 #include "platform/physics/BulletWorld.h"
@@ -49,7 +51,14 @@ WindowGame::WindowGame(const WindowRun& run)
       input_(window_, session_.engine().scenes(), &overlay_) {
   if (run.autoplayDuels)
     autoplayer_.emplace(session_, *run.autoplayDuels, run.seed.value_or(std::random_device{}()));
-  if (run.fpsLog) fpsLog_.emplace(*run.fpsLog);
+  // Before the first frame, so that a duel's icons show their fighters from the start.
+  const double portraits = keepPortraits(painter_);
+  if (run.fpsLog) {
+    fpsLog_.emplace(*run.fpsLog);
+    char line[48];
+    std::snprintf(line, sizeof line, "portraits_ms %.3f", portraits * 1000.0);
+    fpsLog_->comment(line);
+  }
 }
 
 WindowGame::~WindowGame() = default;

@@ -45,7 +45,7 @@ void appendPulse(float pulse, std::vector<UiItem>& out) {
 }  // namespace
 
 FramePainter::FramePainter(Window& window, const AdOverlay* overlay)
-    : window_(window), overlay_(overlay), widgets_(text_) {}
+    : window_(window), overlay_(overlay), widgets_(text_, &pictures_) {}
 
 void FramePainter::paint(const engine::Scene* scene, const PictureFeel& feel, std::span<const UiItem> onTop) {
   int width = 0, height = 0;

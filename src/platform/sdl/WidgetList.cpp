@@ -116,7 +116,8 @@ void gather(const engine::GameObject& object, std::size_t group, Look look, cons
 }  // namespace
 
 void appendImage(const engine::Image& image, std::vector<UiItem>& out) {
-  UiItem item{.rect = image.screenRect(), .color = image.color, .rotation = zRotation(image)};
+  UiItem item{
+      .rect = image.screenRect(), .color = image.color, .rotation = zRotation(image), .sprite = image.sprite};
   const float amount = std::clamp(image.fillAmount, 0.0f, 1.0f);
   if (image.fill == engine::FillMethod::Horizontal) item.rect.width *= amount;
   if (image.fill == engine::FillMethod::Radial) item.radialFill = amount;

@@ -42,6 +42,16 @@ out vec4 fragColor;
 void main() { fragColor = uColor * texture(uTexture, vUv); }
 )";
 
+// An offscreen picture's rows run bottom-up, the quad's corners top-down.
+const char* const kPictureShader = R"(#version 300 es
+precision mediump float;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+in vec2 vUv;
+out vec4 fragColor;
+void main() { fragColor = uColor * texture(uTexture, vec2(vUv.x, 1.0 - vUv.y)); }
+)";
+
 const char* const kRadialShader = R"(#version 300 es
 precision mediump float;
 uniform vec4 uColor;
@@ -76,11 +86,13 @@ WidgetRenderer::QuadProgram::QuadProgram(const char* name, const char* fragmentS
   }
 }
 
-WidgetRenderer::WidgetRenderer(TextRenderer& text)
+WidgetRenderer::WidgetRenderer(TextRenderer& text, const PictureShelf* pictures)
     : text_(text),
+      pictures_(pictures),
       fill_("widget fill", kFillShader),
       textProgram_("widget text", kTextShader),
-      radial_("widget radial fill", kRadialShader) {
+      radial_("widget radial fill", kRadialShader),
+      picture_("widget picture", kPictureShader) {
   glGenVertexArrays(1, &vertexArray_);
   glBindVertexArray(vertexArray_);
   glGenBuffers(1, &vertexBuffer_);
@@ -108,7 +120,7 @@ void WidgetRenderer::draw(const std::vector<UiItem>& items, const Viewport& view
     if (item.color.a <= 0.0f) continue;  // blends to nothing: no pixels to pay for
     if (item.kind == UiItem::Kind::Text) {
       drawText(item, viewport.scale());
-    } else {
+    } else if (!drawPicture(item)) {
       quad(item.radialFill >= 0.0f ? radial_ : fill_, item.rect, item.rotation, item.color, item.radialFill);
     }
   }
@@ -135,6 +147,15 @@ void WidgetRenderer::drawText(const UiItem& item, float scale) {
   if (item.align == engine::TextAlign::Right) x = r.x + r.width - w;
   glBindTexture(GL_TEXTURE_2D, texture->id);
   quad(textProgram_, {x, r.y + (r.height - h) / 2.0f, w, h}, 0.0f, item.color, -1.0f);
+}
+
+bool WidgetRenderer::drawPicture(const UiItem& item) {
+  if (!pictures_ || item.sprite.empty() || item.radialFill >= 0.0f) return false;
+  const GLuint texture = pictures_->find(item.sprite);
+  if (texture == 0) return false;
+  glBindTexture(GL_TEXTURE_2D, texture);
+  quad(picture_, item.rect, item.rotation, item.color, -1.0f);
+  return true;
 }
 
 void WidgetRenderer::quad(const QuadProgram& with, const engine::Rect& rect, float rotation,

@@ -3,9 +3,11 @@
 // the caller's own items (a measurement overlay), inside the letterboxed viewport of the window.
 
 #include <span>
+#include <string>
 #include <vector>
 
 #include "platform/sdl/GlRenderer.h"
+#include "platform/sdl/PictureShelf.h"
 #include "platform/sdl/TextRenderer.h"
 #include "platform/sdl/WidgetList.h"
 #include "platform/sdl/WidgetRenderer.h"
@@ -37,12 +39,19 @@ class FramePainter {
   // The scene's texts grow up to this many times their size where their boxes have room (the
   // player's larger text); the advert and the caller's items keep theirs.
   void setTextScale(float scale) { textScale_ = scale; }
+  // Draws `scene` through its camera into a square picture of `size` pixels that every image naming
+  // `name` shows from then on, instead of a plain rectangle. Throws "GL: ..." when it cannot.
+  void keepPicture(std::string name, const engine::Scene& scene, int size) {
+    pictures_.render(std::move(name), scene, size, shapes_);
+  }
+  const PictureShelf& pictures() const { return pictures_; }
 
  private:
   Window& window_;
   const AdOverlay* overlay_;
   TextRenderer text_;
   GlRenderer shapes_;
+  PictureShelf pictures_;
   WidgetRenderer widgets_;
   std::vector<UiItem> items_;  // kept between frames: no allocation once warm
   float textScale_ = 1.0f;

@@ -20,10 +20,11 @@ struct UiItem {
   Kind kind = Kind::Fill;
   engine::Rect rect;  // reference pixels
   engine::Color color;
-  float rotation = 0.0f;     // degrees, counter-clockwise on screen, about the rect's centre
-  float radialFill = -1.0f;  // a clockwise sweep from the top over this fraction of the ellipse in
-                             // the rect (1: a disc); < 0: the whole rect
-  std::string_view text{};   // Text: must outlive the frame's drawing
+  float rotation = 0.0f;      // degrees, counter-clockwise on screen, about the rect's centre
+  float radialFill = -1.0f;   // a clockwise sweep from the top over this fraction of the ellipse in
+                              // the rect (1: a disc); < 0: the whole rect
+  std::string_view text{};    // Text: must outlive the frame's drawing
+  std::string_view sprite{};  // Fill: the picture an image names, drawn when the window keeps one
   int fontSize = 0;
   int largestSize = 0;  // Text: grows toward this size where its box has room (0: stays at fontSize)
   engine::TextAlign align = engine::TextAlign::Center;

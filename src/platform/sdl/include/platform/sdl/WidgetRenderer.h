@@ -1,12 +1,14 @@
 #pragma once
 // The UI pass: coloured rectangles (rotated, filled radially) and text, laid out in canvas
-// reference pixels and scaled into the viewport. Needs a current GL ES 3 context.
+// reference pixels and scaled into the viewport, and the pictures the window keeps for the images
+// that name them. Needs a current GL ES 3 context.
 
 #include <GLES3/gl3.h>
 
 #include <vector>
 
 #include "platform/sdl/GlProgram.h"
+#include "platform/sdl/PictureShelf.h"
 #include "platform/sdl/TextRenderer.h"
 #include "platform/sdl/Viewport.h"
 #include "platform/sdl/WidgetList.h"
@@ -15,7 +17,8 @@ namespace platform::sdl {
 
 class WidgetRenderer {
  public:
-  explicit WidgetRenderer(TextRenderer& text);
+  // `pictures` (may be null) must outlive the renderer.
+  explicit WidgetRenderer(TextRenderer& text, const PictureShelf* pictures = nullptr);
   ~WidgetRenderer();
   WidgetRenderer(const WidgetRenderer&) = delete;
   WidgetRenderer& operator=(const WidgetRenderer&) = delete;
@@ -31,11 +34,13 @@ class WidgetRenderer {
   };
 
   void drawText(const UiItem& item, float scale);
+  bool drawPicture(const UiItem& item);  // false when no picture of the item's name is kept
   void quad(const QuadProgram& with, const engine::Rect& rect, float rotation, const engine::Color& color,
             float radialFill);
 
   TextRenderer& text_;
-  QuadProgram fill_, textProgram_, radial_;
+  const PictureShelf* pictures_;
+  QuadProgram fill_, textProgram_, radial_, picture_;
   const QuadProgram* current_ = nullptr;
   GLuint vertexArray_ = 0;
   GLuint vertexBuffer_ = 0;
