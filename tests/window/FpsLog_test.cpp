@@ -46,6 +46,23 @@ TEST(FpsLog, WritesOneLinePerFrameTimedFromItsStartToTheNextsStart) {
   EXPECT_TRUE(std::regex_match(lines[4], std::regex(R"(# peak_rss_kb [1-9]\d*)"))) << lines[4];
 }
 
+TEST(FpsLog, AStartUpsCommentComesBeforeTheFramesAndLeavesThemAsTheyWere) {
+  const fs::path file =
+      fs::temp_directory_path() / ("slapduel-fps-note-" + std::to_string(getpid()) + ".log");
+  {
+    app::FpsLog log(file);
+    log.comment("portraits_ms 12.500");
+    log.beginFrame(1.0);
+    log.endFrame("Splash", {});
+    log.finish(1.016);
+  }
+  const std::vector<std::string> lines = linesOf(file);
+  fs::remove(file);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[1], "# portraits_ms 12.500");
+  EXPECT_EQ(lines[2], "0 Splash 16.000 0.000 0.000 0.000 0.000");
+}
+
 TEST(FpsLog, AFileThatCannotBeWrittenFailsAtSetUpNamingIt) {
   try {
     app::FpsLog log("/nonexistent-folder/frames.log");
