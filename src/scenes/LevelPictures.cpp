@@ -7,6 +7,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Widget.h"
+#include "scenes/Characters.h"
 
 namespace scenes {
 namespace {
@@ -48,12 +49,29 @@ engine::Image& piece(engine::Scene& scene, engine::GameObject& parent, const cha
   return image;
 }
 
+float apart(Color a, Color b) {
+  return (a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b);
+}
+
+// The portrait of the look, among the player's characters on the left and the opponents on the
+// right, whose shirt is nearest the card's: the window shows it for the head.
+std::string_view portraitFor(Color shirt, float side) {
+  const std::span<const Look> looks = side < 0 ? characterLooks() : opponentLooks();
+  const Look* nearest = &looks.front();
+  for (const Look& look : looks) {
+    if (apart(look.shirt, shirt) < apart(nearest->shirt, shirt)) nearest = &look;
+  }
+  return nearest->portrait;
+}
+
 // One fighter at the table, facing the middle: `side` -1 stands on the left.
 void fighter(engine::Scene& scene, engine::GameObject& picture, float w, float h, float side, Color shirt,
              float shade) {
   const float x = side * w * 0.3f;
   piece(scene, picture, "Body", {x, -h * 0.06f, w * 0.11f, h * 0.3f}, shaded(shirt, shade));
-  piece(scene, picture, "Head", {x, h * 0.16f, w * 0.085f, w * 0.085f}, shaded(kSkin, shade));
+  // Untinted, but for the night's shade: the portrait darkens with the room.
+  piece(scene, picture, "Head", {x, h * 0.16f, w * 0.085f, w * 0.085f}, shaded(Color::white(), shade))
+      .sprite = std::string(portraitFor(shirt, side));
   // The left one slaps: its arm swings up over the table.
   if (side < 0) {
     piece(scene, picture, "SlapArm", {x + w * 0.11f, h * 0.06f, w * 0.17f, h * 0.04f}, shaded(kSkin, shade),
