@@ -28,8 +28,8 @@ class PortraitSitter : public engine::Behaviour {
 
 // A little to one side of the face, so the nose and the hat show their shape, looking at the
 // chin; far enough back that broad shoulders fit.
-constexpr Vec3 kEyeFromFace{0.15f, -0.04f, 0.6f};
-constexpr Vec3 kLookFromFace{0.0f, -0.12f, 0.0f};
+constexpr Vec3 kEyeFromFace{0.15f, 0.0f, 0.7f};
+constexpr Vec3 kLookFromFace{0.0f, -0.05f, 0.0f};
 constexpr Vec3 kLampFromFace{0.6f, 0.7f, 1.4f};
 
 // The built fighter spreads its arms level; hanging, they leave the picture to the shoulders.
