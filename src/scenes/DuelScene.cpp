@@ -9,6 +9,7 @@
 #include "duel/PlayerScript.h"
 #include "duel/RangdollController.h"
 #include "duel/slap.h"
+#include "engine/Animation.h"
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/Light.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/Widget.h"
 #include "menus/LoadingScript.h"
 #include "outcome/GameOverScript.h"
+#include "platform/Presentation.h"
 #include "scenes/Characters.h"
 #include "scenes/DuelDialogs.h"
 #include "scenes/DuelScreen.h"
@@ -25,6 +27,7 @@
 #include "scenes/Particles.h"
 #include "scenes/SceneryKit.h"
 #include "scenes/SoundKit.h"
+#include "scenes/SwingWhoosh.h"
 #include "scenes/WidgetKit.h"
 #include "state/SoundManagerScript.h"
 
@@ -257,6 +260,18 @@ SoundManagerScript& buildDuelSounds(engine::Scene& scene) {
   return sounds;
 }
 
+// The swing's whoosh for every fighter, its source among the sound manager's (so the sound
+// setting mutes it too).
+void addSwingWhoosh(engine::Scene& scene, SoundManagerScript& sounds, const GamePlay_Script& match) {
+  GameObject& object = scene.createObject("SwingWhoosh", &sounds.gameObject());
+  auto& whoosh = object.addComponent<SwingWhoosh>();
+  whoosh.source = &object.addComponent<engine::AudioSource>();
+  whoosh.whoosh = &soundClip("transition");
+  for (const std::vector<GameObject*>* side : {&match.Cars, &match.LevelsObject}) {
+    for (GameObject* fighter : *side) whoosh.fighters.push_back(fighter->getComponent<engine::Animator>());
+  }
+}
+
 }  // namespace
 
 std::span<const RoomStyle> duelRooms() { return kRooms; }
@@ -281,6 +296,7 @@ engine::SceneBuild buildDuel(engine::Scene& scene, const RoomStyle& room) {
   buildCharacters(scene, match, gameOver, screen, table);
   co_yield 0.7f;
   buildOpponents(scene, match, gameOver, screen, table);
+  if (platform::presentationSettings().effects) addSwingWhoosh(scene, sounds, match);
   wireMatch(match, sounds, gameOver, overlay, table, screen, dialogs, stage);
   wireGameOver(gameOver, sounds, overlay, match,
                {.timeUp = stage.timeUp,

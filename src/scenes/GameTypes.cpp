@@ -28,6 +28,7 @@
 #include "scenes/HealthBarTrail.h"
 #include "scenes/SlapImpact.h"
 #include "scenes/SparkBurst.h"
+#include "scenes/SwingWhoosh.h"
 #include "scenes/TapToAim.h"
 #include "stage/CarDriver.h"
 #include "stage/Countdown.h"
@@ -71,6 +72,7 @@ void registerGameTypes() {
   types.add<scenes::HealthBarTrail>();
   types.add<scenes::SlapImpact>();
   types.add<scenes::CountingText>();
+  types.add<scenes::SwingWhoosh>();
   types.add<DialogSwitch>();
   types.add<MainMenuScript>();
   types.add<LevelSelectionScript>();

@@ -246,7 +246,7 @@ TEST_P(DuelScene, WiresTheMatchController) {
   EXPECT_EQ(std::count(m.PLayerSprites.begin(), m.PLayerSprites.end(), ""), 0);
   EXPECT_EQ(m.opponentTableHandPostion.size(), 2u);
   EXPECT_EQ(m.PlayerTableHandPostion.size(), 2u);
-  EXPECT_EQ(m.audioSource.size(), 3u);
+  EXPECT_EQ(m.audioSource.size(), 4u);  // the sound manager's three and the swing's whoosh
   EXPECT_TRUE(m.HealthParicle && m.powerPaticle);
   EXPECT_NE(m.gamePlayAnimation->state("GPAnimation"), nullptr);
   EXPECT_NE(m.pauseDialog_UI->getComponent<engine::ClipPlayer>()->state("PauseAnimation"), nullptr);
