@@ -14,4 +14,10 @@ inline constexpr float kGoodAbove = -46.0f;
 inline constexpr float kGoodBelow = 32.0f;
 inline constexpr float kPoorAbove = 120.0f;
 
+// The power bands' limits on the power slider's value (0 to 1): Low from 0, Med above the first,
+// High above the second, Ultra above the third.
+inline constexpr float kMedAbove = 0.4f;
+inline constexpr float kHighAbove = 0.6f;
+inline constexpr float kUltraAbove = 0.8f;
+
 }  // namespace duel

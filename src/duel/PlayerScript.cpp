@@ -170,10 +170,10 @@ void PlayerScript::PowerChecker() {
     std::string_view line;
   };
   static constexpr float kNoLimit = std::numeric_limits<float>::infinity();
-  static constexpr Band kBands[] = {{&PlayerScript::Low, 0.0f, true, 0.4f, "Low"},
-                                    {&PlayerScript::Med, 0.4f, false, 0.6f, "Med"},
-                                    {&PlayerScript::High, 0.6f, false, 0.8f, "High"},
-                                    {&PlayerScript::Ultra, 0.8f, false, kNoLimit, "Ultra"}};
+  static constexpr Band kBands[] = {{&PlayerScript::Low, 0.0f, true, duel::kMedAbove, "Low"},
+                                    {&PlayerScript::Med, duel::kMedAbove, false, duel::kHighAbove, "Med"},
+                                    {&PlayerScript::High, duel::kHighAbove, false, duel::kUltraAbove, "High"},
+                                    {&PlayerScript::Ultra, duel::kUltraAbove, false, kNoLimit, "Ultra"}};
 
   // The band only sets the damage and the message; the slap itself is drawn at random. The
   // limits themselves are in no band: such a release does nothing but score its accuracy.

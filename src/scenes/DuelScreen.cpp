@@ -48,10 +48,10 @@ struct PowerBand {
   float from, to;
 };
 constexpr std::array kPowerBands = {
-    PowerBand{"LOW", 0.0f, 0.4f},
-    PowerBand{"MED", 0.4f, 0.6f},
-    PowerBand{"HIGH", 0.6f, 0.8f},
-    PowerBand{"ULTRA", 0.8f, 1.0f},
+    PowerBand{"LOW", 0.0f, duel::kMedAbove},
+    PowerBand{"MED", duel::kMedAbove, duel::kHighAbove},
+    PowerBand{"HIGH", duel::kHighAbove, duel::kUltraAbove},
+    PowerBand{"ULTRA", duel::kUltraAbove, 1.0f},
 };
 constexpr engine::Color kBandInk{0.05f, 0.05f, 0.08f, 1.0f};
 constexpr int kBandNameSize = 22;
