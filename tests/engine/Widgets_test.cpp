@@ -79,12 +79,16 @@ TEST_F(WidgetTest, RectanglesComposeParentCentresAndScalesUpToTheCanvas) {
   expectRect(panel.screenRect(), 960.0f + 100.0f - 400.0f, 540.0f - 50.0f - 50.0f, 800.0f, 100.0f);
   // label: centre 100 + 2 * (10 + 5) = 130, 50 + 0.5 * (20 - 40) = 40; size 100 * 3 x 40 * 0.5.
   expectRect(label.screenRect(), 960.0f + 130.0f - 150.0f, 540.0f - 40.0f - 10.0f, 300.0f, 20.0f);
+  // The scale the window draws its text at is the one its rectangle has.
+  EXPECT_FLOAT_EQ(label.screenScale().x, 3.0f);
+  EXPECT_FLOAT_EQ(label.screenScale().y, 0.5f);
 }
 
 TEST_F(WidgetTest, MirroredScalesKeepAPositiveSize) {
   auto& image =
       widget<engine::Image>(canvasObject(), {0.0f, 0.0f, 0.0f}, 200.0f, 100.0f, {-1.0f, 1.0f, 1.0f});
   expectRect(image.screenRect(), 860.0f, 490.0f, 200.0f, 100.0f);
+  EXPECT_FLOAT_EQ(image.screenScale().x, 1.0f);
 }
 
 TEST_F(WidgetTest, SliderClampsAndFiresOnlyOnChange) {

@@ -19,6 +19,10 @@ struct Rect {
   }
 };
 
+struct ScreenScale {
+  float x = 1.0f, y = 1.0f;
+};
+
 // The root of a screen's widgets: maps reference pixels onto the screen.
 class Canvas : public Behaviour {
   SLAPDUEL_BEHAVIOUR(Canvas)
@@ -36,6 +40,8 @@ class Widget : public Behaviour {
 
   // In reference pixels of the canvas, with y growing downwards.
   Rect screenRect() const;
+  // What its own and its parents' scales make of its size in screenRect(), never negative.
+  ScreenScale screenScale() const;
 };
 
 enum class TextAlign { Left, Center, Right };
