@@ -80,7 +80,8 @@ void appendObject(const engine::GameObject& object, const Look& look, std::vecto
                    .color = text->color,
                    .text = text->text,
                    .fontSize = text->fontSize,
-                   .align = text->align});
+                   .align = text->align,
+                   .scale = text->screenScale()});
   }
   applyLook(look, from, out);
 }

@@ -1,8 +1,7 @@
 #include "platform/sdl/WidgetRenderer.h"
 
-#include <cmath>
-
 #include "engine/ui/Widget.h"
+#include "platform/sdl/TextLayout.h"
 
 namespace platform::sdl {
 namespace {
@@ -130,17 +129,13 @@ void WidgetRenderer::draw(const std::vector<UiItem>& items, const Viewport& view
 }
 
 void WidgetRenderer::drawText(const UiItem& item, float scale) {
-  int pixels = static_cast<int>(std::lround(static_cast<float>(item.fontSize) * scale));
-  const int wrap = static_cast<int>(std::lround(item.rect.width * scale));
-  if (item.largestSize > item.fontSize) {
-    const int largest = static_cast<int>(std::lround(static_cast<float>(item.largestSize) * scale));
-    pixels = text_.grownSize(item.text, pixels, largest, wrap);
-  }
-  const TextTexture* texture = text_.texture(item.text, pixels, wrap, item.align);
+  const TextLayout layout = layoutText(item, scale, text_);
+  const TextTexture* texture = text_.texture(item.text, layout.pixelSize, layout.wrapWidth, item.align);
   if (!texture) return;
-  // Glyphs are rendered at window size: back in reference pixels they land pixel for pixel.
-  const float w = static_cast<float>(texture->width) / scale;
-  const float h = static_cast<float>(texture->height) / scale;
+  // Glyphs are rendered at window size: back in reference pixels they land pixel for pixel, then
+  // shrink or grow with the box.
+  const float w = static_cast<float>(texture->width) / scale * layout.drawn.x;
+  const float h = static_cast<float>(texture->height) / scale * layout.drawn.y;
   const engine::Rect& r = item.rect;
   float x = r.x + (r.width - w) / 2.0f;
   if (item.align == engine::TextAlign::Left) x = r.x;

@@ -39,6 +39,8 @@ class TextRenderer {
   // at `pixelSize` within `wrapWidth`: a label that fills its box stays in it, one with room
   // grows, and a wrapped text takes no more lines. Kept as the textures are.
   int grownSize(std::string_view text, int pixelSize, int largest, int wrapWidth);
+  // The lines `text` breaks into at `pixelSize` within `wrapWidth`, as texture() breaks them.
+  int lineCount(std::string_view text, int pixelSize, int wrapWidth);
   // Frees the textures nothing asked for since the last call.
   void endFrame();
   std::size_t cachedCount() const { return cache_.size(); }
@@ -71,7 +73,6 @@ class TextRenderer {
 
   _TTF_Font* font(int pixelSize);
   TextTexture render(const KeyView& key);
-  int lineCount(std::string_view text, int pixelSize, int wrapWidth);
 
   std::filesystem::path fontFile_;
   std::map<int, _TTF_Font*> fonts_;
