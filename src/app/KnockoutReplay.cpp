@@ -20,7 +20,7 @@ constexpr std::size_t kKeptLights = 8;  // the renderer's most; it chooses again
 
 // The replay's camera: how far from the face it stands, how far below it, and how far it turns.
 constexpr float kCameraMetres = 2.9f;
-constexpr float kCameraBelowFace = 0.55f;
+constexpr float kCameraBelowFace = 0.38f;
 constexpr float kTurnDegrees = 16.0f;
 constexpr float kFovY = 44.0f;
 
