@@ -141,6 +141,11 @@ std::span<const UiItem> KnockoutReplay::marks(double now) {
   static constexpr std::string_view kReplay = "REPLAY";
   static constexpr std::string_view kSlow = "x0.3";
   static constexpr std::string_view kSkip = "TAP TO SKIP";
+  // The cut to the replay's camera comes with a flash, under the bars and the mark.
+  if (seconds < kFlashSeconds) {
+    const float fade = 1.0f - seconds / static_cast<float>(kFlashSeconds);
+    marks_.push_back({.rect = {0, 0, kCanvasW, kCanvasH}, .color = {1.0f, 1.0f, 1.0f, 0.85f * fade}});
+  }
   const engine::Color black{0.0f, 0.0f, 0.0f, 1.0f};
   marks_.push_back({.rect = {0, 0, kCanvasW, kBar}, .color = black});
   marks_.push_back({.rect = {0, kCanvasH - kBar, kCanvasW, kBar}, .color = black});
@@ -169,11 +174,6 @@ std::span<const UiItem> KnockoutReplay::marks(double now) {
                     .text = kSkip,
                     .fontSize = 32,
                     .align = engine::TextAlign::Right});
-  // The cut to the replay's camera comes with a flash.
-  if (seconds < kFlashSeconds) {
-    const float fade = 1.0f - seconds / static_cast<float>(kFlashSeconds);
-    marks_.push_back({.rect = {0, 0, kCanvasW, kCanvasH}, .color = {1.0f, 1.0f, 1.0f, 0.85f * fade}});
-  }
   return marks_;
 }
 

@@ -15,12 +15,14 @@
 #include "app/KnockoutReplay.h"
 #include "duel/GamePlay_Script.h"
 #include "duel/PlayerScript.h"
+#include "duel/slap.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/ui/Widget.h"
 #include "platform/ReplayCue.h"
 #include "platform/TempStore.h"
+#include "platform/ads/AdFill.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/sdl/FramePainter.h"
 #include "platform/sdl/PngWriter.h"
@@ -118,34 +120,48 @@ class KnockoutReplayShots : public ::testing::Test {
   KnockoutReplay replay_{true};
 };
 
-TEST_F(KnockoutReplayShots, TheLastSlapReplaysSlowlyFromTheSideUnderAReplayMark) {
+struct Ending {
+  const char* name;
+  bool playerWins;  // else the opponent's slap back knocks the player out
+};
+
+class KnockoutReplayEndings : public KnockoutReplayShots, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(KnockoutReplayEndings, TheLastSlapReplaysSlowlyFromTheSideUnderAReplayMark) {
+  const Ending& ending = GetParam();
+  const std::string name = ending.name;
+  ads_.setFill(platform::AdFill::NoFill);  // no revive on offer: the knock-out decides
   session_->engine().scenes().loadScene("GamePlay");
   run(1.0);
   auto* match = test::all<GamePlay_Script>(scene()).at(0);
   match->OKButton_Onclick();
   run(0.5);
   PlayerScript& player = *match->Plyrscript;
-  player.CurrentHealth = 5.0f;  // the opponent's: one good slap ends it
+  // One good slap ends it, or the opponent's answer to a poor one.
+  if (ending.playerWins) {
+    player.CurrentHealth = 5.0f;  // the opponent's
+  } else {
+    player.opponentScrip->CurrentHealth = 1.0f;  // the player's
+  }
   match->OnPointerDown();
   frame();
   engine::Transform& cursor = player.Accuracy->gameObject().transform();
-  cursor.setLocalPosition({0.0f, cursor.localPosition().y, cursor.localPosition().z});
-  player.Power->setValue(0.9f);
+  cursor.setLocalPosition(
+      {ending.playerWins ? 0.0f : 200.0f, cursor.localPosition().y, cursor.localPosition().z});
+  player.Power->setValue(ending.playerWins ? 0.9f : 0.1f);
   match->OnPointerUp();
-  const double released = engine::Time::unscaledTime();
-  for (int i = 0; i < 60 * 4 && replay_.state() != KnockoutReplay::State::Playing; ++i) frame();
-  ASSERT_EQ(replay_.state(), KnockoutReplay::State::Playing) << "no replay within 4 s of the knock-out";
-  EXPECT_LT(replay_.clipFrom(), released) << "the swing itself is in the replay";
+  for (int i = 0; i < 60 * 12 && replay_.state() != KnockoutReplay::State::Playing; ++i) frame();
+  ASSERT_EQ(replay_.state(), KnockoutReplay::State::Playing) << "no replay within 12 s of the last slap";
   const double start = engine::Time::unscaledTime();
-  const RgbImage live = shootLive("replay-live.png");
+  const RgbImage live = shootLive(name + "-live.png");
 
-  // Mid-fall, where the opponent moves fastest: three frames a sixtieth of a second apart.
+  // Mid-fall, where the fallen fighter moves fastest: three frames a sixtieth of a second apart.
   const double fall = start + (KnockoutReplay::kBeforeHit + 0.1) / KnockoutReplay::kSpeed;
-  const RgbImage shot = shoot("replay-frame.png", fall);
-  const RgbImage next = shoot("replay-frame-next.png", fall + 1.0 / 60.0);
-  const RgbImage third = shoot("replay-frame-third.png", fall + 2.0 / 60.0);
+  const RgbImage shot = shoot(name + "-frame.png", fall);
+  const RgbImage next = shoot(name + "-frame-next.png", fall + 1.0 / 60.0);
+  const RgbImage third = shoot(name + "-frame-third.png", fall + 2.0 / 60.0);
   for (double wall = 0.0; wall < replay_.wallSeconds(); wall += 0.5)
-    shoot("replay-sequence-" + std::to_string(static_cast<int>(wall * 10)) + ".png", start + wall);
+    shoot(name + "-sequence-" + std::to_string(static_cast<int>(wall * 10)) + ".png", start + wall);
 
   // The bars: black across the top right of the mark and along the bottom left of the hint.
   const auto dark = [](int r, int g, int b) { return r + g + b < 40; };
@@ -173,5 +189,9 @@ TEST_F(KnockoutReplayShots, TheLastSlapReplaysSlowlyFromTheSideUnderAReplayMark)
   EXPECT_LT(differing(shot, next, picture), differing(shot, shoot("later.png", fall + 0.5), picture))
       << "small steps: slow motion";
 }
+
+INSTANTIATE_TEST_SUITE_P(Duels, KnockoutReplayEndings,
+                         ::testing::Values(Ending{"win", true}, Ending{"loss", false}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace
