@@ -125,6 +125,8 @@ struct Ending {
   bool playerWins;  // else the opponent's slap back knocks the player out
 };
 
+void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
+
 class KnockoutReplayEndings : public KnockoutReplayShots, public ::testing::WithParamInterface<Ending> {};
 
 TEST_P(KnockoutReplayEndings, TheLastSlapReplaysSlowlyFromTheSideUnderAReplayMark) {
