@@ -9,6 +9,7 @@
 
 #include "app/Portraits.h"
 #include "engine/Scene.h"
+#include "engine/Time.h"
 #include "platform/Presentation.h"
 #include "platform/physics/BulletWorld.h"
 #include "scenes/PresentationSettings.h"
@@ -48,7 +49,8 @@ WindowGame::WindowGame(const WindowRun& run)
                 .physics = timedPhysics(platform::makeBulletWorld, physicsTimer_)}),
       overlay_(network_),
       painter_(window_, &overlay_),
-      input_(window_, session_.engine().scenes(), &overlay_) {
+      input_(window_, session_.engine().scenes(), &overlay_),
+      replay_(!run.autoplayDuels && !run.screenshot) {
   if (run.autoplayDuels)
     autoplayer_.emplace(session_, *run.autoplayDuels, run.seed.value_or(std::random_device{}()));
   // Before the first frame, so that a duel's icons show their fighters from the start.
@@ -89,8 +91,19 @@ bool WindowGame::step() {
   return true;
 }
 
+// While the replay shows, the press that skips it goes no further.
+platform::sdl::InputOutcome WindowGame::pollInput() {
+  if (!replay_.showing(now())) return input_.poll();
+  platform::sdl::InputOutcome outcome;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (!replay_.takes(event)) input_.handle(event, outcome);
+  }
+  return outcome;
+}
+
 bool WindowGame::handleEvents() {
-  const platform::sdl::InputOutcome outcome = input_.poll();
+  const platform::sdl::InputOutcome outcome = pollInput();
   if (outcome.enteringBackground) {
     session_.saveOnExit();
     inBackground_ = true;
@@ -141,26 +154,34 @@ bool WindowGame::frame(int steps) {
   const double start = now();
   // A held picture stays on screen unpainted while the steps run on, and is no frame of the log:
   // the frame that showed it lasts the longer there. The wait stands in for the swap's pacing.
-  if (feel_.holding(start)) {
+  // The replay's frames take no steps: the game's clock waits for it.
+  const bool replaying = replay_.showing(start);
+  if (!replaying && feel_.holding(start)) {
     for (int i = 0; i < steps; ++i) {
       if (!step()) return false;
     }
+    replay_.afterSteps(session_.engine().scene(), engine::Time::unscaledTime(), now());
     SDL_Delay(static_cast<Uint32>(FramePacer::kStep * 1000.0));
     return true;
   }
   if (fpsLog_) fpsLog_->beginFrame(start);
   frameTimes_.beginFrame(start);
   physicsTimer_.take();
-  for (int i = 0; i < steps; ++i) {
+  for (int i = 0; i < steps && !replaying; ++i) {
     if (!step()) return false;
   }
+  if (!replaying) replay_.afterSteps(session_.engine().scene(), engine::Time::unscaledTime(), now());
   FrameParts parts;
   parts.physics = physicsTimer_.take();
   const double painting = now();
   parts.update = painting - start - parts.physics;
   const engine::Scene* scene = session_.engine().scene();
-  painter_.setTextScale(scenes::presentation().textScale());
-  painter_.paint(scene, pictureFeel(painting), frameTimes_.items());
+  if (replaying) {
+    painter_.paint(replay_.picture(painting), replay_.camera(painting), replay_.marks(painting));
+  } else {
+    painter_.setTextScale(scenes::presentation().textScale());
+    painter_.paint(scene, pictureFeel(painting), frameTimes_.items());
+  }
   const double swapping = now();
   window_.swap();
   parts.draw = swapping - painting;

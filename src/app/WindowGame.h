@@ -13,6 +13,7 @@
 #include "app/FramePacer.h"
 #include "app/FrameTimeOverlay.h"
 #include "app/GameSession.h"
+#include "app/KnockoutReplay.h"
 #include "app/PhysicsTimer.h"
 #include "app/ScreenFeelTimer.h"
 #include "platform/ads/SimulatedAdNetwork.h"
@@ -51,6 +52,7 @@ class WindowGame {
  private:
   bool step();          // one game step; false once the autoplayer is done
   bool handleEvents();  // false when the game is to end
+  platform::sdl::InputOutcome pollInput();
   void playInRealTime();
   void playToScreenshot();
   // One drawn frame: `steps` game steps, then a picture of where they left the game. False once
@@ -76,6 +78,7 @@ class WindowGame {
   std::optional<FpsLog> fpsLog_;
   FrameTimeOverlay frameTimes_;
   ScreenFeelTimer feel_;
+  KnockoutReplay replay_;
   std::uint64_t buttonPresses_ = 0;
   bool inBackground_ = false;
 };

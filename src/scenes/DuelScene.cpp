@@ -23,6 +23,7 @@
 #include "scenes/DuelDialogs.h"
 #include "scenes/DuelScreen.h"
 #include "scenes/GameOverWiring.h"
+#include "scenes/KnockoutCue.h"
 #include "scenes/LoadingOverlay.h"
 #include "scenes/Particles.h"
 #include "scenes/SceneryKit.h"
@@ -296,7 +297,10 @@ engine::SceneBuild buildDuel(engine::Scene& scene, const RoomStyle& room) {
   buildCharacters(scene, match, gameOver, screen, table);
   co_yield 0.7f;
   buildOpponents(scene, match, gameOver, screen, table);
-  if (platform::presentationSettings().effects) addSwingWhoosh(scene, sounds, match);
+  if (platform::presentationSettings().effects) {
+    addSwingWhoosh(scene, sounds, match);
+    scene.createObject("KnockoutCue").addComponent<KnockoutCue>().match = &match;
+  }
   wireMatch(match, sounds, gameOver, overlay, table, screen, dialogs, stage);
   wireGameOver(gameOver, sounds, overlay, match,
                {.timeUp = stage.timeUp,

@@ -26,6 +26,7 @@
 #include "scenes/DialogSwitch.h"
 #include "scenes/FighterFace.h"
 #include "scenes/HealthBarTrail.h"
+#include "scenes/KnockoutCue.h"
 #include "scenes/SlapImpact.h"
 #include "scenes/SparkBurst.h"
 #include "scenes/SwingWhoosh.h"
@@ -70,6 +71,7 @@ void registerGameTypes() {
   types.add<CarShowroom>();
   types.add<scenes::SparkBurst>();
   types.add<scenes::HealthBarTrail>();
+  types.add<scenes::KnockoutCue>();
   types.add<scenes::SlapImpact>();
   types.add<scenes::CountingText>();
   types.add<scenes::SwingWhoosh>();

@@ -1,6 +1,7 @@
 // The duel's presentation (the drain of the health bars, the counted cash, the hit's sparks, its
-// number and its requests for a hit-stop and a shake) only reads the game: a fixed-seed autoplay
-// session traces the same lines byte for byte with it built into the scenes and without.
+// number, its requests for a hit-stop and a shake, and the knock-out cues of the window's replay)
+// only reads the game: a fixed-seed autoplay session traces the same lines byte for byte with it
+// built into the scenes and without.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -14,10 +15,12 @@
 #include "engine/Scene.h"
 #include "platform/Device.h"
 #include "platform/Presentation.h"
+#include "platform/ReplayCue.h"
 #include "platform/TempStore.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "scenes/CountingText.h"
 #include "scenes/HealthBarTrail.h"
+#include "scenes/KnockoutCue.h"
 #include "scenes/SceneList.h"
 #include "scenes/SlapImpact.h"
 #include "scenes/SparkBurst.h"
@@ -26,7 +29,8 @@ namespace {
 
 struct Session {
   std::string trace;
-  std::set<std::string> seen;  // the presentation components met on the way
+  std::set<std::string> seen;      // the presentation components met on the way
+  int knockOuts = 0, decided = 0;  // what the replay's cue told the window
 };
 
 void notePresentation(const engine::Scene& scene, std::set<std::string>& seen) {
@@ -34,6 +38,7 @@ void notePresentation(const engine::Scene& scene, std::set<std::string>& seen) {
     if (object->getComponent<scenes::SlapImpact>()) seen.insert("SlapImpact");
     if (object->getComponent<scenes::HealthBarTrail>()) seen.insert("HealthBarTrail");
     if (object->getComponent<scenes::CountingText>()) seen.insert("CountingText");
+    if (object->getComponent<scenes::KnockoutCue>()) seen.insert("KnockoutCue");
     if (const auto* burst = object->getComponent<scenes::SparkBurst>(); burst && burst->slapHit)
       seen.insert("SparkBurst");
   }
@@ -42,6 +47,7 @@ void notePresentation(const engine::Scene& scene, std::set<std::string>& seen) {
 Session autoplay(bool effects) {
   platform::presentationSettings().effects = effects;
   platform::screenFeel().take();
+  platform::replayCue().take();
   platform::TempStore store;
   platform::SimulatedAdNetwork ads;
   platform::HeadlessDevice device;
@@ -59,6 +65,9 @@ Session autoplay(bool effects) {
       app::AutoPlayer player(session, 2, 7);
       for (long step = 0; player.step(); ++step) {
         if (step % 5 == 0 && session.engine().scene()) notePresentation(*session.engine().scene(), out.seen);
+        const platform::ReplayCue::Requests cued = platform::replayCue().take();
+        out.knockOuts += cued.knockedOut ? 1 : 0;
+        out.decided += cued.decided ? 1 : 0;
       }
     }
     session.saveOnExit();
@@ -74,8 +83,13 @@ TEST(DuelPresentation, ChangesNoLineOfAnAutoplayTraceAndIsThereOnlyWhenSwitchedO
   ASSERT_NE(on.trace.find("scene GamePlay"), std::string::npos) << "the session never reached a duel";
   ASSERT_NE(on.trace.find("sound hornStart"), std::string::npos) << "no slap landed";
   EXPECT_TRUE(on.trace == off.trace) << "the presentation changed the trace";
-  EXPECT_EQ(on.seen, (std::set<std::string>{"CountingText", "HealthBarTrail", "SlapImpact", "SparkBurst"}));
+  EXPECT_EQ(on.seen, (std::set<std::string>{"CountingText", "HealthBarTrail", "KnockoutCue", "SlapImpact",
+                                            "SparkBurst"}));
   EXPECT_TRUE(off.seen.empty());
+  // Both duels ended in a knock-out the window would replay; without the presentation, no cue.
+  EXPECT_GE(on.knockOuts, 2);
+  EXPECT_EQ(on.decided, 2);
+  EXPECT_EQ(off.knockOuts + off.decided, 0);
 }
 
 TEST(DuelPresentation, ColoursADamageNumberByTheAccuracyBandOfTheRelease) {

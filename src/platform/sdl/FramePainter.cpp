@@ -65,4 +65,16 @@ void FramePainter::paint(const engine::Scene* scene, const PictureFeel& feel, st
   glDisable(GL_SCISSOR_TEST);
 }
 
+void FramePainter::paint(const PosedPicture& picture, const CameraView& camera,
+                         std::span<const UiItem> onTop) {
+  int width = 0, height = 0;
+  window_.drawableSize(width, height);
+  const Viewport viewport = letterbox(width, height);
+  clear(viewport, height, picture.sky);
+  shapes_.draw(picture.solids, picture.lights, camera, picture.sky, viewport, height);
+  items_.assign(onTop.begin(), onTop.end());
+  widgets_.draw(items_, viewport, height);
+  glDisable(GL_SCISSOR_TEST);
+}
+
 }  // namespace platform::sdl

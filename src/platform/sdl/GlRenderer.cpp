@@ -246,6 +246,21 @@ void GlRenderer::draw(const engine::Scene& scene, const Viewport& viewport, int 
   const engine::Vec3 right = engine::normalized(engine::cross(camera.forward, camera.up));
   camera.eye = camera.eye + right * nudge.x + camera.up * nudge.y + camera.forward * nudge.z;
   collectLights(scene, camera.eye, camera.forward, kMaxLights, lights_);
+  drawLists(camera, scene.sky, viewport, drawableHeight);
+}
+
+void GlRenderer::draw(std::span<const SolidDraw> solids, std::span<const LightDraw> lights,
+                      const CameraView& camera, engine::Color sky, const Viewport& viewport,
+                      int drawableHeight) {
+  solids_.assign(solids.begin(), solids.end());
+  if (solids_.empty()) return;
+  lights_.assign(lights.begin(), lights.end());
+  chooseLights(lights_, camera.eye, camera.forward, kMaxLights);
+  drawLists(camera, sky, viewport, drawableHeight);
+}
+
+void GlRenderer::drawLists(const CameraView& camera, engine::Color sky, const Viewport& viewport,
+                           int drawableHeight) {
   const float aspect = static_cast<float>(viewport.width) / static_cast<float>(viewport.height);
   const Mat4 view = camera.view();
   const Mat4 viewProjection = camera.projection(aspect) * view;
@@ -271,7 +286,7 @@ void GlRenderer::draw(const engine::Scene& scene, const Viewport& viewport, int 
   program_.use();
   glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, viewProjection.m);
   glUniform3f(eye_, camera.eye.x, camera.eye.y, camera.eye.z);
-  glUniform4f(fog_, scene.sky.r, scene.sky.g, scene.sky.b, kFogStart);
+  glUniform4f(fog_, sky.r, sky.g, sky.b, kFogStart);
   setLights();
   for (const Batch* batch : order_) {
     // The meshes wind counter-clockwise seen from outside; a mirroring view or model turns that

@@ -8,6 +8,7 @@
 
 #include "platform/sdl/GlRenderer.h"
 #include "platform/sdl/PictureShelf.h"
+#include "platform/sdl/PoseRecording.h"
 #include "platform/sdl/TextRenderer.h"
 #include "platform/sdl/WidgetList.h"
 #include "platform/sdl/WidgetRenderer.h"
@@ -36,6 +37,9 @@ class FramePainter {
   FramePainter(Window& window, const AdOverlay* overlay);
 
   void paint(const engine::Scene* scene, const PictureFeel& feel = {}, std::span<const UiItem> onTop = {});
+  // A picture kept from earlier (a replay) seen from `camera`, with only `onTop` over it: the
+  // scene's widgets belong to the present.
+  void paint(const PosedPicture& picture, const CameraView& camera, std::span<const UiItem> onTop);
   // The scene's texts grow up to this many times their size where their boxes have room (the
   // player's larger text); the advert and the caller's items keep theirs.
   void setTextScale(float scale) { textScale_ = scale; }

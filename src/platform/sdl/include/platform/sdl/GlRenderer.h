@@ -13,6 +13,7 @@
 #include <compare>
 #include <cstdint>
 #include <map>
+#include <span>
 #include <vector>
 
 #include "platform/sdl/Camera.h"
@@ -40,6 +41,10 @@ class GlRenderer {
   // `nudge` moves the eye along the view's right, up and forward (a camera shake).
   void draw(const engine::Scene& scene, const Viewport& viewport, int drawableHeight,
             engine::Vec3 nudge = {});
+  // A draw list kept from earlier (a replay): `solids` lit by those of `lights` that matter most
+  // to `camera`, with the fog in `sky`.
+  void draw(std::span<const SolidDraw> solids, std::span<const LightDraw> lights, const CameraView& camera,
+            engine::Color sky, const Viewport& viewport, int drawableHeight);
 
  private:
   // One placement of a mesh as the vertex shader reads it, and how far it is from the camera.
@@ -73,6 +78,8 @@ class GlRenderer {
   Batch& batchFor(const BatchKey& key);
   void place(const SolidDraw& solid, const Mat4& view, bool viewMirrors);
   void setLights();
+  // solids_ lit by lights_, as `camera` sees them.
+  void drawLists(const CameraView& camera, engine::Color sky, const Viewport& viewport, int drawableHeight);
 
   GlProgram program_;
   GLint viewProjection_, lightPosition_, lightColor_, lightStrength_, eye_, fog_;

@@ -1,0 +1,88 @@
+#include "platform/sdl/PoseRecording.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::sdl {
+namespace {
+
+float lerp(float a, float b, float t) { return a + (b - a) * t; }
+
+engine::Vec3 column(const Mat4& m, int c) { return {m.at(0, c), m.at(1, c), m.at(2, c)}; }
+
+engine::Color lerp(engine::Color a, engine::Color b, float t) {
+  return {lerp(a.r, b.r, t), lerp(a.g, b.g, t), lerp(a.b, b.b, t), lerp(a.a, b.a, t)};
+}
+
+bool sameShape(const SolidDraw& a, const SolidDraw& b) {
+  return a.mesh == b.mesh &&
+         engine::length(column(a.model, 3) - column(b.model, 3)) <= PoseRecording::kSameShapeMetres;
+}
+
+}  // namespace
+
+Mat4 between(const Mat4& a, const Mat4& b, float t) {
+  Mat4 out;
+  for (int i = 0; i < 16; ++i) out.m[i] = lerp(a.m[i], b.m[i], t);
+  // Blending two turned axes straight shortens them; each is brought back to its own length.
+  for (int c = 0; c < 3; ++c) {
+    const float length = engine::length(column(out, c));
+    if (length < 1e-6f) continue;
+    const float wanted = lerp(engine::length(column(a, c)), engine::length(column(b, c)), t);
+    for (int r = 0; r < 3; ++r) out.at(r, c) *= wanted / length;
+  }
+  return out;
+}
+
+void PoseRecording::clear() {
+  first_ = 0;
+  count_ = 0;
+}
+
+double PoseRecording::earliest() const { return count_ ? at(0).time : 0.0; }
+double PoseRecording::latest() const { return count_ ? at(count_ - 1).time : 0.0; }
+
+void PoseRecording::record(double time, std::span<const SolidDraw> solids, std::span<const LightDraw> lights,
+                           engine::Color sky) {
+  if (count_ && time < latest()) clear();
+  Frame* slot = nullptr;
+  if (count_ && time == latest()) {
+    slot = &frames_[(first_ + count_ - 1) % kFrames];
+  } else if (count_ < kFrames) {
+    slot = &frames_[(first_ + count_++) % kFrames];
+  } else {
+    slot = &frames_[first_];  // the oldest goes
+    first_ = (first_ + 1) % kFrames;
+  }
+  slot->time = time;
+  slot->solids.assign(solids.begin(), solids.end());
+  slot->lights.assign(lights.begin(), lights.end());
+  slot->sky = sky;
+}
+
+void PoseRecording::sample(double time, PosedPicture& out) const {
+  out.solids.clear();
+  out.lights.clear();
+  if (!count_) return;
+  // The first frame after `time`; the one before it is the other side.
+  std::size_t after = 0;
+  while (after < count_ && at(after).time <= time) ++after;
+  const Frame& a = at(after == 0 ? 0 : after - 1);
+  const Frame& b = at(std::min(after, count_ - 1));
+  const double span = b.time - a.time;
+  const float t = span > 0.0 ? static_cast<float>(std::clamp((time - a.time) / span, 0.0, 1.0)) : 0.0f;
+  const Frame& nearer = t < 0.5f ? a : b;
+  const Frame& other = t < 0.5f ? b : a;
+  out.solids.assign(nearer.solids.begin(), nearer.solids.end());
+  for (std::size_t i = 0; i < out.solids.size() && i < other.solids.size(); ++i) {
+    if (!sameShape(nearer.solids[i], other.solids[i])) continue;
+    const SolidDraw& from = t < 0.5f ? nearer.solids[i] : other.solids[i];
+    const SolidDraw& to = t < 0.5f ? other.solids[i] : nearer.solids[i];
+    out.solids[i].model = between(from.model, to.model, t);
+    out.solids[i].color = lerp(from.color, to.color, t);
+  }
+  out.lights.assign(nearer.lights.begin(), nearer.lights.end());
+  out.sky = nearer.sky;
+}
+
+}  // namespace platform::sdl
