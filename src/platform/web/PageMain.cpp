@@ -1,5 +1,6 @@
-// The game on a web page (index.html): the window game driven one pass per animation frame by the browser,
-// its trace on standard output (the browser's console), its progress in the page's IndexedDB.
+// The game on a web page (index.html): the window game driven one pass per animation frame by
+// the browser, its trace on standard output (the browser's console), its progress in the page's
+// IndexedDB.
 // main() returns at once and the runtime stays (EXIT_RUNTIME=0): everything lives on the heap.
 #include <emscripten.h>
 
