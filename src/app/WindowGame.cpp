@@ -66,16 +66,26 @@ WindowGame::WindowGame(const WindowRun& run)
 WindowGame::~WindowGame() = default;
 
 bool WindowGame::run() {
+  start();
+  if (options_.screenshot) {
+    playToScreenshot();
+  } else {
+    while (tick()) {
+    }
+  }
+  return finish();
+}
+
+void WindowGame::start() {
   if (options_.scene) {
     session_.open(*options_.scene);
   } else {
     session_.boot();
   }
-  if (options_.screenshot) {
-    playToScreenshot();
-  } else {
-    playInRealTime();
-  }
+  pacer_.emplace(&WindowGame::now);
+}
+
+bool WindowGame::finish() {
   if (fpsLog_) fpsLog_->finish(now());
   return session_.saveOnExit();
 }
@@ -113,16 +123,14 @@ bool WindowGame::handleEvents() {
   return !outcome.quit && !platform::device().quitRequested();
 }
 
-void WindowGame::playInRealTime() {
-  FramePacer pacer(&WindowGame::now);
-  while (handleEvents()) {
-    if (inBackground_) {
-      SDL_WaitEventTimeout(nullptr, 100);  // no drawing in the background
-      pacer.resume();
-      continue;
-    }
-    if (!frame(pacer.beginFrame())) return;
+bool WindowGame::tick() {
+  if (!handleEvents()) return false;
+  if (inBackground_) {
+    SDL_WaitEventTimeout(nullptr, 100);  // no drawing in the background
+    pacer_->resume();
+    return true;
   }
+  return frame(pacer_->beginFrame());
 }
 
 // Game time runs step by step whatever the drawing costs, so the picture is the same on a slow
@@ -161,7 +169,10 @@ bool WindowGame::frame(int steps) {
       if (!step()) return false;
     }
     replay_.afterSteps(session_.engine().scene(), engine::Time::unscaledTime(), now());
+#ifndef __EMSCRIPTEN__
+    // A page's animation frames pace it there; a wait would only spin the browser's one thread.
     SDL_Delay(static_cast<Uint32>(FramePacer::kStep * 1000.0));
+#endif
     return true;
   }
   if (fpsLog_) fpsLog_->beginFrame(start);
