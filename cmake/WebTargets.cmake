@@ -9,18 +9,11 @@ target_link_options(slapduel_node PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXI
 
 # slapduel_page: the page, build/web/page/index.{html,js,wasm,data}, served as the folder is. Its
 # main loop and store glue are the sources in src/platform/web/, its shell web/shell.html and its
-# other files (styles, scripts, icon) the rest of web/. Until those exist, a placeholder page runs
-# the native main's autoplay of one duel, printing the trace on the console.
+# other files (styles, scripts, icon, manifest) the rest of web/.
 file(GLOB web_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/*.cpp)
 set(page_dir ${CMAKE_BINARY_DIR}/page)
-if(web_sources)
-  add_executable(slapduel_page ${web_sources})
-  target_include_directories(slapduel_page PRIVATE ${CMAKE_SOURCE_DIR}/src/platform/web/include)
-else()
-  add_executable(slapduel_page src/app/main.cpp)
-  target_link_options(slapduel_page PRIVATE "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/tools/web/placeholder-page.js")
-  set_property(TARGET slapduel_page APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/placeholder-page.js)
-endif()
+add_executable(slapduel_page ${web_sources})
+target_include_directories(slapduel_page PRIVATE ${CMAKE_SOURCE_DIR}/src/platform/web/include)
 target_link_libraries(slapduel_page PRIVATE slapduel_app PkgConfig::SDL)
 set_target_properties(slapduel_page PROPERTIES OUTPUT_NAME index SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY ${page_dir})
 
@@ -38,19 +31,15 @@ file(GLOB_RECURSE page_assets CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
 set_property(TARGET slapduel_page APPEND PROPERTY LINK_DEPENDS ${page_assets})
 
 set(shell ${CMAKE_SOURCE_DIR}/web/shell.html)
-if(EXISTS ${shell})
-  target_link_options(slapduel_page PRIVATE "SHELL:--shell-file ${shell}")
-  set_property(TARGET slapduel_page APPEND PROPERTY LINK_DEPENDS ${shell})
-endif()
+target_link_options(slapduel_page PRIVATE "SHELL:--shell-file ${shell}")
+set_property(TARGET slapduel_page APPEND PROPERTY LINK_DEPENDS ${shell})
 file(GLOB page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
-list(FILTER page_files EXCLUDE REGEX "/shell\\.html$")
-if(page_files)
-  set(copied)
-  foreach(file IN LISTS page_files)
-    get_filename_component(name ${file} NAME)
-    add_custom_command(OUTPUT ${page_dir}/${name} COMMAND ${CMAKE_COMMAND} -E copy ${file} ${page_dir}/${name}
-                       DEPENDS ${file})
-    list(APPEND copied ${page_dir}/${name})
-  endforeach()
-  add_custom_target(slapduel_page_files ALL DEPENDS ${copied})
-endif()
+list(FILTER page_files EXCLUDE REGEX "/(shell\\.html|README\\.md)$")
+set(copied)
+foreach(file IN LISTS page_files)
+  get_filename_component(name ${file} NAME)
+  add_custom_command(OUTPUT ${page_dir}/${name} COMMAND ${CMAKE_COMMAND} -E copy ${file} ${page_dir}/${name}
+                     DEPENDS ${file})
+  list(APPEND copied ${page_dir}/${name})
+endforeach()
+add_custom_target(slapduel_page_files ALL DEPENDS ${copied})
