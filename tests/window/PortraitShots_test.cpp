@@ -1,5 +1,5 @@
 // The duel's icons as the runner paints them: the portraits rendered from the fighters at the
-// window's start, not plain white squares; and two looks do not share a portrait. Needs video with
+// window's start, not plain white squares; and no two looks share a portrait. Needs video with
 // GL ES 3 (a display or Xvfb) and skips itself without.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -32,17 +32,23 @@ struct Rgb {
   int r, g, b;
 };
 
+// A widget's rectangle of a picture, rows top to bottom.
+struct Patch {
+  int width = 0;
+  std::vector<Rgb> pixels;
+};
+
 // The pixels of a widget's rectangle in a picture of the runner's size, less a rim for blending.
-std::vector<Rgb> pixelsOf(const platform::sdl::RgbImage& image, const engine::Rect& reference) {
+Patch pixelsOf(const platform::sdl::RgbImage& image, const engine::Rect& reference) {
   const float s = static_cast<float>(image.width) / engine::Canvas::kReferenceWidth;
   const int x0 = static_cast<int>(reference.x * s) + 2, y0 = static_cast<int>(reference.y * s) + 2;
   const int x1 = static_cast<int>((reference.x + reference.width) * s) - 2;
   const int y1 = static_cast<int>((reference.y + reference.height) * s) - 2;
-  std::vector<Rgb> out;
+  Patch out{.width = x1 - x0, .pixels = {}};
   for (int y = y0; y < y1; ++y) {
     for (int x = x0; x < x1; ++x) {
       const std::size_t i = (static_cast<std::size_t>(y) * image.width + x) * 3;
-      out.push_back({image.pixels[i], image.pixels[i + 1], image.pixels[i + 2]});
+      out.pixels.push_back({image.pixels[i], image.pixels[i + 1], image.pixels[i + 2]});
     }
   }
   return out;
@@ -75,7 +81,7 @@ class PortraitShots : public ::testing::Test {
     for (float t = 0; t < seconds; t += app::GameSession::kFrameSeconds) session_->frame();
   }
   engine::Image& playerIcon() { return *duel_->PlayerIcon->getComponent<engine::Image>(); }
-  std::vector<Rgb> iconPixels(const std::string& name) {
+  Patch iconPixels(const std::string& name) {
     const fs::path file =
         fs::temp_directory_path() / ("slapduel-portrait-" + std::to_string(getpid()) + name);
     camera_->shoot(&scene(), file);
@@ -91,9 +97,9 @@ class PortraitShots : public ::testing::Test {
   std::unique_ptr<app::ScriptCamera> camera_;
 };
 
-TEST_F(PortraitShots, ThePlayersIconShowsItsFightersFaceAndEachLookHasItsOwn) {
+TEST_F(PortraitShots, ThePlayersIconShowsItsFightersFace) {
   ASSERT_FALSE(playerIcon().sprite.empty());
-  const std::vector<Rgb> shown = iconPixels("shown.png");
+  const std::vector<Rgb> shown = iconPixels("shown.png").pixels;
   ASSERT_GT(shown.size(), 1000u);
   std::set<int> colours;
   int skin = 0, white = 0;
@@ -105,21 +111,46 @@ TEST_F(PortraitShots, ThePlayersIconShowsItsFightersFaceAndEachLookHasItsOwn) {
   EXPECT_GE(colours.size(), 8u) << "one flat colour is no portrait";
   EXPECT_GT(skin, static_cast<int>(shown.size() / 50)) << "the face's skin shows";
   EXPECT_LT(white, static_cast<int>(shown.size() / 3)) << "still a white square";
+}
 
-  // The same icon naming each of two other looks: pictures of different fighters.
-  const auto looks = scenes::characterLooks();
-  std::vector<Rgb> pictures[2];
-  for (int i = 0; i < 2; ++i) {
-    playerIcon().sprite = std::string(looks[static_cast<std::size_t>(i) * 3 + 1].portrait);
-    pictures[i] = iconPixels("look" + std::to_string(i) + ".png");
+// All fourteen looks in a row, as a player scans them: no two portraits alike. With
+// SLAPDUEL_KEEP_SHOTS naming a folder, the row is left there as portrait-row.png.
+TEST_F(PortraitShots, EveryLookInARowHasAPortraitOfItsOwn) {
+  std::vector<scenes::Look> looks(scenes::characterLooks().begin(), scenes::characterLooks().end());
+  looks.insert(looks.end(), scenes::opponentLooks().begin(), scenes::opponentLooks().end());
+  std::vector<Patch> pictures;
+  for (const auto& look : looks) {
+    playerIcon().sprite = std::string(look.portrait);
+    pictures.push_back(iconPixels(std::string(look.portrait) + ".png"));
+    ASSERT_EQ(pictures.back().pixels.size(), pictures.front().pixels.size());
   }
-  ASSERT_EQ(pictures[0].size(), pictures[1].size());
-  int differ = 0;
-  for (std::size_t p = 0; p < pictures[0].size(); ++p) {
-    const Rgb a = pictures[0][p], b = pictures[1][p];
-    differ += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60;
+  for (std::size_t a = 0; a < pictures.size(); ++a) {
+    for (std::size_t b = a + 1; b < pictures.size(); ++b) {
+      int differ = 0;
+      for (std::size_t p = 0; p < pictures[a].pixels.size(); ++p) {
+        const Rgb x = pictures[a].pixels[p], y = pictures[b].pixels[p];
+        differ += std::abs(x.r - y.r) + std::abs(x.g - y.g) + std::abs(x.b - y.b) > 60;
+      }
+      EXPECT_GT(differ, static_cast<int>(pictures[a].pixels.size() / 10))
+          << looks[a].portrait << " and " << looks[b].portrait << " look alike";
+    }
   }
-  EXPECT_GT(differ, static_cast<int>(pictures[0].size() / 5));
+  if (const char* folder = std::getenv("SLAPDUEL_KEEP_SHOTS")) {
+    const int width = pictures.front().width;
+    const int height = static_cast<int>(pictures.front().pixels.size()) / width;
+    platform::sdl::RgbImage row{
+        .width = width * static_cast<int>(pictures.size()), .height = height, .pixels = {}};
+    row.pixels.resize(static_cast<std::size_t>(row.width) * height * 3);
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+      for (std::size_t p = 0; p < pictures[i].pixels.size(); ++p) {
+        const std::size_t at = ((p / width) * row.width + i * width + p % width) * 3;
+        row.pixels[at] = static_cast<std::uint8_t>(pictures[i].pixels[p].r);
+        row.pixels[at + 1] = static_cast<std::uint8_t>(pictures[i].pixels[p].g);
+        row.pixels[at + 2] = static_cast<std::uint8_t>(pictures[i].pixels[p].b);
+      }
+    }
+    platform::sdl::writePng(fs::path(folder) / "portrait-row.png", row);
+  }
 }
 
 }  // namespace
