@@ -64,16 +64,26 @@ WindowGame::WindowGame(const WindowRun& run)
 WindowGame::~WindowGame() = default;
 
 bool WindowGame::run() {
+  start();
+  if (options_.screenshot) {
+    playToScreenshot();
+  } else {
+    while (tick()) {
+    }
+  }
+  return finish();
+}
+
+void WindowGame::start() {
   if (options_.scene) {
     session_.open(*options_.scene);
   } else {
     session_.boot();
   }
-  if (options_.screenshot) {
-    playToScreenshot();
-  } else {
-    playInRealTime();
-  }
+  pacer_.emplace(&WindowGame::now);
+}
+
+bool WindowGame::finish() {
   if (fpsLog_) fpsLog_->finish(now());
   return session_.saveOnExit();
 }
@@ -100,16 +110,14 @@ bool WindowGame::handleEvents() {
   return !outcome.quit && !platform::device().quitRequested();
 }
 
-void WindowGame::playInRealTime() {
-  FramePacer pacer(&WindowGame::now);
-  while (handleEvents()) {
-    if (inBackground_) {
-      SDL_WaitEventTimeout(nullptr, 100);  // no drawing in the background
-      pacer.resume();
-      continue;
-    }
-    if (!frame(pacer.beginFrame())) return;
+bool WindowGame::tick() {
+  if (!handleEvents()) return false;
+  if (inBackground_) {
+    SDL_WaitEventTimeout(nullptr, 100);  // no drawing in the background
+    pacer_->resume();
+    return true;
   }
+  return frame(pacer_->beginFrame());
 }
 
 // Game time runs step by step whatever the drawing costs, so the picture is the same on a slow

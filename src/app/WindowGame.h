@@ -48,10 +48,21 @@ class WindowGame {
   // way out failed (its "STORE:" line says why).
   bool run();
 
+  // run() in parts, for a host that owns the loop (a browser calls one tick per animation
+  // frame): start() opens the first scene, each tick() is one pass of the real-time loop (events,
+  // the background, one paced frame) and is false once the game is to end, finish() is the way
+  // out that run() takes.
+  void start();
+  bool tick();
+  bool finish();
+
+  // For a host's look at the running game (the browser's test hooks).
+  GameSession& session() { return session_; }
+  const platform::sdl::Window& window() const { return window_; }
+
  private:
   bool step();          // one game step; false once the autoplayer is done
   bool handleEvents();  // false when the game is to end
-  void playInRealTime();
   void playToScreenshot();
   // One drawn frame: `steps` game steps, then a picture of where they left the game. False once
   // the autoplayer is done.
@@ -74,6 +85,7 @@ class WindowGame {
   platform::sdl::SdlInput input_;
   std::optional<AutoPlayer> autoplayer_;
   std::optional<FpsLog> fpsLog_;
+  std::optional<FramePacer> pacer_;  // from start(), so the first frame owes one step
   FrameTimeOverlay frameTimes_;
   ScreenFeelTimer feel_;
   std::uint64_t buttonPresses_ = 0;

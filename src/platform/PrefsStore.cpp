@@ -9,6 +9,7 @@
 #include <limits>
 #include <optional>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "engine/Debug.h"
@@ -54,6 +55,11 @@ std::string oneLine(std::string text) {
   }
   if (result.ends_with("; ")) result.resize(result.size() - 2);
   return result;
+}
+
+PrefsStore::WriteListener& writeListener() {
+  static PrefsStore::WriteListener listener;
+  return listener;
 }
 
 void report(const std::string& text) {
@@ -431,7 +437,12 @@ bool PrefsStore::writeChanges() {
   for (auto& [key, entry] : values_) entry.dirty = false;
   dirtyCount_ = 0;
   flushFailing_ = false;
+  if (writeListener()) writeListener()(file_);
   return true;
+}
+
+PrefsStore::WriteListener PrefsStore::setWriteListener(WriteListener listener) {
+  return std::exchange(writeListener(), std::move(listener));
 }
 
 bool PrefsStore::writeDirty() {

@@ -57,6 +57,12 @@ class PrefsStore {
 
   const std::filesystem::path& file() const { return file_; }
 
+  // Hears every write that made values durable (a save or a frame's flush), with the store's
+  // file: a host whose files live in memory until it copies them out (the browser's) copies them
+  // then. One for the process; returns the one it replaces.
+  using WriteListener = std::function<void(const std::filesystem::path& file)>;
+  static WriteListener setWriteListener(WriteListener listener);
+
   // The store the game's behaviours use: the installed context's (platform/Services.h). Without
   // one the process ends with a "STORE:" line rather than lose progress silently.
   static PrefsStore& active();

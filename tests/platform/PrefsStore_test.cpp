@@ -303,4 +303,39 @@ TEST_F(PrefsStoreTest, AFlushWritesTheFramesChangesAndNothingElse) {
   EXPECT_EQ(open()->getInt("unlocklevel"), 3);
 }
 
+// A host that copies the file out after each write (the browser) must hear every write that made
+// values durable, once each, after the commit: a copy taken earlier would miss the write.
+TEST_F(PrefsStoreTest, TheWriteListenerHearsEachDurableWriteAfterItsCommit) {
+  auto store = open();
+  std::vector<int> cashOnDisk;
+  std::vector<std::filesystem::path> files;
+  const auto previous = PrefsStore::setWriteListener([&](const std::filesystem::path& written) {
+    files.push_back(written);
+    cashOnDisk.push_back(open()->getInt("cash", -1));
+  });
+  store->flushChanges();
+  store->save();
+  EXPECT_TRUE(cashOnDisk.empty()) << "nothing was written";
+
+  store->setInt("cash", 10);
+  store->flushChanges();
+  store->setInt("cash", 20);
+  store->save();
+  {
+    test::WriteLock lock(file());
+    ASSERT_TRUE(lock.locked());
+    store->setInt("cash", 30);
+    store->save();
+    store->flushChanges();
+  }
+  store->flushChanges();
+  const auto ours = PrefsStore::setWriteListener(previous);
+  store->setInt("cash", 40);
+  store->save();
+
+  EXPECT_TRUE(ours) << "setWriteListener hands back the listener it replaces";
+  EXPECT_EQ(cashOnDisk, (std::vector<int>{10, 20, 30})) << "failed writes are not heard";
+  EXPECT_EQ(files, std::vector<std::filesystem::path>(3, file()));
+}
+
 }  // namespace
