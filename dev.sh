@@ -10,6 +10,7 @@
 #   ./dev.sh libfuzz [SECONDS]  the same target under libFuzzer with clang and AddressSanitizer (default 600 s)
 #   ./dev.sh format [check]  clang-format every source, test and benchmark (check: change nothing, fail if unformatted)
 #   ./dev.sh tidy [FILE...]  clang-tidy with the repository's .clang-tidy over src/ (or the given files)
+#   ./dev.sh web [--build-only]  build the browser version (its wasm libraries once) and serve it on 127.0.0.1
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -131,8 +132,48 @@ case "${1:-}" in
     fi
     echo "dev.sh: clang-tidy found nothing in $# files"
     ;;
+  web)
+    # emscripten for the build, python3 for the server; build-libs.sh installs what it needs itself.
+    install_missing emscripten python3 cmake ninja-build fonts-dejavu-core
+    export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"  # emcc's own JavaScript step needs it
+    tools/web/build-libs.sh
+    build web
+    case "${2:-}" in
+      --build-only)
+        echo "dev.sh: the page is in build/web/page"
+        exit 0
+        ;;
+      test)
+        # The browser tests run here, on the page just built.
+        echo "dev.sh: web test: no browser tests in this checkout yet" >&2
+        exit 2
+        ;;
+    esac
+    port="${SLAPDUEL_WEB_PORT:-8080}"
+    echo "dev.sh: open http://127.0.0.1:$port/ on this machine (Ctrl-C stops the server)"
+    # No caching, so a reload after a rebuild gets the new page.
+    exec python3 - "$port" build/web/page <<'SERVE'
+import functools, http.server, sys
+
+class Page(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm"}
+
+    def end_headers(self):
+        self.send_header("Cache-Control", "no-cache")
+        super().end_headers()
+
+    def log_message(self, *args):
+        pass
+
+handler = functools.partial(Page, directory=sys.argv[2])
+try:
+    http.server.ThreadingHTTPServer(("127.0.0.1", int(sys.argv[1])), handler).serve_forever()
+except KeyboardInterrupt:
+    pass
+SERVE
+    ;;
   *)
-    sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac
