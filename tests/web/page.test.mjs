@@ -32,9 +32,8 @@ for (const [held, phone] of Object.entries(kPhones)) {
       t.diagnostic(`figure first_frame_ms=${Number(match[1]).toFixed(0)} phone=${phone.width}x${phone.height}@` +
                    `${phone.deviceScaleFactor}x load_1min=${loadAverage()}`);
 
-      // The splash, where the canvas shows the 16:9 picture.
-      assert.equal(await game.scene(), 'Splash');
-      const splash = await game.screenshot(`/tmp/webtests-${held}-splash.png`);
+      // The splash, where the canvas shows the 16:9 picture. The loading card fades out over it, so
+      // the picture is looked at again while the splash lasts, until it shows in full.
       const box = await game.page.evaluate(() => {
         const r = document.querySelector('canvas').getBoundingClientRect();
         return {x: r.x, y: r.y, w: r.width, h: r.height};
@@ -43,9 +42,16 @@ for (const [held, phone] of Object.entries(kPhones)) {
       const scale = phone.deviceScaleFactor;
       const picture = {x: (box.x + inner.x) * scale, y: (box.y + inner.y) * scale, w: inner.w * scale,
                        h: inner.h * scale};
-      const red = shareNear(splash, kSplashRed, 40, picture);
-      const white = shareNear(splash, kTitleWhite, 30, picture);
-      t.diagnostic(`splash: ${(red * 100).toFixed(1)}% background, ${(white * 100).toFixed(1)}% title`);
+      let red = 0, white = 0, looks = 0;
+      while ((await game.scene()) === 'Splash') {
+        const splash = await game.screenshot(`/tmp/webtests-${held}-splash.png`);
+        red = shareNear(splash, kSplashRed, 40, picture);
+        white = shareNear(splash, kTitleWhite, 30, picture);
+        ++looks;
+        if (red > 0.7 && white > 0.005) break;
+      }
+      t.diagnostic(`splash: ${(red * 100).toFixed(1)}% background, ${(white * 100).toFixed(1)}% title ` +
+                   `(${looks} looks)`);
       assert.ok(red > 0.7, `the splash's background covers ${(red * 100).toFixed(1)}% of the picture`);
       assert.ok(white > 0.005, `the splash's title covers ${(white * 100).toFixed(2)}% of the picture`);
 
