@@ -7,7 +7,7 @@ import path from 'node:path';
 import {after, before, test} from 'node:test';
 
 import {colourCount, freshProfile, GamePage, kPageDir, kPhones, launchBrowser, letterbox, loadAverage,
-        shareNear} from './support/phone.mjs';
+        shareNear, sleep} from './support/phone.mjs';
 import {serve} from './support/server.mjs';
 
 // The splash's background and its title, as the native build draws them.
@@ -32,8 +32,8 @@ for (const [held, phone] of Object.entries(kPhones)) {
       t.diagnostic(`figure first_frame_ms=${Number(match[1]).toFixed(0)} phone=${phone.width}x${phone.height}@` +
                    `${phone.deviceScaleFactor}x load_1min=${loadAverage()}`);
 
-      // The splash, where the canvas shows the 16:9 picture. The loading card fades out over it, so
-      // the picture is looked at again while the splash lasts, until it shows in full.
+      // The splash, where the canvas shows the 16:9 picture. The loading card, made to look like the
+      // splash, fades out over it: the picture counts only once nothing of the page covers it.
       const box = await game.page.evaluate(() => {
         const r = document.querySelector('canvas').getBoundingClientRect();
         return {x: r.x, y: r.y, w: r.width, h: r.height};
@@ -42,8 +42,13 @@ for (const [held, phone] of Object.entries(kPhones)) {
       const scale = phone.deviceScaleFactor;
       const picture = {x: (box.x + inner.x) * scale, y: (box.y + inner.y) * scale, w: inner.w * scale,
                        h: inner.h * scale};
-      let red = 0, white = 0, looks = 0;
+      let red = 0, white = 0, looks = 0, covering = [];
       while ((await game.scene()) === 'Splash') {
+        covering = await game.coveringCanvas();
+        if (covering.length) {
+          await sleep(50);
+          continue;
+        }
         const splash = await game.screenshot(`/tmp/webtests-${held}-splash.png`);
         red = shareNear(splash, kSplashRed, 40, picture);
         white = shareNear(splash, kTitleWhite, 30, picture);
@@ -52,6 +57,7 @@ for (const [held, phone] of Object.entries(kPhones)) {
       }
       t.diagnostic(`splash: ${(red * 100).toFixed(1)}% background, ${(white * 100).toFixed(1)}% title ` +
                    `(${looks} looks)`);
+      assert.ok(looks > 0, `the splash ended with ${covering.join(', ')} over the canvas`);
       assert.ok(red > 0.7, `the splash's background covers ${(red * 100).toFixed(1)}% of the picture`);
       assert.ok(white > 0.005, `the splash's title covers ${(white * 100).toFixed(2)}% of the picture`);
 

@@ -131,6 +131,24 @@ export class GamePage {
     }
   }
 
+  // What of the page shows over the canvas (the loading card as it fades, say): none once the
+  // player sees only the game's own picture.
+  coveringCanvas() {
+    return this.page.evaluate(() => {
+      const canvas = document.querySelector('canvas');
+      const c = canvas.getBoundingClientRect();
+      const over = [];
+      for (const element of document.body.querySelectorAll('*')) {
+        if (element === canvas || element.contains(canvas) || element.tagName === 'SCRIPT') continue;
+        if (!element.checkVisibility({opacityProperty: true, visibilityProperty: true})) continue;
+        const r = element.getBoundingClientRect();
+        if (r.right > c.left && r.left < c.right && r.bottom > c.top && r.top < c.bottom)
+          over.push(element.id ? `#${element.id}` : element.tagName.toLowerCase());
+      }
+      return over;
+    });
+  }
+
   static centre(rect) {
     return {x: rect.x + rect.w / 2, y: rect.y + rect.h / 2};
   }
