@@ -19,9 +19,13 @@ function(slapduel_sources_flat out)
 endfunction()
 
 # A backend: a static library of the folder's sources whose headers live in `<folder>/include`,
-# an include root that only this target and those linking it see.
+# an include root that only this target and those linking it see. EXCLUDE REGEX leaves sources out.
 function(slapduel_backend target dir)
+  cmake_parse_arguments(arg "" "EXCLUDE" "" ${ARGN})
   slapduel_sources(sources ${dir})
+  if(arg_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${arg_EXCLUDE}")
+  endif()
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/${dir}/include)
 endfunction()

@@ -24,6 +24,10 @@
     if (text !== undefined) status.textContent = text;
   }
 
+  function dataDone() {
+    return parts.data.total > 0 && parts.data.loaded >= parts.data.total;
+  }
+
   function megabytes(bytes) {
     return (bytes / 1048576).toFixed(1);
   }
@@ -95,7 +99,7 @@
     instantiateWasm(imports, receive) {
       fetchWithProgress('index.wasm', parts.wasm)
         .then((bytes) => {
-          showProgress('Starting');
+          showProgress(dataDone() ? 'Starting' : downloadText());
           return WebAssembly.instantiate(bytes, imports);
         })
         .then((result) => receive(result.instance, result.module))
@@ -112,7 +116,7 @@
       }
     },
     monitorRunDependencies(left) {
-      if (left === 0 && parts.wasm.total && parts.wasm.loaded === parts.wasm.total) showProgress('Starting');
+      if (left === 0) showProgress('Starting');
     },
     onAbort: (what) => fail(String(what)),
     // Called by the game once its first picture is on the canvas.

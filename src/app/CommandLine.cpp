@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/compat/CharConv.h"
+
 namespace app {
 
 const char* const kUsage =
@@ -28,7 +30,7 @@ std::optional<T> whole(const std::string& s) {
 
 std::optional<double> seconds(const std::string& s) {
   double value = 0.0;
-  auto [end, err] = std::from_chars(s.data(), s.data() + s.size(), value);
+  auto [end, err] = engine::compat::fromChars(s.data(), s.data() + s.size(), value);
   if (err != std::errc() || end != s.data() + s.size() || !(value >= 0.0 && value <= 3600.0))
     return std::nullopt;
   return value;

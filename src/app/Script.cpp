@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/compat/CharConv.h"
+
 namespace app {
 
 void ScriptLine::expectCount(std::size_t min, std::size_t max, std::string_view usage) const {
@@ -16,7 +18,7 @@ std::optional<engine::Value> ScriptLine::number(const std::string& s) {
   auto [pi, ei] = std::from_chars(s.data(), s.data() + s.size(), i);
   if (ei == std::errc() && pi == s.data() + s.size()) return engine::Value{i};
   float f = 0.0f;
-  auto [pf, ef] = std::from_chars(s.data(), s.data() + s.size(), f);
+  auto [pf, ef] = engine::compat::fromChars(s.data(), s.data() + s.size(), f);
   if (ef == std::errc() && pf == s.data() + s.size() && std::isfinite(f)) return engine::Value{f};
   return std::nullopt;
 }

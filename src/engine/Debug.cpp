@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/Trace.h"
+#include "engine/compat/CharConv.h"
 
 namespace engine {
 
@@ -22,7 +23,7 @@ std::string toText(float value) {
 
   // Shortest round-trip digits, then laid out by their decimal exponent.
   char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+  auto res = engine::compat::toCharsScientific(buf, buf + sizeof buf, value);
   std::string sci(buf, res.ptr);
   const auto e = sci.find('e');
   const int exponent = std::atoi(sci.c_str() + e + 1);

@@ -12,7 +12,6 @@
 //
 // An immediate load runs it to its end; a background load runs one step per frame.
 
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,6 +21,7 @@
 
 #include "engine/PhysicsWorld.h"
 #include "engine/Scene.h"
+#include "engine/compat/Coroutine.h"
 
 namespace engine {
 

@@ -21,15 +21,6 @@ Sequence::Handle root(Sequence::Handle h) {
 
 }  // namespace
 
-std::coroutine_handle<> Sequence::promise_type::FinalAwaiter::await_suspend(
-    std::coroutine_handle<promise_type> h) noexcept {
-  if (auto parent = h.promise().continuation) {
-    // The child's frame belongs to the Sequence object the parent awaited; it is freed there.
-    return parent;
-  }
-  return std::noop_coroutine();
-}
-
 Sequence& Sequence::operator=(Sequence&& other) noexcept {
   if (this != &other) {
     if (handle_) handle_.destroy();
@@ -96,7 +87,13 @@ void Scheduler::run(Sequence::Handle h, double resumedAt) {
     outer = Sequence::Handle::from_address(outer.promise().continuation.address());
   }
   running_.push_back(outer);
-  h.resume();
+  // A child that ends hands on to the parent awaiting it, up the chain until one waits. The
+  // child's frame belongs to the Sequence object the parent awaited: resuming the parent frees it.
+  for (Sequence::Handle current = h;;) {
+    current.resume();
+    if (!current.done() || !current.promise().continuation) break;
+    current = Sequence::Handle::from_address(current.promise().continuation.address());
+  }
   running_.pop_back();
   // A finished or stopped outermost sequence frees its frame (and its children's); a suspended
   // one has queued itself.

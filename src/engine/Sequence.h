@@ -10,11 +10,12 @@
 // A sequence belongs to the behaviour that started it and is destroyed with it. Waits count game
 // time, so a time scale of 0 holds them; nextFrame() resumes on the next frame whatever the scale.
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <utility>
 #include <vector>
+
+#include "engine/compat/Coroutine.h"
 
 namespace engine {
 
@@ -32,12 +33,9 @@ class Sequence {
 
     Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
-    struct FinalAwaiter {
-      bool await_ready() noexcept { return false; }
-      std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept;
-      void await_resume() noexcept {}
-    };
-    FinalAwaiter final_suspend() noexcept { return {}; }
+    // A finished sequence stays suspended: whoever resumed it goes on with its parent (Scheduler::run
+    // or the parent's own await_suspend), so no resume needs a tail call.
+    std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { std::terminate(); }  // no exceptions on the frame path
   };
@@ -48,10 +46,12 @@ class Sequence {
   Sequence& operator=(Sequence&& other) noexcept;
   ~Sequence();
 
-  // Awaiting a sequence runs it as a step of the awaiting one.
+  // Awaiting a sequence runs it as a step of the awaiting one: at once, inside await_suspend; the
+  // parent goes on there if the child ends without waiting, and from Scheduler::run once a child
+  // that waited ends.
   bool await_ready() const noexcept { return !handle_ || handle_.done(); }
   template <class P>
-  std::coroutine_handle<> await_suspend(std::coroutine_handle<P> parent) noexcept;
+  bool await_suspend(std::coroutine_handle<P> parent) noexcept;
   void await_resume() noexcept {}
 
   Handle release() { return std::exchange(handle_, {}); }
@@ -98,7 +98,6 @@ class Scheduler {
  private:
   friend struct WaitSeconds;
   friend struct NextFrame;
-  friend struct Sequence::promise_type::FinalAwaiter;
 
   struct Timed {
     double wakeAt;
@@ -120,14 +119,15 @@ class Scheduler {
 };
 
 template <class P>
-std::coroutine_handle<> Sequence::await_suspend(std::coroutine_handle<P> parent) noexcept {
+bool Sequence::await_suspend(std::coroutine_handle<P> parent) noexcept {
   auto& child = handle_.promise();
   auto& mine = parent.promise();
   child.scheduler = mine.scheduler;
   child.owner = mine.owner;
   child.resumedAt = mine.resumedAt;
   child.continuation = parent;
-  return handle_;
+  handle_.resume();
+  return !handle_.done();  // a child that waits holds the parent until it ends
 }
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 
 #include "engine/Debug.h"
 #include "engine/Trace.h"
+#include "engine/compat/CharConv.h"
 #include "platform/Services.h"
 #include "platform/StoreFiles.h"
 
@@ -244,7 +245,7 @@ std::optional<int> asInt(const StoredValue& value) {
   if (const float* f = std::get_if<float>(&value)) return wholeNumber(*f);
   const auto& text = std::get<std::string>(value);
   double number = 0.0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  const auto [end, error] = engine::compat::fromChars(text.data(), text.data() + text.size(), number);
   if (text.empty() || error != std::errc() || end != text.data() + text.size()) return {};
   return wholeNumber(number);
 }
@@ -258,7 +259,7 @@ std::optional<float> asFloat(const StoredValue& value) {
   }
   const auto& text = std::get<std::string>(value);
   float number = 0.0f;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  const auto [end, error] = engine::compat::fromChars(text.data(), text.data() + text.size(), number);
   if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(number))
     return {};
   return number;

@@ -55,11 +55,14 @@ TEST(MainThreadQueue, ATaskPostedWhileDrainingWaitsForTheNextDrain) {
   EXPECT_EQ(ran, 2);
 }
 
-// Many answers in one frame cross to the worker and back; all arrive in that frame, on the
-// pumping thread, in the order they were asked.
-TEST(SimulatedAdNetworkThreads, DeliversEveryAnswerOfAFrameOnThePumpingThread) {
+// Many answers in one frame cross to the worker and back (or, in the browser build's direct
+// hand-off, go straight to the queue); all arrive in that frame, on the pumping thread, in the
+// order they were asked.
+class SimulatedAdNetworkThreads : public ::testing::TestWithParam<platform::AdHandOff> {};
+
+TEST_P(SimulatedAdNetworkThreads, DeliversEveryAnswerOfAFrameOnThePumpingThread) {
   constexpr int kRequests = 2000;
-  platform::SimulatedAdNetwork network;
+  platform::SimulatedAdNetwork network({}, GetParam());
   const std::thread::id mainThread = std::this_thread::get_id();
   std::vector<std::string> loaded;  // main thread only
   int offMain = 0;
@@ -88,5 +91,11 @@ TEST(SimulatedAdNetworkThreads, DeliversEveryAnswerOfAFrameOnThePumpingThread) {
   }
   EXPECT_EQ(offMain, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(HandOffs, SimulatedAdNetworkThreads,
+                         ::testing::Values(platform::AdHandOff::WorkerThread, platform::AdHandOff::Direct),
+                         [](const auto& p) {
+                           return p.param == platform::AdHandOff::Direct ? "Direct" : "WorkerThread";
+                         });
 
 }  // namespace

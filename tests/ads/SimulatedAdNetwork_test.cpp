@@ -276,4 +276,45 @@ TEST_F(SimulatedAdNetworkTest, ABannerHiddenBeforeItLoadsStaysHidden) {
   EXPECT_FALSE(network_.bannerShown(kUnit));
 }
 
+// The browser build's network posts each frame's answers straight to the main thread's queue. A
+// session that draws every kind of answer hears the same events on the same frames either way.
+std::vector<std::string> session(platform::AdHandOff handOff) {
+  SimulatedAdNetwork network({}, handOff);
+  test::AdRecorder recorder(network.events());
+  recorder.pump(network);
+  network.createBanner({kUnit, platform::BannerPosition::TopCenter, 336, 280});
+  network.requestInterstitial({kUnit, "", ""});
+  network.requestRewardedVideo({.adUnit = kUnit});
+  recorder.pump(network, kLoadFrames);
+  network.showRewardedVideo(kUnit, "");
+  network.showInterstitial(kUnit);  // not while the video shows
+  recorder.pump(network, kWatchFrames);
+  network.showInterstitial(kUnit);
+  recorder.pump(network, 10);
+  network.close();
+  network.setFill(AdFill::NoFill);
+  network.requestRewardedVideo({.adUnit = "unit-2"});
+  network.requestInterstitial({"unit-2", "", ""});
+  network.setFill(AdFill::PlayFail);
+  network.requestRewardedVideo({.adUnit = kUnit});
+  recorder.pump(network, kLoadFrames);
+  network.showRewardedVideo(kUnit, "");
+  network.showRewardedVideo("unit-2", "");
+  recorder.pump(network, 5);
+  return recorder.lines();
+}
+
+TEST(SimulatedAdNetworkHandOff, PostingDirectlyGivesTheWorkersEventsOnTheSameFrames) {
+  const std::vector<std::string> viaWorker = session(platform::AdHandOff::WorkerThread);
+  EXPECT_THAT(viaWorker,
+              ElementsAre("30 sdkInitialized", "31 bannerLoaded unit-1 280", "31 interstitialLoaded unit-1",
+                          "31 rewardedVideoLoaded unit-1", "32 rewardedVideoShown unit-1",
+                          "91 rewardedVideoClosed unit-1", "102 interstitialDismissed unit-1",
+                          "131 rewardedVideoFailed unit-2: no fill", "131 interstitialFailed unit-2: no fill",
+                          "131 rewardedVideoLoaded unit-1",
+                          "132 rewardedVideoFailedToPlay unit-1: the video could not be played",
+                          "132 rewardedVideoFailedToPlay unit-2: no video is loaded"));
+  EXPECT_EQ(session(platform::AdHandOff::Direct), viaWorker);
+}
+
 }  // namespace

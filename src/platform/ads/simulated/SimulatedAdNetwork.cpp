@@ -15,7 +15,8 @@ const std::string kViewOpen = "another advert is showing";
 
 }  // namespace
 
-SimulatedAdNetwork::SimulatedAdNetwork(SimulatedAdTimings timings) : timings_(timings) {}
+SimulatedAdNetwork::SimulatedAdNetwork(SimulatedAdTimings timings, AdHandOff handOff)
+    : timings_(timings), handOff_(handOff) {}
 
 SimulatedAdNetwork::~SimulatedAdNetwork() {
   {
@@ -178,6 +179,10 @@ void SimulatedAdNetwork::pump(float unscaledSeconds) {
 // Waits until the worker has raised the whole batch, so the frame that made the answers is the
 // frame that delivers them, however the threads are scheduled.
 void SimulatedAdNetwork::handOver(std::vector<Delivery> batch) {
+  if (handOff_ == AdHandOff::Direct) {
+    for (auto& delivery : batch) raiseOnMainThread(std::move(delivery));
+    return;
+  }
   if (!worker_.joinable()) worker_ = std::thread(&SimulatedAdNetwork::relay, this);
   std::unique_lock lock(mutex_);
   handedOver_ += batch.size();
@@ -194,13 +199,15 @@ void SimulatedAdNetwork::relay() {
     std::vector<Delivery> batch = std::move(inbox_);
     inbox_.clear();
     lock.unlock();
-    for (auto& delivery : batch) {
-      mainThread_.post([this, delivery = std::move(delivery)] { delivery(events_); });
-    }
+    for (auto& delivery : batch) raiseOnMainThread(std::move(delivery));
     lock.lock();
     raised_ += batch.size();
     changed_.notify_all();
   }
+}
+
+void SimulatedAdNetwork::raiseOnMainThread(Delivery delivery) {
+  mainThread_.post([this, delivery = std::move(delivery)] { delivery(events_); });
 }
 
 }  // namespace platform

@@ -10,9 +10,9 @@
 #include <GLES3/gl3.h>
 
 #include <array>
-#include <compare>
 #include <cstdint>
 #include <map>
+#include <tuple>
 #include <vector>
 
 #include "platform/sdl/Camera.h"
@@ -57,7 +57,10 @@ class GlRenderer {
     MeshKind mesh = MeshKind::Box;
     BoxCells cells{1, 1, 1};
     bool mirrored = false;
-    auto operator<=>(const BatchKey&) const = default;
+    // Spelt out: the browser build's C++ library has no <=> for the cells' std::array.
+    friend bool operator<(const BatchKey& a, const BatchKey& b) {
+      return std::tie(a.mesh, a.cells, a.mirrored) < std::tie(b.mesh, b.cells, b.mirrored);
+    }
   };
   struct Batch {
     GLuint vertexArray = 0;

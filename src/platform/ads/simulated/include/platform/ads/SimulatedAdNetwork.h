@@ -7,7 +7,9 @@
 // Its clock is the unscaled frame time the main thread pumps in, so a scripted run at fixed
 // frames gets the same events at the same frames every time. The events still cross threads:
 // each frame's answers go to the network's worker thread, which raises them into the main
-// thread's queue, and pump() delivers them once the worker has handed them all over.
+// thread's queue, and pump() delivers them once the worker has handed them all over. Where there
+// are no threads (the browser build) pump() posts them to that queue itself: the same events in
+// the same order on the same frames.
 
 #include <condition_variable>
 #include <cstdint>
@@ -26,6 +28,13 @@
 
 namespace platform {
 
+enum class AdHandOff { WorkerThread, Direct };
+#ifdef __EMSCRIPTEN__
+inline constexpr AdHandOff kPlatformHandOff = AdHandOff::Direct;  // a thread would need -pthread
+#else
+inline constexpr AdHandOff kPlatformHandOff = AdHandOff::WorkerThread;
+#endif
+
 struct SimulatedAdTimings {
   float initSeconds = 0.5f;   // from the first pump to "SDK initialised"
   float loadSeconds = 0.5f;   // from a request to its answer
@@ -42,7 +51,7 @@ struct AdView {
 
 class SimulatedAdNetwork final : public AdSdk {
  public:
-  explicit SimulatedAdNetwork(SimulatedAdTimings timings = {});
+  explicit SimulatedAdNetwork(SimulatedAdTimings timings = {}, AdHandOff handOff = kPlatformHandOff);
   ~SimulatedAdNetwork() override;
   SimulatedAdNetwork(const SimulatedAdNetwork&) = delete;
   SimulatedAdNetwork& operator=(const SimulatedAdNetwork&) = delete;
@@ -95,8 +104,10 @@ class SimulatedAdNetwork final : public AdSdk {
   Delivery closeView();
   void handOver(std::vector<Delivery> batch);
   void relay();
+  void raiseOnMainThread(Delivery delivery);
 
   SimulatedAdTimings timings_;
+  AdHandOff handOff_;
   AdEvents events_;
   MainThreadQueue mainThread_;
 

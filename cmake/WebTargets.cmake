@@ -1,0 +1,56 @@
+# The browser build's two front doors.
+#
+# slapduel_node: the headless game (src/app/main.cpp) for node on the real file system, with the
+# native game's arguments and trace: build/web/slapduel_node.js (+ .wasm).
+add_executable(slapduel_node src/app/main.cpp)
+target_link_libraries(slapduel_node PRIVATE slapduel_app)
+set_target_properties(slapduel_node PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+target_link_options(slapduel_node PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+
+# slapduel_page: the page, build/web/page/index.{html,js,wasm,data}, served as the folder is. Its
+# main loop and store glue are the sources in src/platform/web/, its shell web/shell.html and its
+# other files (styles, scripts, icon) the rest of web/. Until those exist, a placeholder page runs
+# the native main's autoplay of one duel, printing the trace on the console.
+file(GLOB web_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/*.cpp)
+set(page_dir ${CMAKE_BINARY_DIR}/page)
+if(web_sources)
+  add_executable(slapduel_page ${web_sources})
+  target_include_directories(slapduel_page PRIVATE ${CMAKE_SOURCE_DIR}/src/platform/web/include)
+else()
+  add_executable(slapduel_page src/app/main.cpp)
+  target_link_options(slapduel_page PRIVATE "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/tools/web/placeholder-page.js")
+  set_property(TARGET slapduel_page APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/placeholder-page.js)
+endif()
+target_link_libraries(slapduel_page PRIVATE slapduel_app PkgConfig::SDL)
+set_target_properties(slapduel_page PROPERTIES OUTPUT_NAME index SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY ${page_dir})
+
+# The game opens its assets and its font by the paths the native build uses (the asset folder
+# is compiled in): the page preloads them at those same paths.
+set(page_font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
+if(NOT EXISTS ${page_font})
+  message(FATAL_ERROR "WEB: the page preloads ${page_font}: install fonts-dejavu-core")
+endif()
+target_link_options(slapduel_page PRIVATE
+  -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sMINIFY_HTML=0 -lidbfs.js "-sEXPORTED_RUNTIME_METHODS=['ccall','cwrap','FS']"
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@${CMAKE_SOURCE_DIR}/assets"
+  "SHELL:--preload-file ${page_font}@${page_font}")
+file(GLOB_RECURSE page_assets CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
+set_property(TARGET slapduel_page APPEND PROPERTY LINK_DEPENDS ${page_assets})
+
+set(shell ${CMAKE_SOURCE_DIR}/web/shell.html)
+if(EXISTS ${shell})
+  target_link_options(slapduel_page PRIVATE "SHELL:--shell-file ${shell}")
+  set_property(TARGET slapduel_page APPEND PROPERTY LINK_DEPENDS ${shell})
+endif()
+file(GLOB page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
+list(FILTER page_files EXCLUDE REGEX "/shell\\.html$")
+if(page_files)
+  set(copied)
+  foreach(file IN LISTS page_files)
+    get_filename_component(name ${file} NAME)
+    add_custom_command(OUTPUT ${page_dir}/${name} COMMAND ${CMAKE_COMMAND} -E copy ${file} ${page_dir}/${name}
+                       DEPENDS ${file})
+    list(APPEND copied ${page_dir}/${name})
+  endforeach()
+  add_custom_target(slapduel_page_files ALL DEPENDS ${copied})
+endif()
