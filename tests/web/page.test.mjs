@@ -40,11 +40,11 @@ for (const [held, phone] of Object.entries(kPhones)) {
       });
       const inner = letterbox(box.w, box.h);
       const scale = phone.deviceScaleFactor;
-      const picture = {x: (box.x + inner.x) * scale, y: (box.y + inner.y) * scale, w: inner.w * scale,
-                       h: inner.h * scale};
+      const shown = {x: box.x + inner.x, y: box.y + inner.y, w: inner.w, h: inner.h};
+      const picture = {x: shown.x * scale, y: shown.y * scale, w: shown.w * scale, h: shown.h * scale};
       let red = 0, white = 0, looks = 0, covering = [];
       while ((await game.scene()) === 'Splash') {
-        covering = await game.coveringCanvas();
+        covering = await game.coveringCanvas(shown);
         if (covering.length) {
           await sleep(50);
           continue;
@@ -69,8 +69,8 @@ for (const [held, phone] of Object.entries(kPhones)) {
       await game.waitForScene('CarSelection', from);
       assert.equal(await game.scene(), 'CarSelection');
       await game.tap('PlayButton');
-      await game.waitForScene('GamePlay', from);
-      assert.equal(await game.scene(), 'GamePlay');
+      const room = await game.waitForScene('GamePlay\\w*', from);  // one of the duel's rooms, drawn at random
+      assert.equal(await game.scene(), room);
       await game.tap('OKButton');  // the objective dialog greets every duel
       await game.widgetGone('OKButton');
 

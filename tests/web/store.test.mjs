@@ -71,7 +71,7 @@ test('a purchase in a duel survives closing the browser', async (t) => {
     await game.tap('StartButton');
     await game.waitForScene('CarSelection');
     await game.tap('PlayButton');
-    await game.waitForScene('GamePlay');
+    await game.waitForScene('GamePlay\\w*');  // one of the duel's rooms
     await game.tap('OKButton');
     await game.widgetGone('OKButton');
     const from = game.lines.length;

@@ -1,7 +1,6 @@
-// The node build of the headless game against the native one: for scripts that reach the menus,
-// the duel and its adverts, the driving stage and the store, and a short autoplay, its trace must
-// be byte for byte the recorded one, which the native suite (RecordedTraces_test) holds the native
-// build to.
+// The node build of the headless game against the native one: its trace must be byte for byte the
+// recorded one, which the native suite (RecordedTraces_test) holds the native build to, so no
+// native build is needed here.
 import assert from 'node:assert/strict';
 import {spawn} from 'node:child_process';
 import fs from 'node:fs';
@@ -19,12 +18,13 @@ function scriptRun(name) {
   return {name, args: ['--script', script, '--seed', seed]};
 }
 
+// Every scenario script, as record-traces.sh runs them (they cover the menus, the duel and its
+// adverts, purchases, the driving stage and the store), and a short autoplay session.
 const kRuns = [
-  scriptRun('boot_to_duel'),        // splash, menus, the character screen, into a duel
-  scriptRun('duel_win'),            // slaps, the ragdolls' physics, the win booked in the store
-  scriptRun('character_purchase'),  // a purchase and its dialogs
-  scriptRun('revive_yes'),          // a knock-out revived by a rewarded video
-  scriptRun('stage_traffic'),       // the driving stage's vehicle physics and traffic
+  ...fs.readdirSync(path.join(kScenario, 'scripts'))
+      .filter((file) => file.endsWith('.script'))
+      .sort()
+      .map((file) => scriptRun(path.basename(file, '.script'))),
   {name: 'autoplay', args: ['--autoplay', '3', '--seed', '1']},
 ];
 
@@ -42,19 +42,18 @@ function run(args) {
 // Where two traces first part, with the line from each.
 function firstDifference(expected, actual) {
   const a = expected.split('\n'), b = actual.split('\n');
-  for (let i = 0; ; ++i) {
-    if (a[i] !== b[i]) return `line ${i + 1}\n  recorded: ${a[i] ?? '<end>'}\n  node:     ${b[i] ?? '<end>'}`;
-  }
+  const i = a.findIndex((line, at) => line !== b[at]);
+  const at = i >= 0 ? i : a.length;
+  return `line ${at + 1}\n  recorded: ${a[at] ?? '<end>'}\n  node:     ${b[at] ?? '<end>'}`;
 }
 
-test('the node build traces as the native build does', {concurrency: true}, async (t) => {
+test('the node build traces as the native build does', {concurrency: 6}, async (t) => {
   assert.ok(fs.existsSync(kGame), `no ${kGame}: build the web preset first`);
-  for (const {name, args} of kRuns) {
+  await Promise.all(kRuns.map(({name, args}) =>
     t.test(name, async () => {
       const recorded = fs.readFileSync(path.join(kScenario, 'traces', `${name}.trace`), 'utf8');
       const result = await run(args);
       assert.equal(result.status, 0, result.err);
-      assert.ok(result.out === recorded, firstDifference(recorded, result.out));
-    });
-  }
+      if (result.out !== recorded) assert.fail(`the traces part at ${firstDifference(recorded, result.out)}`);
+    })));
 });

@@ -91,9 +91,10 @@ export class GamePage {
     }
   }
 
+  // Waits for the trace line of a scene whose name matches `name` (a pattern); returns the name.
   async waitForScene(name, from = 0) {
-    const found = await this.waitForLine(new RegExp(`^\\d+\\.\\d{3} scene ${name}$`), from);
-    return found.index;
+    const {match} = await this.waitForLine(new RegExp(`^\\d+\\.\\d{3} scene (${name})$`), from);
+    return match[1];
   }
 
   scene() {
@@ -131,12 +132,12 @@ export class GamePage {
     }
   }
 
-  // What of the page shows over the canvas (the loading card as it fades, say): none once the
-  // player sees only the game's own picture.
-  coveringCanvas() {
-    return this.page.evaluate(() => {
+  // What of the page shows over `area` of the canvas (CSS pixels; the loading card as it fades,
+  // say): none once the player sees only the game's own picture there.
+  coveringCanvas(area) {
+    return this.page.evaluate((area) => {
       const canvas = document.querySelector('canvas');
-      const c = canvas.getBoundingClientRect();
+      const c = {left: area.x, top: area.y, right: area.x + area.w, bottom: area.y + area.h};
       const over = [];
       for (const element of document.body.querySelectorAll('*')) {
         if (element === canvas || element.contains(canvas) || element.tagName === 'SCRIPT') continue;
@@ -146,7 +147,7 @@ export class GamePage {
           over.push(element.id ? `#${element.id}` : element.tagName.toLowerCase());
       }
       return over;
-    });
+    }, area);
   }
 
   static centre(rect) {
