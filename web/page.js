@@ -80,8 +80,13 @@
     const ended = document.getElementById('ended');
     const message = ended.querySelector('.message');
     if (failure) {
+      // A word for the player; the game's own reason, smaller, for whoever reports it.
       ended.classList.add('failed');
-      message.textContent = 'The game could not start here: ' + failure;
+      message.textContent = /^(WINDOW|GL):/.test(failure)
+        ? 'This browser cannot draw the game: it needs WebGL 2.'
+        : 'The game could not start.';
+      ended.querySelector('.detail').textContent = failure;
+      document.getElementById('again').textContent = 'Try again';
     }
     ended.hidden = false;
     loading.classList.add('gone');

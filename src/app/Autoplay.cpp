@@ -98,11 +98,11 @@ void AutoPlayer::pickCharacter(engine::Scene& scene) {
   const std::uint64_t serial = session_.engine().scenes().sceneSerial();
   if (serial != pickingIn_) {
     pickingIn_ = serial;
-    wantedCar_ = std::uniform_int_distribution<int>(0, keys::kCarCount - 1)(random_);
+    wantedCar_ = uniformInt(random_, 0, keys::kCarCount - 1);
     busyUntil_ = now + 1.0;  // the screen slides in
     return;
   }
-  busyUntil_ = now + std::uniform_real_distribution<double>(0.3, 0.8)(random_);
+  busyUntil_ = now + uniformReal(random_, 0.3, 0.8);
   const int shown = intField(*screen, "currentCar");
   const bool owned = isShown(*screen, "play_Button");
   if (!owned && intField(*screen, "currentCash") >= intField(*record, "price")) {
@@ -152,7 +152,7 @@ bool AutoPlayer::answerDialogs() {
   const double now = engine::Time::unscaledTime();
   if (!readingDialog_) {
     readingDialog_ = true;
-    busyUntil_ = now + std::uniform_real_distribution<double>(0.5, 1.5)(random_);
+    busyUntil_ = now + uniformReal(random_, 0.5, 1.5);
     return true;
   }
   readingDialog_ = false;
@@ -205,7 +205,7 @@ void AutoPlayer::playDuel() {
   }
   if (controlsShown) {
     aim->press();
-    releaseAt_ = now + std::uniform_real_distribution<double>(0.15, 1.6)(random_);
+    releaseAt_ = now + uniformReal(random_, 0.15, 1.6);
   }
 }
 }  // namespace app

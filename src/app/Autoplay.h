@@ -7,6 +7,7 @@
 #include <random>
 
 #include "app/GameSession.h"
+#include "app/PortableDraws.h"
 
 namespace engine {
 class Behaviour;
@@ -37,7 +38,7 @@ class AutoPlayer {
   void leaveMenus(engine::Scene& scene);
   void pickCharacter(engine::Scene& scene);
   void walkMainMenu(engine::Scene& scene);
-  bool chance(double p) { return std::bernoulli_distribution(p)(random_); }
+  bool chance(double p) { return bernoulli(random_, p); }
 
   // The parts of the current scene the player looks at, found once per scene.
   struct Cast {

@@ -72,7 +72,7 @@ TEST(PortableFloatParse, ReadsAndRefusesWhatFromCharsDoes) {
       "1 ",
       "-.5e1z",
       "12e3e4",
-      // special values
+      // infinities and NaNs
       "inf",
       "-inf",
       "INF",
@@ -154,7 +154,7 @@ TEST(PortableFloatText, WritesTheSameShortestDigitsAsToChars) {
   EXPECT_EQ(mismatches, 0);
 }
 
-TEST(PortableFloatText, WritesSpecialValuesAndRefusesAShortBuffer) {
+TEST(PortableFloatText, WritesInfinitiesAndNaNsAndRefusesAShortBuffer) {
   for (float value : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
                       std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::quiet_NaN()}) {
     EXPECT_EQ(portableText(value), standardText(value));

@@ -29,7 +29,7 @@ bool startsWith(const char* p, const char* last, std::string_view word) {
 // taken only when it has digits. No '+', no spaces, no hexadecimal. nullptr when nothing matches.
 struct Scan {
   const char* end = nullptr;
-  bool special = false;  // inf or nan
+  bool infOrNan = false;
   bool nonZero = false;  // a digit other than 0 before the exponent
 };
 
@@ -38,12 +38,12 @@ Scan scan(const char* first, const char* last) {
   const char* p = first;
   if (p != last && *p == '-') ++p;
   if (startsWith(p, last, "inf")) {
-    s.special = true;
+    s.infOrNan = true;
     s.end = p + (startsWith(p, last, "infinity") ? 8 : 3);
     return s;
   }
   if (startsWith(p, last, "nan")) {
-    s.special = true;
+    s.infOrNan = true;
     p += 3;
     s.end = p;
     if (p != last && *p == '(') {
@@ -84,7 +84,7 @@ std::from_chars_result parse(const char* first, const char* last, T& value, Read
   // The scanned text is in strtod's grammar, and strtof / strtod round it correctly.
   const std::string text(first, s.end);
   const T parsed = read(text.c_str());
-  if (!s.special && (std::isinf(parsed) || (parsed == 0 && s.nonZero)))
+  if (!s.infOrNan && (std::isinf(parsed) || (parsed == 0 && s.nonZero)))
     return {s.end, std::errc::result_out_of_range};
   value = parsed;
   return {s.end, std::errc{}};
