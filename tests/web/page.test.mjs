@@ -6,8 +6,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import {after, before, test} from 'node:test';
 
-import {colourCount, freshProfile, GamePage, kPageDir, kPhones, launchBrowser, letterbox, loadAverage,
-        shareNear, sleep} from './support/phone.mjs';
+import {colourCount, freshProfile, GamePage, kPageDir, kPhones, launchBrowser, letterbox, loadAverage, shareNear, sleep} from './support/phone.mjs';
 import {serve} from './support/server.mjs';
 
 // The splash's background and its title, as the native build draws them.
@@ -29,8 +28,9 @@ for (const [held, phone] of Object.entries(kPhones)) {
       const game = await GamePage.open(browser, server.url, phone);
       await game.page.waitForFunction('window.slapduelReady === true', {timeout: 90_000});
       const {match} = await game.waitForLine(/^first frame (\d+(?:\.\d+)?) ms$/);
-      t.diagnostic(`figure first_frame_ms=${Number(match[1]).toFixed(0)} phone=${phone.width}x${phone.height}@` +
-                   `${phone.deviceScaleFactor}x load_1min=${loadAverage()}`);
+      t.diagnostic(
+          `figure first_frame_ms=${Number(match[1]).toFixed(0)} phone=${phone.width}x${phone.height}@` +
+          `${phone.deviceScaleFactor}x load_1min=${loadAverage()}`);
 
       // The splash, where the canvas shows the 16:9 picture. The loading card, made to look like the
       // splash, fades out over it: the picture counts only once nothing of the page covers it.
@@ -55,8 +55,9 @@ for (const [held, phone] of Object.entries(kPhones)) {
         ++looks;
         if (red > 0.7 && white > 0.005) break;
       }
-      t.diagnostic(`splash: ${(red * 100).toFixed(1)}% background, ${(white * 100).toFixed(1)}% title ` +
-                   `(${looks} looks)`);
+      t.diagnostic(
+          `splash: ${(red * 100).toFixed(1)}% background, ${(white * 100).toFixed(1)}% title ` +
+          `(${looks} looks)`);
       assert.ok(looks > 0, `the splash ended with ${covering.join(', ')} over the canvas`);
       assert.ok(red > 0.7, `the splash's background covers ${(red * 100).toFixed(1)}% of the picture`);
       assert.ok(white > 0.005, `the splash's title covers ${(white * 100).toFixed(2)}% of the picture`);

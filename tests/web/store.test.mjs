@@ -26,8 +26,9 @@ function storedInBrowser(page, word) {
       const wanted = new TextEncoder().encode(word);
       for (const record of records) {
         if (!record?.contents) continue;
-        const bytes = new Uint8Array(record.contents.buffer ?? record.contents, record.contents.byteOffset ?? 0,
-                                     record.contents.byteLength);
+        const bytes = new Uint8Array(
+            record.contents.buffer ?? record.contents, record.contents.byteOffset ?? 0,
+            record.contents.byteLength);
         outer: for (let i = 0; i + wanted.length <= bytes.length; ++i) {
           for (let j = 0; j < wanted.length; ++j)
             if (bytes[i + j] !== wanted[j]) continue outer;

@@ -35,7 +35,10 @@ function run(args) {
     child.stdout.on('data', (chunk) => out.push(chunk));
     child.stderr.on('data', (chunk) => err.push(chunk));
     child.on('error', reject);
-    child.on('close', (status) => resolve({status, out: Buffer.concat(out).toString(), err: Buffer.concat(err).toString()}));
+    child.on(
+        'close',
+        (status) =>
+            resolve({status, out: Buffer.concat(out).toString(), err: Buffer.concat(err).toString()}));
   });
 }
 
@@ -49,11 +52,10 @@ function firstDifference(expected, actual) {
 
 test('the node build traces as the native build does', {concurrency: 6}, async (t) => {
   assert.ok(fs.existsSync(kGame), `no ${kGame}: build the web preset first`);
-  await Promise.all(kRuns.map(({name, args}) =>
-    t.test(name, async () => {
-      const recorded = fs.readFileSync(path.join(kScenario, 'traces', `${name}.trace`), 'utf8');
-      const result = await run(args);
-      assert.equal(result.status, 0, result.err);
-      if (result.out !== recorded) assert.fail(`the traces part at ${firstDifference(recorded, result.out)}`);
-    })));
+  await Promise.all(kRuns.map(({name, args}) => t.test(name, async () => {
+    const recorded = fs.readFileSync(path.join(kScenario, 'traces', `${name}.trace`), 'utf8');
+    const result = await run(args);
+    assert.equal(result.status, 0, result.err);
+    if (result.out !== recorded) assert.fail(`the traces part at ${firstDifference(recorded, result.out)}`);
+  })));
 });

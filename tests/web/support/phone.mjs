@@ -15,8 +15,10 @@ export const kChromium = process.env.SLAPDUEL_CHROMIUM ?? '/usr/bin/chromium';
 
 // A phone of today held either way; touch only, and CSS pixels two or three device pixels wide.
 export const kPhones = {
-  portrait: {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: false},
-  landscape: {width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true, isLandscape: true},
+  portrait:
+      {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: false},
+  landscape:
+      {width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true, isLandscape: true},
 };
 
 // Not a limit on the game's speed: only how long a step may take before the test gives up instead
@@ -25,9 +27,7 @@ const kPatience = 90_000;
 
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-export function freshProfile() {
-  return fs.mkdtempSync(path.join(os.tmpdir(), 'slapduel-webtests-'));
-}
+export function freshProfile() { return fs.mkdtempSync(path.join(os.tmpdir(), 'slapduel-webtests-')); }
 
 export function launchBrowser(userDataDir) {
   return puppeteer.launch({
@@ -79,14 +79,16 @@ export class GamePage {
   // Waits for a console line matching `pattern` at index `from` or later; returns its match and index.
   async waitForLine(pattern, from = 0) {
     const deadline = Date.now() + kPatience;
-    for (let i = from; ; ) {
+    for (let i = from;;) {
       for (; i < this.lines.length; ++i) {
         const m = pattern.exec(this.lines[i]);
         if (m) return {match: m, index: i};
       }
-      if (this.errors.length) throw new Error(`page error while waiting for ${pattern}: ${this.errors.join('; ')}`);
+      if (this.errors.length)
+        throw new Error(`page error while waiting for ${pattern}: ${this.errors.join('; ')}`);
       if (Date.now() > deadline)
-        throw new Error(`no console line ${pattern}; in scene ${await this.scene()}; lately:\n${this.recent()}`);
+        throw new Error(
+            `no console line ${pattern}; in scene ${await this.scene()}; lately:\n${this.recent()}`);
       await sleep(50);
     }
   }
@@ -97,9 +99,7 @@ export class GamePage {
     return match[1];
   }
 
-  scene() {
-    return this.page.evaluate(() => Module.ccall('slapduel_scene', 'string', [], []));
-  }
+  scene() { return this.page.evaluate(() => Module.ccall('slapduel_scene', 'string', [], [])); }
 
   async widgetRect(name) {
     const json = await this.page.evaluate(
@@ -115,11 +115,13 @@ export class GamePage {
       const rect = await this.widgetRect(name);
       const onScreen = rect && rect.w > 0 && rect.h > 0 && rect.x >= 0 && rect.y >= 0 &&
           rect.x + rect.w <= this.phone.width + 0.5 && rect.y + rect.h <= this.phone.height + 0.5;
-      if (onScreen && last && ['x', 'y', 'w', 'h'].every((k) => Math.abs(rect[k] - last[k]) < 0.5)) return rect;
+      if (onScreen && last && ['x', 'y', 'w', 'h'].every((k) => Math.abs(rect[k] - last[k]) < 0.5))
+        return rect;
       last = onScreen ? rect : null;
       if (Date.now() > deadline)
-        throw new Error(`widget ${name} never rested on screen (last ${JSON.stringify(rect)}) in scene ` +
-                        `${await this.scene()}; lately:\n${this.recent()}`);
+        throw new Error(
+            `widget ${name} never rested on screen (last ${JSON.stringify(rect)}) in scene ` +
+            `${await this.scene()}; lately:\n${this.recent()}`);
       await sleep(150);
     }
   }
@@ -150,9 +152,7 @@ export class GamePage {
     }, area);
   }
 
-  static centre(rect) {
-    return {x: rect.x + rect.w / 2, y: rect.y + rect.h / 2};
-  }
+  static centre(rect) { return {x: rect.x + rect.w / 2, y: rect.y + rect.h / 2}; }
 
   async tap(name) {
     const {x, y} = GamePage.centre(await this.restingWidget(name));
@@ -182,7 +182,12 @@ export function letterbox(width, height) {
 }
 
 // The share of an image's pixels in `area` (image pixels) within `tolerance` of `rgb`.
-export function shareNear(image, rgb, tolerance, area = {x: 0, y: 0, w: image.width, h: image.height}) {
+export function shareNear(image, rgb, tolerance, area = {
+  x: 0,
+  y: 0,
+  w: image.width,
+  h: image.height
+}) {
   let near = 0, all = 0;
   for (let y = Math.ceil(area.y); y < Math.floor(area.y + area.h); ++y) {
     for (let x = Math.ceil(area.x); x < Math.floor(area.x + area.w); ++x) {
@@ -203,6 +208,4 @@ export function colourCount(image) {
   return seen.size;
 }
 
-export function loadAverage() {
-  return os.loadavg()[0].toFixed(1);
-}
+export function loadAverage() { return os.loadavg()[0].toFixed(1); }

@@ -38,14 +38,18 @@ export function decodePng(buffer) {
       const up = previous[i];
       const upLeft = i >= channels ? previous[i - channels] : 0;
       let predicted = 0;
-      if (filter === 1) predicted = left;
-      else if (filter === 2) predicted = up;
-      else if (filter === 3) predicted = (left + up) >> 1;
+      if (filter === 1)
+        predicted = left;
+      else if (filter === 2)
+        predicted = up;
+      else if (filter === 3)
+        predicted = (left + up) >> 1;
       else if (filter === 4) {
         const p = left + up - upLeft;
         const pa = Math.abs(p - left), pb = Math.abs(p - up), pc = Math.abs(p - upLeft);
         predicted = pa <= pb && pa <= pc ? left : pb <= pc ? up : upLeft;
-      } else if (filter !== 0) throw new Error(`png: unknown filter ${filter} on line ${y}`);
+      } else if (filter !== 0)
+        throw new Error(`png: unknown filter ${filter} on line ${y}`);
       out[i] = (line[i] + predicted) & 0xff;
     }
     for (let x = 0; x < width; ++x) {

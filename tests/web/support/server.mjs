@@ -36,7 +36,8 @@ export async function serve(root) {
       return;
     }
     const type = kTypes[path.extname(file).toLowerCase()] ?? 'application/octet-stream';
-    response.writeHead(200, {'Content-Type': type, 'Content-Length': fs.statSync(file).size, 'Cache-Control': 'no-cache'});
+    response.writeHead(
+        200, {'Content-Type': type, 'Content-Length': fs.statSync(file).size, 'Cache-Control': 'no-cache'});
     fs.createReadStream(file).pipe(response);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
