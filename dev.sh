@@ -151,7 +151,7 @@ case "${1:-}" in
         command -v npm >/dev/null || install_missing npm
         cd tests/web
         npm ci --no-audit --no-fund --loglevel=error
-        exec node --test --test-reporter=spec
+        exec node --test
         ;;
     esac
     port="${SLAPDUEL_WEB_PORT:-8080}"
