@@ -59,50 +59,54 @@ before(async () => {
 });
 after(() => server?.close());
 
-test('a purchase in a duel survives closing the browser', async (t) => {
-  const profile = freshProfile();
-  const phone = kPhones.landscape;
-
-  let browser = await launchBrowser(profile);
+// One visit of the page in `profile`: the browser opens, `play` runs, the browser closes.
+async function visit(profile, play) {
+  const browser = await launchBrowser(profile);
   try {
-    const game = await GamePage.open(browser, server.url, phone);
-    await game.waitForLine(/^\d+\.\d{3} pref cash=100$/);  // a first launch: the starting cash
-    await game.waitForScene('MainMenu');
-    await game.tap('PlayButton');
-    await game.tap('StartButton');
-    await game.waitForScene('CarSelection');
-    await game.tap('PlayButton');
-    await game.waitForScene('GamePlay\\w*');  // one of the duel's rooms
-    await game.tap('OKButton');
-    await game.widgetGone('OKButton');
-    const from = game.lines.length;
-    await game.tap('HandPowerButton');
-    await game.waitForLine(/^\d+\.\d{3} sound powerSound$/, from);
-    await game.waitForLine(/^\d+\.\d{3} pref cash=0$/, from);
-    await game.waitForLine(/^\d+\.\d{3} pref handPower=10$/, from);
-    await waitUntilStored(game.page, 'handPower');
+    const game = await GamePage.open(browser, server.url, kPhones.landscape);
+    await play(game);
     assert.deepEqual(game.errors, [], 'errors on the page');
   } finally {
     await browser.close();
   }
+}
 
-  browser = await launchBrowser(profile);
+// The taps every visit starts with: main menu, level, the character screen.
+async function toCharacters(game) {
+  await game.waitForScene('MainMenu');
+  await game.tap('PlayButton');
+  await game.tap('StartButton');
+  await game.waitForScene('CarSelection');
+}
+
+test('a purchase in a duel survives closing the browser', async (t) => {
+  const profile = freshProfile();
   try {
-    const game = await GamePage.open(browser, server.url, phone);
-    await game.waitForScene('MainMenu');
-    await game.tap('PlayButton');
-    await game.tap('StartButton');
-    await game.waitForScene('CarSelection');
-    await game.tap('NextButton');  // the second fighter, locked: its price shows on the buy button
-    await game.tap('BuyButton');
-    const {match} = await game.waitForLine(/^\d+\.\d{3} log total Cash: (-?\d+)$/);
-    assert.equal(match[1], '0', 'the cash the upgrade left');
-    const firstLaunch = game.lines.filter((line) => / pref (InitialValue|cash)=/.test(line));
-    assert.deepEqual(firstLaunch, [], 'the second visit wrote starting values again');
-    assert.deepEqual(game.errors, [], 'errors on the page');
-    t.diagnostic(`after the reopening: ${match[0]}`);
+    await visit(profile, async (game) => {
+      await game.waitForLine(/^\d+\.\d{3} pref cash=100$/);  // a first launch: the starting cash
+      await toCharacters(game);
+      await game.tap('PlayButton');
+      await game.waitForScene('GamePlay\\w*');  // one of the duel's rooms
+      await game.tap('OKButton');
+      await game.widgetGone('OKButton');
+      const from = game.lines.length;
+      await game.tap('HandPowerButton');
+      await game.waitForLine(/^\d+\.\d{3} sound powerSound$/, from);
+      await game.waitForLine(/^\d+\.\d{3} pref cash=0$/, from);
+      await game.waitForLine(/^\d+\.\d{3} pref handPower=10$/, from);
+      await waitUntilStored(game.page, 'handPower');
+    });
+    await visit(profile, async (game) => {
+      await toCharacters(game);
+      await game.tap('NextButton');  // the second fighter, locked: its price shows on the buy button
+      await game.tap('BuyButton');
+      const {match} = await game.waitForLine(/^\d+\.\d{3} log total Cash: (-?\d+)$/);
+      assert.equal(match[1], '0', 'the cash the upgrade left');
+      const firstLaunch = game.lines.filter((line) => / pref (InitialValue|cash)=/.test(line));
+      assert.deepEqual(firstLaunch, [], 'the second visit wrote starting values again');
+      t.diagnostic(`after the reopening: ${match[0]}`);
+    });
   } finally {
-    await browser.close();
     fs.rmSync(profile, {recursive: true, force: true});
   }
 });
