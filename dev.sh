@@ -11,6 +11,7 @@
 #   ./dev.sh format [check]  clang-format every source, test and benchmark (check: change nothing, fail if unformatted)
 #   ./dev.sh tidy [FILE...]  clang-tidy with the repository's .clang-tidy over src/ (or the given files)
 #   ./dev.sh web [--build-only]  build the browser version (its wasm libraries once) and serve it on 127.0.0.1
+#   ./dev.sh web test    build the browser version, run its tests in headless Chromium and under node
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -144,9 +145,13 @@ case "${1:-}" in
         exit 0
         ;;
       test)
-        # The browser tests run here, on the page just built.
-        echo "dev.sh: web test: no browser tests in this checkout yet" >&2
-        exit 2
+        # The browser tests (tests/web/README.md) on the page just built: Debian's Chromium driven by
+        # puppeteer-core, which downloads no browser of its own.
+        install_missing chromium
+        command -v npm >/dev/null || install_missing npm
+        cd tests/web
+        npm ci --no-audit --no-fund --loglevel=error
+        exec node --test
         ;;
     esac
     port="${SLAPDUEL_WEB_PORT:-8080}"
@@ -173,7 +178,7 @@ except KeyboardInterrupt:
 SERVE
     ;;
   *)
-    sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac
