@@ -7,7 +7,6 @@
 
 #include <cmath>
 #include <filesystem>
-#include <functional>
 #include <string>
 
 #include "engine/GameObject.h"
@@ -16,26 +15,15 @@
 #include "scenes/SlapImpact.h"
 #include "support/RunBinary.h"
 #include "window/GlWindowProbe.h"
+#include "window/PixelCount.h"
 #include "window/PngRead.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Box {
-  int x0, y0, x1, y1;
-};
-
-int pixelsIn(const platform::sdl::RgbImage& image, Box box, const std::function<bool(int, int, int)>& is) {
-  int count = 0;
-  for (int y = box.y0; y < box.y1; ++y) {
-    for (int x = box.x0; x < box.x1; ++x) {
-      const std::size_t i = (static_cast<std::size_t>(y) * image.width + x) * 3;
-      count += is(image.pixels[i], image.pixels[i + 1], image.pixels[i + 2]) ? 1 : 0;
-    }
-  }
-  return count;
-}
+using test::Box;
+using test::pixelsIn;
 
 bool numberGreen(int r, int g, int b) { return g > 200 && r < 140 && b < 140; }
 bool damageTrail(int r, int g, int b) { return r > 235 && g > 215 && g < 250 && b > 160 && b < 215; }

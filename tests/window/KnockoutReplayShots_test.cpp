@@ -31,28 +31,15 @@
 #include "scenes/SceneList.h"
 #include "support/TestScene.h"
 #include "window/GlWindowProbe.h"
+#include "window/PixelCount.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using app::KnockoutReplay;
 using platform::sdl::RgbImage;
-
-struct Box {
-  int x0, y0, x1, y1;
-};
-
-template <class Is>
-int pixelsIn(const RgbImage& image, Box box, const Is& is) {
-  int count = 0;
-  for (int y = box.y0; y < box.y1; ++y) {
-    for (int x = box.x0; x < box.x1; ++x) {
-      const std::size_t i = (static_cast<std::size_t>(y) * image.width + x) * 3;
-      count += is(image.pixels[i], image.pixels[i + 1], image.pixels[i + 2]) ? 1 : 0;
-    }
-  }
-  return count;
-}
+using test::Box;
+using test::pixelsIn;
 
 int differing(const RgbImage& a, const RgbImage& b, Box box) {
   int count = 0;
