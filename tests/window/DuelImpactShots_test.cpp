@@ -3,10 +3,8 @@
 // when the cash cannot buy them. The number is placed with the window's own view of the duel.
 // The pictures need video with GL ES 3 and skip themselves without.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 
 #include "engine/GameObject.h"
@@ -16,11 +14,9 @@
 #include "support/RunBinary.h"
 #include "window/GlWindowProbe.h"
 #include "window/PixelCount.h"
-#include "window/PngRead.h"
+#include "window/ScriptShots.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 using test::Box;
 using test::pixelsIn;
@@ -45,17 +41,7 @@ class DuelImpactShots : public ::testing::Test {
   void SetUp() override {
     if (!test::whyNoGlWindow().empty()) GTEST_SKIP() << "no GL ES 3 window: " << test::whyNoGlWindow();
   }
-  void TearDown() override {
-    for (const fs::path& f : files_) fs::remove(f);
-  }
-  std::string shot(const std::string& name) {
-    files_.push_back(fs::temp_directory_path() /
-                     ("slapduel-impact-shot-" + std::to_string(getpid()) + "-" + name));
-    return "screenshot \"" + files_.back().string() + "\"\n";
-  }
-  platform::sdl::RgbImage picture(std::size_t index) { return test::readPng(files_[index]); }
-
-  std::vector<fs::path> files_;
+  test::ScriptShots shots_{"impact"};
 };
 
 // The duel's screen with its objective dismissed and no advert in the way.
@@ -66,10 +52,10 @@ std::string duelWithCash(int cash) {
 
 TEST_F(DuelImpactShots, AGoodSlapRaisesAGreenNumberOverTheFaceAndLeavesADamageSegment) {
   std::string script = duelWithCash(300);
-  script += shot("before.png");
+  script += shots_.line("before.png");
   script += "press GamePlay_Script\nset PlayerScript.Accuracy.x 0\nset PlayerScript.Power 0.9\n";
   script += "release GamePlay_Script\nframes 6\n";
-  script += shot("hit.png");
+  script += shots_.line("hit.png");
   const auto result = test::runBinary({"--script", "-", "--seed", "2"}, script);
   ASSERT_EQ(result.status, 0) << result.err;
   ASSERT_NE(result.out.find("log Good Accuracy"), std::string::npos);
@@ -77,17 +63,18 @@ TEST_F(DuelImpactShots, AGoodSlapRaisesAGreenNumberOverTheFaceAndLeavesADamageSe
   const Box overFace{500, 60, 900, 280};
   // The opponent's bar: the right half of the top row.
   const Box opponentBar{870, 28, 1160, 52};
-  EXPECT_EQ(pixelsIn(picture(0), overFace, numberGreen), 0);
-  EXPECT_GT(pixelsIn(picture(1), overFace, numberGreen), 200) << "the number shows in the Good band's green";
-  EXPECT_EQ(pixelsIn(picture(0), opponentBar, damageTrail), 0);
-  EXPECT_GT(pixelsIn(picture(1), opponentBar, damageTrail), 300) << "the lost health trails pale";
+  EXPECT_EQ(pixelsIn(shots_.picture(0), overFace, numberGreen), 0);
+  EXPECT_GT(pixelsIn(shots_.picture(1), overFace, numberGreen), 200)
+      << "the number shows in the Good band's green";
+  EXPECT_EQ(pixelsIn(shots_.picture(0), opponentBar, damageTrail), 0);
+  EXPECT_GT(pixelsIn(shots_.picture(1), opponentBar, damageTrail), 300) << "the lost health trails pale";
 }
 
 TEST_F(DuelImpactShots, UpgradeButtonsTheCashCannotBuyAreGreyed) {
   std::string script = duelWithCash(0) + "frames 2\n";
-  script += shot("broke.png");
+  script += shots_.line("broke.png");
   script += duelWithCash(500);
-  script += shot("rich.png");
+  script += shots_.line("rich.png");
   const auto result = test::runBinary({"--script", "-", "--seed", "2"}, script);
   ASSERT_EQ(result.status, 0) << result.err;
   // A corner of the power button, clear of its label.
@@ -98,8 +85,8 @@ TEST_F(DuelImpactShots, UpgradeButtonsTheCashCannotBuyAreGreyed) {
     return std::abs(r - g) < 30 && std::abs(g - b) < 30 && b <= r + 10;
   };
   const int all = (corner.x1 - corner.x0) * (corner.y1 - corner.y0);
-  EXPECT_EQ(pixelsIn(picture(0), corner, grey), all);
-  EXPECT_EQ(pixelsIn(picture(1), corner, blue), all);
+  EXPECT_EQ(pixelsIn(shots_.picture(0), corner, grey), all);
+  EXPECT_EQ(pixelsIn(shots_.picture(1), corner, blue), all);
 }
 
 }  // namespace

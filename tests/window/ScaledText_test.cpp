@@ -19,6 +19,7 @@
 #include "platform/sdl/TextRenderer.h"
 #include "platform/sdl/WidgetList.h"
 #include "platform/sdl/Window.h"
+#include "window/SuiteWindow.h"
 
 namespace {
 
@@ -145,38 +146,17 @@ Ink inkOf(const platform::sdl::RgbImage& image) {
 
 class ScaledTextPicture : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-      unavailable_ = SDL_GetError();
-      return;
-    }
-    try {
-      window_ = std::make_unique<platform::sdl::Window>(
-          platform::sdl::WindowOptions{.width = 960, .height = 540, .hidden = true});
-      painter_ = std::make_unique<platform::sdl::FramePainter>(*window_, nullptr);
-    } catch (const std::exception& e) {
-      unavailable_ = e.what();
-    }
-  }
-  static void TearDownTestSuite() {
-    painter_.reset();
-    window_.reset();
-    SDL_Quit();
-  }
+  static void SetUpTestSuite() { window_.open(960, 540); }
+  static void TearDownTestSuite() { window_.close(); }
   void SetUp() override {
-    if (!painter_) GTEST_SKIP() << "no GL ES 3 window: " << unavailable_;
+    if (!window_.ready()) GTEST_SKIP() << "no GL ES 3 window: " << window_.unavailable();
   }
   static Ink inkAt(engine::Vec3 scale) {
     const Dialog dialog(scale, 60);
-    painter_->paint(&dialog.scene);
-    const platform::sdl::RgbImage image = window_->readBackBuffer();
-    window_->swap();
-    return inkOf(image);
+    return inkOf(window_.paint(dialog.scene));
   }
 
-  static inline std::string unavailable_;
-  static inline std::unique_ptr<platform::sdl::Window> window_;
-  static inline std::unique_ptr<platform::sdl::FramePainter> painter_;
+  static inline test::SuiteWindow window_;
 };
 
 // Half way into its pop-in the message is the full-size one at half size, in the same place on

@@ -2,22 +2,14 @@
 // them, red or blue by turns and nothing once switched off; and the finish's award dialog over
 // the road. Needs video with GL ES 3 and skips itself without.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 
 #include "support/RunBinary.h"
 #include "window/GlWindowProbe.h"
-#include "window/PngRead.h"
+#include "window/ScriptShots.h"
 
 namespace {
-
-namespace fs = std::filesystem;
-
-fs::path shotFile(const std::string& name) {
-  return fs::temp_directory_path() / ("slapduel-stage-shot-" + std::to_string(getpid()) + "-" + name);
-}
 
 struct Tint {
   double red = 0, blue = 0;  // summed over the picture: how much redder than blue, and the reverse
@@ -50,28 +42,19 @@ class StageShots : public ::testing::Test {
   void SetUp() override {
     if (!test::whyNoGlWindow().empty()) GTEST_SKIP() << "no GL ES 3 window: " << test::whyNoGlWindow();
   }
-  void TearDown() override {
-    for (const fs::path& f : files_) fs::remove(f);
-  }
-  // The screenshot line for a picture that picture(i) then reads, in the order asked for.
-  std::string shot(const std::string& name) {
-    files_.push_back(shotFile(name));
-    return "screenshot \"" + files_.back().string() + "\"\n";
-  }
-  platform::sdl::RgbImage picture(std::size_t index) { return test::readPng(files_[index]); }
-
-  std::vector<fs::path> files_;
+  test::ScriptShots shots_{"stage"};
 };
 
 TEST_F(StageShots, ThePoliceLightsColourTheRoadsideRedAndBlueByTurnsAndNothingWhenOff) {
   // The walker stands by the road a little before the police car, the camera behind them.
   std::string script = "load Stage\nframes 2\nmove Walker 5 0 288\nrun 1.5\n";
-  script += "set Lights.Number 1\nframes 1\n" + shot("red.png");
-  script += "set Lights.Number 2\nframes 1\n" + shot("blue.png");
-  script += "call Lights.LightOff\nframes 1\n" + shot("off.png");
+  script += "set Lights.Number 1\nframes 1\n" + shots_.line("red.png");
+  script += "set Lights.Number 2\nframes 1\n" + shots_.line("blue.png");
+  script += "call Lights.LightOff\nframes 1\n" + shots_.line("off.png");
   const auto result = test::runBinary({"--script", "-", "--seed", "1"}, script);
   ASSERT_EQ(result.status, 0) << result.err;
-  const Tint red = tintOf(picture(0)), blue = tintOf(picture(1)), off = tintOf(picture(2));
+  const Tint red = tintOf(shots_.picture(0)), blue = tintOf(shots_.picture(1)),
+             off = tintOf(shots_.picture(2));
   EXPECT_GT(red.red, off.red * 1.05) << "the red light tints the picture red";
   EXPECT_GT(blue.blue, off.blue * 1.05) << "the blue light tints it blue";
   EXPECT_GT(red.red, blue.red);
@@ -81,12 +64,13 @@ TEST_F(StageShots, ThePoliceLightsColourTheRoadsideRedAndBlueByTurnsAndNothingWh
 TEST_F(StageShots, TheFinishShowsTheAwardDialogOverTheRoad) {
   std::string script =
       "load Stage\nframes 2\ncall GamePlay_Script.enableCarControls\ncall PlayerSeat.GetIn\nrun 1\n";
-  script += "move LevelComplete 3.5 0.63 702\nframes 1\n" + shot("before.png");
-  script += "contact LevelComplete Environment\nrun 1\n" + shot("award.png");
+  script += "move LevelComplete 3.5 0.63 702\nframes 1\n" + shots_.line("before.png");
+  script += "contact LevelComplete Environment\nrun 1\n" + shots_.line("award.png");
   const auto result = test::runBinary({"--script", "-", "--seed", "1"}, script);
   ASSERT_EQ(result.status, 0) << result.err;
   EXPECT_NE(result.out.find("pref cash="), std::string::npos) << "the award is paid";
-  EXPECT_GT(middleChanged(picture(0), picture(1)), 0.8) << "the dialog covers the middle of the screen";
+  EXPECT_GT(middleChanged(shots_.picture(0), shots_.picture(1)), 0.8)
+      << "the dialog covers the middle of the screen";
 }
 
 }  // namespace

@@ -17,46 +17,23 @@
 #include "platform/sdl/Window.h"
 #include "support/RunBinary.h"
 #include "window/PngRead.h"
+#include "window/SuiteWindow.h"
 
 namespace {
 
 using engine::Color;
 using engine::Vec3;
 
-// One window for the whole suite: making GL contexts is slow under software rendering.
 class WindowDrawing : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-      unavailable_ = SDL_GetError();
-      return;
-    }
-    try {
-      window_ = std::make_unique<platform::sdl::Window>(
-          platform::sdl::WindowOptions{.width = 320, .height = 180, .hidden = true});
-    } catch (const std::exception& e) {
-      unavailable_ = e.what();
-      return;
-    }
-    painter_ = std::make_unique<platform::sdl::FramePainter>(*window_, nullptr);
-  }
-  static void TearDownTestSuite() {
-    painter_.reset();
-    window_.reset();
-    SDL_Quit();
-  }
+  static void SetUpTestSuite() { window_.open(320, 180); }
+  static void TearDownTestSuite() { window_.close(); }
   void SetUp() override {
-    if (!window_) GTEST_SKIP() << "no GL ES 3 window: " << unavailable_;
+    if (!window_.ready()) GTEST_SKIP() << "no GL ES 3 window: " << window_.unavailable();
   }
 
   // The colour in the middle of the picture, after drawing the scene.
-  static Color centreOf(const engine::Scene& scene) {
-    painter_->paint(&scene);
-    const platform::sdl::RgbImage image = window_->readBackBuffer();
-    window_->swap();
-    const std::size_t at = (static_cast<std::size_t>(image.height / 2) * image.width + image.width / 2) * 3;
-    return {image.pixels[at] / 255.0f, image.pixels[at + 1] / 255.0f, image.pixels[at + 2] / 255.0f, 1.0f};
-  }
+  static Color centreOf(const engine::Scene& scene) { return pixelAt(pictureOf(scene), 0.5f, 0.5f); }
 
   // The colour at a place in the picture, as fractions of its width and height from the top left.
   static Color pixelAt(const platform::sdl::RgbImage& image, float fx, float fy) {
@@ -65,16 +42,9 @@ class WindowDrawing : public ::testing::Test {
     const std::size_t at = (row * image.width + column) * 3;
     return {image.pixels[at] / 255.0f, image.pixels[at + 1] / 255.0f, image.pixels[at + 2] / 255.0f, 1.0f};
   }
-  static platform::sdl::RgbImage pictureOf(const engine::Scene& scene) {
-    painter_->paint(&scene);
-    platform::sdl::RgbImage image = window_->readBackBuffer();
-    window_->swap();
-    return image;
-  }
+  static platform::sdl::RgbImage pictureOf(const engine::Scene& scene) { return window_.paint(scene); }
 
-  static inline std::string unavailable_;
-  static inline std::unique_ptr<platform::sdl::Window> window_;
-  static inline std::unique_ptr<platform::sdl::FramePainter> painter_;
+  static inline test::SuiteWindow window_;
 };
 
 // Software renderers differ by a few levels: compare with a tolerance.
