@@ -5,7 +5,7 @@
 #include "engine/Random.h"
 #include "engine/Trace.h"
 #include "platform/physics/BulletWorld.h"
-#include "scenes/GameTypes.h"
+#include "scenes/registry/GameTypes.h"
 #include "state/GameConstants.h"
 
 namespace app {

@@ -20,7 +20,7 @@
 #include "engine/Time.h"
 #include "platform/Services.h"
 #include "platform/ads/SimulatedAdNetwork.h"
-#include "scenes/GameTypes.h"
+#include "scenes/registry/GameTypes.h"
 #include "state/GameConstants.h"
 #include "support/DuelTable.h"
 #include "support/TestScene.h"

@@ -22,8 +22,8 @@
 #include "platform/PrefsStore.h"
 #include "platform/Services.h"
 #include "platform/ads/SimulatedAdNetwork.h"
-#include "scenes/CarSelectionScene.h"
-#include "scenes/GameTypes.h"
+#include "scenes/menus/CarSelectionScene.h"
+#include "scenes/registry/GameTypes.h"
 #include "state/PrefsKeys.h"
 
 namespace {
