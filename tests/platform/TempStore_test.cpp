@@ -1,5 +1,7 @@
 // Stores made at the same moment, by threads and by processes, each get a folder of their own,
 // and a name someone else holds is drawn again.
+#include "platform/TempStore.h"
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,8 +15,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include "platform/TempStore.h"
 
 namespace {
 
