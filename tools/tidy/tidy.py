@@ -90,7 +90,7 @@ def main():
             analysed += ran
     for line in sorted(findings):
         print(line)
-    print(f"tidy: {len(units)} files, {analysed} analysed, {len(units) - analysed} clean in the cache "
+    print(f"tidy: {len(units)} files, {analysed} analysed, {len(units) - analysed} clean from the cache "
           f"{cache_dir}; findings: {len(findings)}")
     return 1 if findings else 0
 
