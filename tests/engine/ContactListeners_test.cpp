@@ -15,11 +15,11 @@ namespace {
 using engine::Behaviour;
 using engine::Collision;
 
-#define ONE_HANDLER(Name, handler)               \
-  class Name : public Behaviour {                \
-    SLAPDUEL_BEHAVIOUR(Name)                     \
-   public:                                       \
-    void handler(const Collision&) override {}   \
+#define ONE_HANDLER(Name, handler)             \
+  class Name : public Behaviour {              \
+    SLAPDUEL_BEHAVIOUR(Name)                   \
+   public:                                     \
+    void handler(const Collision&) override {} \
   }
 
 ONE_HANDLER(OnlyCollisionEnter, onCollisionEnter);

@@ -36,11 +36,12 @@ WorldPose walkChain(const Transform& t) {
 }
 
 std::array<std::uint32_t, 3> bits(Vec3 v) {
-  return {std::bit_cast<std::uint32_t>(v.x), std::bit_cast<std::uint32_t>(v.y), std::bit_cast<std::uint32_t>(v.z)};
+  return {std::bit_cast<std::uint32_t>(v.x), std::bit_cast<std::uint32_t>(v.y),
+          std::bit_cast<std::uint32_t>(v.z)};
 }
 std::array<std::uint32_t, 4> bits(Quat q) {
-  return {std::bit_cast<std::uint32_t>(q.x), std::bit_cast<std::uint32_t>(q.y), std::bit_cast<std::uint32_t>(q.z),
-          std::bit_cast<std::uint32_t>(q.w)};
+  return {std::bit_cast<std::uint32_t>(q.x), std::bit_cast<std::uint32_t>(q.y),
+          std::bit_cast<std::uint32_t>(q.z), std::bit_cast<std::uint32_t>(q.w)};
 }
 
 void expectNear(Vec3 actual, Vec3 expected) {
@@ -99,45 +100,84 @@ void readWorld(const Transform* t) { static_cast<void>(t->position()); }
 
 const Case kCases[] = {
     {"MoveParentThenReadChild",
-     {[](Hierarchy& h) { readWorld(h.b); }, [](Hierarchy& h) { h.a->setLocalPosition({4.0f, -2.0f, 0.5f}); },
+     {[](Hierarchy& h) { readWorld(h.b); },
+      [](Hierarchy& h) {
+        h.a->setLocalPosition({4.0f, -2.0f, 0.5f});
+      },
       [](Hierarchy& h) { readWorld(h.b); }}},
     {"TurnAndScaleTheRootUnderACleanLeaf",
-     {[](Hierarchy& h) { readWorld(h.leaf); }, [](Hierarchy& h) { h.root->setLocalRotation(Quat::euler({0, 90, 0})); },
-      [](Hierarchy& h) { h.root->setLocalScale({2.0f, 0.5f, 3.0f}); },
-      [](Hierarchy& h) { h.root->setLocalEulerAngles({-20.0f, 10.0f, 5.0f}); }}},
+     {[](Hierarchy& h) { readWorld(h.leaf); },
+      [](Hierarchy& h) {
+        h.root->setLocalRotation(Quat::euler({0, 90, 0}));
+      },
+      [](Hierarchy& h) {
+        h.root->setLocalScale({2.0f, 0.5f, 3.0f});
+      },
+      [](Hierarchy& h) {
+        h.root->setLocalEulerAngles({-20.0f, 10.0f, 5.0f});
+      }}},
     {"DeepChainChangedAtEveryDepth",
-     {[](Hierarchy& h) { readWorld(h.leaf); }, [](Hierarchy& h) { h.c->setLocalPosition({0.0f, 1.0f, 0.0f}); },
-      [](Hierarchy& h) { readWorld(h.c); }, [](Hierarchy& h) { h.root->setLocalPosition({-3.0f, 0.0f, 1.0f}); },
+     {[](Hierarchy& h) { readWorld(h.leaf); },
+      [](Hierarchy& h) {
+        h.c->setLocalPosition({0.0f, 1.0f, 0.0f});
+      },
+      [](Hierarchy& h) { readWorld(h.c); },
+      [](Hierarchy& h) {
+        h.root->setLocalPosition({-3.0f, 0.0f, 1.0f});
+      },
       [](Hierarchy& h) { readWorld(h.root); },
-      [](Hierarchy& h) { h.root->setLocalRotation(Quat::axisAngle({1, 1, 0}, 30.0f)); },
-      [](Hierarchy& h) { h.leaf->setLocalScale({0.5f, 0.5f, 0.5f}); },
-      [](Hierarchy& h) { h.d->setLocalRotation(Quat::euler({5, 6, 7})); }}},
+      [](Hierarchy& h) {
+        h.root->setLocalRotation(Quat::axisAngle({1, 1, 0}, 30.0f));
+      },
+      [](Hierarchy& h) {
+        h.leaf->setLocalScale({0.5f, 0.5f, 0.5f});
+      },
+      [](Hierarchy& h) {
+        h.d->setLocalRotation(Quat::euler({5, 6, 7}));
+      }}},
     {"ReparentKeepingTheWorldPose",
-     {[](Hierarchy& h) { readWorld(h.leaf); }, [](Hierarchy& h) { h.other->setLocalPosition({9.0f, 9.0f, 9.0f}); },
+     {[](Hierarchy& h) { readWorld(h.leaf); },
+      [](Hierarchy& h) {
+        h.other->setLocalPosition({9.0f, 9.0f, 9.0f});
+      },
       [](Hierarchy& h) {
         const Vec3 before = h.c->position();
         h.c->setParent(h.other);
         expectNear(h.c->position(), before);
       },
-      [](Hierarchy& h) { h.other->setLocalRotation(Quat::euler({0, 45, 0})); },
-      [](Hierarchy& h) { h.b->setLocalPosition({1.0f, 1.0f, 1.0f}); }}},
+      [](Hierarchy& h) {
+        h.other->setLocalRotation(Quat::euler({0, 45, 0}));
+      },
+      [](Hierarchy& h) {
+        h.b->setLocalPosition({1.0f, 1.0f, 1.0f});
+      }}},
     {"ReparentKeepingTheLocalPose",
      {[](Hierarchy& h) { readWorld(h.leaf); }, [](Hierarchy& h) { h.d->setParent(h.sibling, false); },
-      [](Hierarchy& h) { h.sibling->setLocalPosition({0.0f, -4.0f, 2.0f}); },
+      [](Hierarchy& h) {
+        h.sibling->setLocalPosition({0.0f, -4.0f, 2.0f});
+      },
       [](Hierarchy& h) { h.d->setParent(nullptr, false); }, [](Hierarchy& h) { h.d->setParent(h.b); }}},
     {"SetWorldPositionUnderAMovedParent",
-     {[](Hierarchy& h) { readWorld(h.c); }, [](Hierarchy& h) { h.a->setLocalPosition({5.0f, 0.0f, -5.0f}); },
+     {[](Hierarchy& h) { readWorld(h.c); },
+      [](Hierarchy& h) {
+        h.a->setLocalPosition({5.0f, 0.0f, -5.0f});
+      },
       [](Hierarchy& h) {
         h.c->setPosition({1.0f, 2.0f, 3.0f});
         expectNear(h.c->position(), {1.0f, 2.0f, 3.0f});
       },
-      [](Hierarchy& h) { h.b->setLocalRotation(Quat::euler({0, 0, 90})); },
+      [](Hierarchy& h) {
+        h.b->setLocalRotation(Quat::euler({0, 0, 90}));
+      },
       [](Hierarchy& h) {
         h.leaf->setPosition({-1.0f, 0.0f, 0.0f});
         expectNear(h.leaf->position(), {-1.0f, 0.0f, 0.0f});
       }}},
     {"SetWorldRotationUnderATurnedParent",
-     {[](Hierarchy& h) { readWorld(h.d); }, [](Hierarchy& h) { h.b->setLocalRotation(Quat::euler({30, 0, 0})); },
+     {[](Hierarchy& h) { readWorld(h.d); },
+      [](Hierarchy& h) {
+        h.b->setLocalRotation(Quat::euler({30, 0, 0}));
+      },
       [](Hierarchy& h) {
         h.d->setRotation(Quat::euler({0, 60, 0}));
         EXPECT_LT(engine::angleBetween(h.d->rotation(), Quat::euler({0, 60, 0})), 0.01f);
@@ -147,9 +187,15 @@ const Case kCases[] = {
      {[](Hierarchy& h) {
         for (const Transform* t : h.all) readWorld(t);
       },
-      [](Hierarchy& h) { h.sibling->setLocalPosition({2.0f, 2.0f, 2.0f}); },
-      [](Hierarchy& h) { h.other->setPosition({-6.0f, 1.0f, 0.0f}); },
-      [](Hierarchy& h) { h.b->setLocalScale({1.0f, 2.0f, 1.0f}); }}},
+      [](Hierarchy& h) {
+        h.sibling->setLocalPosition({2.0f, 2.0f, 2.0f});
+      },
+      [](Hierarchy& h) {
+        h.other->setPosition({-6.0f, 1.0f, 0.0f});
+      },
+      [](Hierarchy& h) {
+        h.b->setLocalScale({1.0f, 2.0f, 1.0f});
+      }}},
 };
 
 class TransformCacheTest : public ::testing::TestWithParam<Case> {};
