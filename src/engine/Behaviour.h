@@ -69,6 +69,13 @@ class Behaviour : public Component {
                                 (overrides<LateUpdate, void (Behaviour::*)()>() << kLateUpdate));
   }
 
+  // Whether a class overrides any contact or trigger handler: contacts are delivered only to
+  // objects that have such a behaviour, since the rest would call empty handlers.
+  template <class... Handlers>
+  static constexpr bool overridesAnyHandler() {
+    return (overrides<Handlers, void (Behaviour::*)(const Collision&)>() | ...) != 0u;
+  }
+
  private:
   // `&T::update` names Behaviour::update exactly when neither T nor a class between T and
   // Behaviour overrides it.
@@ -94,6 +101,7 @@ template <class T>
 concept NamedBehaviour = std::is_base_of_v<Behaviour, T> && requires {
   typename T::SlapduelNamed;
   { T::slapduelSteps() } -> std::same_as<Behaviour::StepSet>;
+  { T::slapduelHearsContacts() } -> std::same_as<bool>;
 } && std::is_same_v<typename T::SlapduelNamed, T>;
 
 }  // namespace engine
@@ -109,6 +117,12 @@ concept NamedBehaviour = std::is_base_of_v<Behaviour, T> && requires {
     return ::engine::Behaviour::overriddenSteps<decltype(&ClassName::fixedUpdate),                           \
                                                 decltype(&ClassName::update), decltype(&ClassName::animate), \
                                                 decltype(&ClassName::lateUpdate)>();                         \
+  }                                                                                                          \
+  static constexpr bool slapduelHearsContacts() {                                                            \
+    return ::engine::Behaviour::overridesAnyHandler<                                                         \
+        decltype(&ClassName::onCollisionEnter), decltype(&ClassName::onCollisionStay),                       \
+        decltype(&ClassName::onCollisionExit), decltype(&ClassName::onTriggerEnter),                         \
+        decltype(&ClassName::onTriggerStay), decltype(&ClassName::onTriggerExit)>();                         \
   }                                                                                                          \
                                                                                                              \
  private:

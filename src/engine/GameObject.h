@@ -48,6 +48,8 @@ class GameObject {
   std::vector<T*> getComponentsInChildren(bool includeInactive) const;
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // One of its behaviours handles contacts or triggers; the physics skips the others' objects.
+  bool hearsContacts() const { return hearsContacts_; }
 
  private:
   friend class Scene;
@@ -59,6 +61,7 @@ class GameObject {
   std::string name_;
   std::string tag_ = "Untagged";
   bool activeSelf_ = true;
+  bool hearsContacts_ = false;
   std::vector<std::unique_ptr<Component>> components_;
   Transform* transform_;
 };
@@ -71,6 +74,7 @@ T& GameObject::addComponent(Args&&... args) {
                   "name every behaviour class with SLAPDUEL_BEHAVIOUR(ClassName): the scene learns "
                   "its steps from there, and a class without it would silently miss its own");
     static_cast<Behaviour&>(*component).steps_ = T::slapduelSteps();
+    hearsContacts_ = hearsContacts_ || T::slapduelHearsContacts();
   }
   return static_cast<T&>(attach(std::move(component)));
 }

@@ -30,10 +30,7 @@ Scene::~Scene() {
 
 GameObject& Scene::createObject(std::string name, GameObject* parent) {
   auto& object = *objects_.emplace_back(std::make_unique<GameObject>(*this, std::move(name)));
-  if (parent) {
-    object.transform().parent_ = &parent->transform();
-    parent->transform().children_.push_back(&object.transform());
-  }
+  if (parent) object.transform().link(&parent->transform());
   return object;
 }
 
@@ -223,11 +220,7 @@ void Scene::removeNow(GameObject& object) {
       scheduler_.cancelOwnedBy(*b);
     }
   }
-  if (Transform* parent = object.transform().parent()) {
-    auto& siblings = parent->children_;
-    siblings.erase(std::find(siblings.begin(), siblings.end(), &object.transform()));
-    object.transform().parent_ = nullptr;
-  }
+  object.transform().link(nullptr);
   for (GameObject* o : doomed) forget(*o);
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 // Position, rotation and scale of an object, local to its parent, and the hierarchy itself.
+//
+// The world pose is kept with the transform and worked out again only after a change of its own
+// local pose or of one of its ancestors, or a move to another parent. Every write of the local
+// pose or the parent goes through markDirty(); a dirty transform has only dirty descendants.
 
 #include <vector>
 
@@ -14,17 +18,26 @@ class Transform final : public Component {
   Quat localRotation() const { return localRotation_; }
   Vec3 localScale() const { return localScale_; }
   Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void setLocalPosition(Vec3 p) { localPosition_ = p; }
-  void setLocalRotation(Quat q) { localRotation_ = q; }
-  void setLocalEulerAngles(Vec3 degrees) { localRotation_ = Quat::euler(degrees); }
-  void setLocalScale(Vec3 s) { localScale_ = s; }
+  void setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    markDirty();
+  }
+  void setLocalRotation(Quat q) {
+    localRotation_ = q;
+    markDirty();
+  }
+  void setLocalEulerAngles(Vec3 degrees) { setLocalRotation(Quat::euler(degrees)); }
+  void setLocalScale(Vec3 s) {
+    localScale_ = s;
+    markDirty();
+  }
 
-  Vec3 position() const;
-  Quat rotation() const;
+  Vec3 position() const { return world().position; }
+  Quat rotation() const { return world().rotation; }
+  Vec3 lossyScale() const { return world().scale; }
   void setPosition(Vec3 world);
   void setRotation(Quat world);
   Vec3 transformPoint(Vec3 local) const;
-  Vec3 lossyScale() const;
 
   Transform* parent() const { return parent_; }
   const std::vector<Transform*>& children() const { return children_; }
@@ -33,13 +46,30 @@ class Transform final : public Component {
   Transform* find(std::string_view childName) const;  // direct child by name
 
  private:
-  friend class GameObject;
   friend class Scene;
+
+  struct Pose {
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale = Vec3::one();
+  };
+
+  const Pose& world() const {
+    if (dirty_) refreshWorld();
+    return world_;
+  }
+  void refreshWorld() const;
+  void markDirty();
+  // Moves this transform under `parent` (or to the root), nothing else.
+  void link(Transform* parent);
+
   Vec3 localPosition_;
   Quat localRotation_;
   Vec3 localScale_ = Vec3::one();
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  mutable Pose world_;
+  mutable bool dirty_ = true;
 };
 
 }  // namespace engine

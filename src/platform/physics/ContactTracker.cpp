@@ -18,6 +18,7 @@ constexpr Handler kHandlers[2][3] = {
 };
 
 void callBehaviours(engine::GameObject& self, engine::GameObject& other, Handler handler) {
+  if (!self.hearsContacts()) return;
   const engine::Collision collision{&other};
   // By index: a handler may add components.
   for (std::size_t i = 0; i < self.components().size(); ++i) {

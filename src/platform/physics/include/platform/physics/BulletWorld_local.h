@@ -59,6 +59,16 @@ struct VehicleEntry {
   btVector3 velocityBefore{0.0f, 0.0f, 0.0f};  // the chassis, as the step began
 };
 
+// Bullet's default pools hold 4096 contact manifolds and 4096 pair algorithms, megabytes laid out
+// and touched for every scene; a duel keeps about a hundred of each. Past its pool Bullet takes
+// from the heap, which changes nothing in what it computes.
+inline btDefaultCollisionConstructionInfo collisionPools() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 512;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+  return info;
+}
+
 class BulletWorld final : public engine::PhysicsWorld {
  public:
   BulletWorld();
@@ -113,7 +123,7 @@ class BulletWorld final : public engine::PhysicsWorld {
   std::vector<Entry*> dynamicOrder_;  // reused each step
   ContactTracker contacts_;
 
-  btDefaultCollisionConfiguration config_;
+  btDefaultCollisionConfiguration config_{collisionPools()};
   btCollisionDispatcher dispatcher_{&config_};
   btDbvtBroadphase broadphase_;
   btSequentialImpulseConstraintSolver solver_;
