@@ -26,8 +26,10 @@ inline std::string identifier(std::string_view text) {
 }
 
 template <class Case>
-concept Printable = requires(const Case& c, std::ostream& out) { out << c; } ||
-                    requires(const Case& c, std::ostream* out) { PrintTo(c, out); };
+concept Printable = requires(const Case& c, std::ostream& out) {
+  out << c;
+}
+|| requires(const Case& c, std::ostream* out) { PrintTo(c, out); };
 
 // An object, not a function template, so INSTANTIATE_TEST_SUITE_P takes it as it is.
 struct CaseName {
@@ -39,7 +41,8 @@ struct CaseName {
     } else if constexpr (Printable<Case>) {
       return identifier(::testing::PrintToString(c));
     } else {
-      static_assert(requires { std::string_view(c.name); }, "give the case a name field or a PrintTo");
+      static_assert(
+          requires { std::string_view(c.name); }, "give the case a name field or a PrintTo");
       return identifier(c.name);
     }
   }

@@ -25,8 +25,8 @@ class MenuShots : public GameSessionTest {
 
   void SetUp() override {
     if (!whyNoGlWindow().empty()) GTEST_SKIP() << "no GL ES 3 window: " << whyNoGlWindow();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("slapduel-" + kind_ + "-shots-" + std::to_string(getpid()));
+    folder_ =
+        std::filesystem::temp_directory_path() / ("slapduel-" + kind_ + "-shots-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder_);
   }
   void TearDown() override {
@@ -38,7 +38,9 @@ class MenuShots : public GameSessionTest {
   std::string shot(const std::string& name) const {
     return "screenshot " + (folder_ / (name + ".png")).string() + "\n";
   }
-  platform::sdl::RgbImage picture(const std::string& name) const { return readPng(folder_ / (name + ".png")); }
+  platform::sdl::RgbImage picture(const std::string& name) const {
+    return readPng(folder_ / (name + ".png"));
+  }
 
   // The widget at `path` ("Title", or "Dialog/Panel/Title" where the name alone is not enough),
   // shown as it is when its dialog is open. The game opens on the main menu at the first call.
