@@ -71,8 +71,6 @@ std::optional<HumanBone> boneFromName(std::string_view name) {
   return static_cast<HumanBone>(found - std::begin(kBoneNames));
 }
 
-std::string_view conditionModeName(ConditionMode mode) { return kModeNames[static_cast<int>(mode)]; }
-
 std::optional<ConditionMode> conditionModeFromName(std::string_view name) {
   const auto* found = std::find(std::begin(kModeNames), std::end(kModeNames), name);
   if (found == std::end(kModeNames)) return std::nullopt;

@@ -71,7 +71,6 @@ struct SkeletalClip {
 };
 
 enum class ConditionMode { If, IfNot, Equals, NotEqual, Greater, Less };
-std::string_view conditionModeName(ConditionMode mode);
 std::optional<ConditionMode> conditionModeFromName(std::string_view name);
 bool isBoolMode(ConditionMode mode);  // If and IfNot test a bool parameter, the rest an int
 

@@ -26,7 +26,6 @@ using std::filesystem::path;
 using StoredValue = std::variant<int, float, std::string>;
 
 constexpr int kSchemaVersion = 1;
-constexpr int kBusyMilliseconds = 500;
 
 // No declared type on value: SQLite keeps each value as bound, so 100.0f stays a float.
 constexpr const char* kCreateTable =
@@ -190,8 +189,8 @@ void checkOwnership(const Connection& c, const path& file) {
                         "); left it untouched")};
 }
 
-void configure(sqlite3* db, const Connection& c, const path& file) {
-  sqlite3_busy_timeout(db, kBusyMilliseconds);
+void configure(sqlite3* db, const Connection& c, const path& file, const StoreOptions& options) {
+  sqlite3_busy_timeout(db, static_cast<int>(options.busyTimeout.count()));
   // Per connection: a committed save then survives power loss, not only a crash.
   c.exec("PRAGMA synchronous = FULL", "configure");
   checkIntegrity(c);
@@ -284,10 +283,10 @@ void PrefsStore::CloseDatabase::operator()(sqlite3* db) const { sqlite3_close_v2
 
 void PrefsStore::Finalize::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
-std::unique_ptr<PrefsStore> PrefsStore::open(const path& file) {
+std::unique_ptr<PrefsStore> PrefsStore::open(const path& file, StoreOptions options) {
   std::string reason;
   try {
-    return openOnce(file);
+    return openOnce(file, options);
   } catch (const Damaged& damage) {
     reason = damage.reason;
   }
@@ -295,16 +294,16 @@ std::unique_ptr<PrefsStore> PrefsStore::open(const path& file) {
   report("STORE: " + quoted(file) + " is damaged (" + reason + "); moved it to " + quoted(aside) +
          " and started a fresh store");
   try {
-    return openOnce(file);
+    return openOnce(file, options);
   } catch (const Damaged& damage) {
     throw StoreError(oneLine("STORE: a fresh " + quoted(file) + " reads as damaged: " + damage.reason));
   }
 }
 
-std::unique_ptr<PrefsStore> PrefsStore::openOnce(const path& file) {
+std::unique_ptr<PrefsStore> PrefsStore::openOnce(const path& file, const StoreOptions& options) {
   const std::vector<path> missing = missingSideFiles(file);
   try {
-    return openChecked(file);
+    return openChecked(file, options);
   } catch (const Foreign& foreign) {
     // The connection has closed; the folder is left as it was found. Only here: after any other
     // failure a side file made meanwhile may be another game's, in use.
@@ -313,10 +312,10 @@ std::unique_ptr<PrefsStore> PrefsStore::openOnce(const path& file) {
   }
 }
 
-std::unique_ptr<PrefsStore> PrefsStore::openChecked(const path& file) {
+std::unique_ptr<PrefsStore> PrefsStore::openChecked(const path& file, const StoreOptions& options) {
   Database db(openFile(file));
   const Connection c(db.get(), file);
-  configure(db.get(), c, file);
+  configure(db.get(), c, file, options);
   ensureSchema(c);
 
   Values values;

@@ -3,6 +3,7 @@
 // Gets never touch the file (the duel reads "cash" every frame); save writes every value set
 // since the last save in one durable transaction.
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -23,6 +24,13 @@ class StoreError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// How the store is opened. The game keeps the defaults.
+struct StoreOptions {
+  // How long a write waits for another connection that holds the file's write lock before it fails
+  // (then reported, with the values kept for the next write). Zero: it fails at once.
+  std::chrono::milliseconds busyTimeout{500};
+};
+
 class PrefsStore {
  public:
   // Opens the store file, creating it when missing. A damaged file is moved aside with its side
@@ -30,7 +38,7 @@ class PrefsStore {
   // starts empty. Throws StoreError naming the file when it cannot be opened or created, or when
   // it is another program's database (then nothing in it changes, and no side file it did not have
   // is left beside it).
-  static std::unique_ptr<PrefsStore> open(const std::filesystem::path& file);
+  static std::unique_ptr<PrefsStore> open(const std::filesystem::path& file, StoreOptions options = {});
   ~PrefsStore();  // does not save: the application decides when to
   PrefsStore(const PrefsStore&) = delete;
   PrefsStore& operator=(const PrefsStore&) = delete;
@@ -92,8 +100,9 @@ class PrefsStore {
   using Values = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
 
   PrefsStore(std::filesystem::path file, Database db, Values values);
-  static std::unique_ptr<PrefsStore> openOnce(const std::filesystem::path& file);
-  static std::unique_ptr<PrefsStore> openChecked(const std::filesystem::path& file);
+  static std::unique_ptr<PrefsStore> openOnce(const std::filesystem::path& file, const StoreOptions& options);
+  static std::unique_ptr<PrefsStore> openChecked(const std::filesystem::path& file,
+                                                 const StoreOptions& options);
 
   const Entry* find(std::string_view key) const;
   void keep(std::string_view key, const Entry& entry, const char* wanted) const;

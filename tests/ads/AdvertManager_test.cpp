@@ -11,6 +11,7 @@
 
 #include "ads/AdRecorder.h"
 #include "platform/ads/SimulatedAdNetwork.h"
+#include "support/CaseName.h"
 #include "support/TestServices.h"
 
 namespace {
@@ -76,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Destory_interstitial interstitial_GO"},
         Operation{"LoadVideo", [] { AdvertManager::Load_RewardedVideo(); }, "Load_RewardedVideo"},
         Operation{"ShowVideo", [] { AdvertManager::Show_RewardedVideo(); }, "Show_RewardedVideo"}),
-    [](const auto& p) { return std::string(p.param.name); });
+    test::caseName);
 
 TEST_F(AdvertManagerTest, AnAdUnitThatIsNoSlotIsTracedAsItself) {
   AdvertManager::Load_Interstitial(std::string("other-unit"));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ads/AdRecorder.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"VideoNoFill", AdFill::NoFill, video, "rewardedVideoFailed unit-1: no fill"},
         LoadCase{"VideoPlayFail", AdFill::PlayFail, video, "rewardedVideoLoaded unit-1"},
         LoadCase{"VideoSilent", AdFill::Silent, video, nullptr}),
-    [](const auto& p) { return std::string(p.param.name); });
+    test::caseName);
 
 TEST_F(SimulatedAdNetworkTest, AnswersByTheFillModeInForceWhenAsked) {
   network_.requestRewardedVideo({.adUnit = kUnit});
@@ -184,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Causes, RewardedShowFailure,
                                                          n.showInterstitial(kUnit);
                                                        },
                                                        "another advert is showing"}),
-                         [](const auto& p) { return std::string(p.param.name); });
+                         test::caseName);
 
 TEST_F(SimulatedAdNetworkTest, AShowUsesUpTheLoadedVideo) {
   loadVideo();
@@ -254,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, InterstitialShowing,
                                            InterstitialShow{"NotLoaded", false, AdFill::Fill, false},
                                            InterstitialShow{"PlayFail", true, AdFill::PlayFail, false},
                                            InterstitialShow{"LoadedThenNoFill", true, AdFill::NoFill, true}),
-                         [](const auto& p) { return std::string(p.param.name); });
+                         test::caseName);
 
 TEST_F(SimulatedAdNetworkTest, ABannerIsOnScreenOnceLoadedUnlessHidden) {
   network_.createBanner({.adUnit = kUnit});

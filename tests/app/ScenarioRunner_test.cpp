@@ -3,18 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "app/GameSession.h"
 #include "app/Script.h"
-#include "app/TraceWriter.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
 #include "engine/ui/Widget.h"
-#include "platform/TempStore.h"
 #include "platform/ads/SimulatedAdNetwork.h"
+#include "support/CaseName.h"
+#include "support/ScriptRunTest.h"
 
 namespace {
 
@@ -78,26 +75,10 @@ engine::SceneBuild buildOther(engine::Scene& s) {
   co_return;
 }
 
-class ScenarioRunnerTest : public ::testing::Test {
+class ScenarioRunnerTest : public test::ScriptRunTest {
  protected:
+  ScenarioRunnerTest() : ScriptRunTest({{"Probe", buildProbeScene}, {"Other", buildOther}}, 7) {}
   static void SetUpTestSuite() { engine::TypeRegistry::instance().add<Probe>(); }
-
-  // Runs the script from a fresh session; returns the trace.
-  std::string run(const std::string& text) {
-    app::GameSession session({.storeFile = store.file(),
-                              .scenes = {{"Probe", buildProbeScene}, {"Other", buildOther}},
-                              .seed = 7,
-                              .ads = &ads});
-    app::ScriptContext context{{"Probe", "Other"}};
-    const app::Script script = app::parseScript(text, context);
-    std::ostringstream out;
-    app::TraceWriter trace(out);
-    app::ScenarioRunner(session, ads).run(script);
-    return out.str();
-  }
-
-  platform::TempStore store;
-  platform::SimulatedAdNetwork ads;
 };
 
 TEST_F(ScenarioRunnerTest, TraceLinesCarryTimeKindAndText) {
@@ -187,24 +168,11 @@ TEST_F(ScenarioRunnerTest, QuitEndsTheScript) {
   EXPECT_EQ(run("boot\nquit\ncall Probe.Ping\n"), "0.000 scene Probe\n");
 }
 
-struct BadLine {
-  const char* script;
-  int line;
-  const char* names;  // what the message must name
-};
+using test::BadLine;
 
 class ScenarioRunnerErrors : public ScenarioRunnerTest, public ::testing::WithParamInterface<BadLine> {};
 
-TEST_P(ScenarioRunnerErrors, NameTheLineAndWhatIsWrong) {
-  const BadLine& bad = GetParam();
-  try {
-    run(bad.script);
-    FAIL() << "no error for " << bad.script;
-  } catch (const app::ScriptError& e) {
-    EXPECT_EQ(e.line(), bad.line);
-    EXPECT_NE(std::string(e.what()).find(bad.names), std::string::npos) << e.what();
-  }
-}
+TEST_P(ScenarioRunnerErrors, NameTheLineAndWhatIsWrong) { expectRefused(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ScenarioRunnerErrors,
@@ -238,7 +206,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"boot\ncontact Probe Enemy1\n", 2, "run a frame first"},
         BadLine{"load Probe\ntrigger-enter Probe Finish\n", 2, "run a frame first"},
         BadLine{"boot\n# the start step waits for a frame\ntrigger-exit Probe Finish Gate\n", 3,
-                "run a frame first"}));
+                "run a frame first"}),
+    test::caseName);
 
 TEST_F(ScenarioRunnerTest, ABadLineStopsTheScriptBeforeAnythingRuns) {
   // A later bad line is found before the first line runs, so nothing is traced.

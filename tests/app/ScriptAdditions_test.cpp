@@ -4,15 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/GameSession.h"
 #include "app/ScenarioRunner.h"
 #include "app/Script.h"
 #include "app/ScriptGameState.h"
-#include "app/TraceWriter.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Light.h"
@@ -20,9 +17,9 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/ui/Widget.h"
-#include "platform/TempStore.h"
-#include "platform/ads/SimulatedAdNetwork.h"
 #include "state/GameConstants.h"
+#include "support/CaseName.h"
+#include "support/ScriptRunTest.h"
 
 namespace {
 
@@ -169,8 +166,9 @@ engine::SceneBuild buildShop(engine::Scene& s) {
   co_return;
 }
 
-class ScriptAdditions : public ::testing::Test {
+class ScriptAdditions : public test::ScriptRunTest {
  protected:
+  ScriptAdditions() : ScriptRunTest({{"Shop", buildShop}}, 5) {}
   static void SetUpTestSuite() {
     auto& types = engine::TypeRegistry::instance();
     types.add<Helper>();
@@ -178,19 +176,6 @@ class ScriptAdditions : public ::testing::Test {
     types.add<Shelf>();
     types.add<Mover>();
   }
-
-  // Runs the script from a fresh session of the shop; returns the trace.
-  std::string run(const std::string& text) {
-    app::GameSession session({.storeFile = store.file(), .scenes = {{"Shop", buildShop}}, .seed = 5});
-    const app::Script script = app::parseScript(text, app::ScriptContext{{"Shop"}});
-    std::ostringstream out;
-    app::TraceWriter trace(out);
-    app::ScenarioRunner(session, ads).run(script);
-    return out.str();
-  }
-
-  platform::TempStore store;
-  platform::SimulatedAdNetwork ads;
 };
 
 struct Reading {
@@ -306,24 +291,11 @@ TEST_F(ScriptAdditions, StateSetWritesEveryMemberOfGameConstants) {
   GameConstants::ResetToLaunchValues();
 }
 
-struct BadLine {
-  const char* script;
-  int line;
-  const char* names;  // what the message must name
-};
+using test::BadLine;
 
 class ScriptAdditionsErrors : public ScriptAdditions, public ::testing::WithParamInterface<BadLine> {};
 
-TEST_P(ScriptAdditionsErrors, NameTheLineAndWhatIsWrong) {
-  const BadLine& bad = GetParam();
-  try {
-    run(bad.script);
-    FAIL() << "no error for " << bad.script;
-  } catch (const app::ScriptError& e) {
-    EXPECT_EQ(e.line(), bad.line) << e.what();
-    EXPECT_NE(std::string(e.what()).find(bad.names), std::string::npos) << e.what();
-  }
-}
+TEST_P(ScriptAdditionsErrors, NameTheLineAndWhatIsWrong) { expectRefused(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     BeforeTheFirstLine, ScriptAdditionsErrors,
@@ -342,7 +314,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"move Shelf.spot.x 1 2 3\n", 1, "move places"}, BadLine{"move Nobody 1 2 3\n", 1, "Nobody"},
         BadLine{"state set nobody 1\n", 1, "nobody"}, BadLine{"state set levelNo true\n", 1, "levelNo"},
         BadLine{"state set isGameOver 1\n", 1, "isGameOver"}, BadLine{"state get levelNo\n", 1, "get"},
-        BadLine{"screenshot /no/such/folder/a.png\n", 1, "/no/such/folder"}));
+        BadLine{"screenshot /no/such/folder/a.png\n", 1, "/no/such/folder"}),
+    test::caseName);
 
 INSTANTIATE_TEST_SUITE_P(WhenTheLineRuns, ScriptAdditionsErrors,
                          ::testing::Values(BadLine{"boot\nget Shelf.prices[3]\n", 2, "has 3 entries"},
@@ -350,6 +323,7 @@ INSTANTIATE_TEST_SUITE_P(WhenTheLineRuns, ScriptAdditionsErrors,
                                            BadLine{"boot\nget Shelf.plain.color\n", 2,
                                                    "holds no image or text"},
                                            BadLine{"boot\nmove Shelf.spare 1 2 3\n", 2, "holds no object"},
-                                           BadLine{"boot\nset Shelf.locks[2] true\n", 2, "has 2 entries"}));
+                                           BadLine{"boot\nset Shelf.locks[2] true\n", 2, "has 2 entries"}),
+                         test::caseName);
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "DuelFixture.h"
 #include "engine/Reflection.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -62,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Limits, AccuracyBandTest,
                                            AccuracyCase{120.0f, 15, "Meh Accuracy", 12},
                                            AccuracyCase{120.1f, 10, "Poor Accuracy", 10},
                                            AccuracyCase{-136.0f, 15, "Meh Accuracy", 12},
-                                           AccuracyCase{-136.1f, 10, "Poor Accuracy", 10}));
+                                           AccuracyCase{-136.1f, 10, "Poor Accuracy", 10}),
+                         test::caseName);
 
 // ---- Power bands: the limits themselves belong to no band.
 
@@ -95,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(Limits, PowerBandTest,
                          ::testing::Values(PowerCase{0.0f, "Low", 0, 18}, PowerCase{0.39f, "Low", 0, 18},
                                            PowerCase{0.4f, nullptr, -1, 0}, PowerCase{0.5f, "Med", 1, 25},
                                            PowerCase{0.6f, nullptr, -1, 0}, PowerCase{0.7f, "High", 2, 25},
-                                           PowerCase{0.8f, nullptr, -1, 0}, PowerCase{1.0f, "Ultra", 3, 35}));
+                                           PowerCase{0.8f, nullptr, -1, 0}, PowerCase{1.0f, "Ultra", 3, 35}),
+                         test::caseName);
 
 // ---- Damage table: every power band against every accuracy band, with and without bought power.
 
@@ -134,7 +137,7 @@ std::vector<DamageCase> damageCases() {
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(AllCells, DamageTableTest, ::testing::ValuesIn(damageCases()));
+INSTANTIATE_TEST_SUITE_P(AllCells, DamageTableTest, ::testing::ValuesIn(damageCases()), test::caseName);
 
 // ---- The opponent's health and the win.
 

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/GameSession.h"
 #include "duel/GamePlay_Script.h"
 #include "duel/PlayerScript.h"
 #include "engine/Animation.h"
@@ -18,9 +17,8 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/ui/Widget.h"
-#include "platform/TempStore.h"
-#include "scenes/registry/GameTypes.h"
-#include "scenes/registry/SceneList.h"
+#include "support/CaseName.h"
+#include "support/GameSessionTest.h"
 #include "support/TraceRecorder.h"
 
 namespace {
@@ -33,19 +31,15 @@ struct SlapCase {
 
 std::ostream& operator<<(std::ostream& out, const SlapCase& c) { return out << c.state; }
 
-class WinningSlap : public ::testing::TestWithParam<SlapCase> {
+class WinningSlap : public test::GameSessionTest, public ::testing::WithParamInterface<SlapCase> {
  protected:
   void SetUp() override {
-    registerGameTypes();
-    session_ =
-        std::make_unique<app::GameSession>(app::SessionOptions{store_.file(), scenes::gameScenes(), 3});
+    openGame(3);
     session_->engine().scenes().loadScene("GamePlay");
     run(30);
     match_ = scene().find("GamePlayScript")->getComponent<GamePlay_Script>();
   }
-  void TearDown() override { session_.reset(); }
 
-  engine::Scene& scene() { return *session_->engine().scene(); }
   void run(int frames) {
     for (int i = 0; i < frames; ++i) {
       ++frame_;
@@ -83,9 +77,7 @@ class WinningSlap : public ::testing::TestWithParam<SlapCase> {
     released_ = true;
   }
 
-  platform::TempStore store_;
   test::TraceRecorder trace_;
-  std::unique_ptr<app::GameSession> session_;
   GamePlay_Script* match_ = nullptr;
   engine::Animator* opponent_ = nullptr;
   bool released_ = false;
@@ -113,6 +105,6 @@ TEST_P(WinningSlap, KnocksTheOpponentOutWithItsHitEffectAndNoReaction) {
 INSTANTIATE_TEST_SUITE_P(EverySlap, WinningSlap,
                          ::testing::Values(SlapCase{"Slap", 0, 0.03f}, SlapCase{"Slap1", 1, 0.51f},
                                            SlapCase{"Slap2", 2, 0.53f}),
-                         [](const auto& testInfo) { return std::string(testInfo.param.state); });
+                         test::caseName);
 
 }  // namespace

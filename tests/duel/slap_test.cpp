@@ -9,6 +9,7 @@
 
 #include "DuelFixture.h"
 #include "engine/Reflection.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -69,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                       OpponentCase{"Enemy1", "Enemy4", 0, 170, "100", "0"},
                       OpponentCase{"Enemy", "Enemy5", 0, 132, "80", "0"},
                       OpponentCase{"Untagged", "Opponent", 0, 0, "100", "100"},
-                      OpponentCase{"Enemy4", "Enemy", 0, 0, "100", "100"}));
+                      OpponentCase{"Enemy4", "Enemy", 0, 0, "100", "100"}),
+    test::caseName);
 
 // ---- The player's health and the fail check.
 
@@ -158,7 +160,8 @@ TEST_P(ReactionTest, TakesTheSlapAfterItsDelayThenHandsTheTurnBack) {
 
 INSTANTIATE_TEST_SUITE_P(EverySlap, ReactionTest,
                          ::testing::Values(ReactionCase{"Slap", 0.03f}, ReactionCase{"Slap1", 0.5f},
-                                           ReactionCase{"Slap2", 0.53f}));
+                                           ReactionCase{"Slap2", 0.53f}),
+                         test::caseName);
 
 TEST_F(SlapTest, PlayersHandsStayOffTheTableOnceTheGameIsOver) {
   startDuel();
@@ -194,7 +197,8 @@ TEST_P(VibrationTest, EffectBuzzesOnlyWhenVibrationIsOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, VibrationTest,
-                         ::testing::Values(VibrationCase{1, 1}, VibrationCase{0, 0}, VibrationCase{2, 0}));
+                         ::testing::Values(VibrationCase{1, 1}, VibrationCase{0, 0}, VibrationCase{2, 0}),
+                         test::caseName);
 
 // ---- The opponent's knock-out.
 

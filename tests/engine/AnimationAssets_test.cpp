@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "support/CaseName.h"
+
 namespace {
 
 using engine::AnimationAssets;
@@ -87,7 +89,7 @@ TEST(AnimationAssets, FileErrorsNameTheFileAtFault) {
 enum class Kind { Controller, SkeletalClip, PropertyClip };
 
 struct BadDocument {
-  const char* label;
+  const char* name;
   Kind kind;
   std::string json;
   const char* error;  // the message, or its beginning
@@ -226,6 +228,6 @@ INSTANTIATE_TEST_SUITE_P(
             "{\"name\":\"c\",\"length\":1,\"curves\":[{\"property\":\"PositionX\",\"keys\":[{\"time\":0,"
             "\"value\":\"x\"}]}]}",
             "ANIM: bad.json: curve 0 key 0: \"value\" must be a number"}),
-    [](const auto& param) { return std::string(param.param.label); });
+    test::caseName);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/Scene.h"
+#include "support/CaseName.h"
 #include "support/TestScene.h"
 #include "support/TraceRecorder.h"
 
@@ -153,7 +154,7 @@ TEST_F(AnimatorTest, UnknownParametersReadAsZeroAndIgnoreWrites) {
 }
 
 struct ParameterCase {
-  const char* label;
+  const char* name;
   bool slap;
   int hits;
   int mode;
@@ -183,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ParameterCase{"firstListedWins", true, 3, 0, true, "Slap"},
                       ParameterCase{"equalsNeedsTheOtherConditionToo", false, 0, 1, true, "Idle"},
                       ParameterCase{"equalsAndIfNot", false, 0, 1, false, "Block"}),
-    [](const auto& param) { return std::string(param.param.label); });
+    test::caseName);
 
 TEST_F(AnimatorTest, ExitTimeTransitionWaitsForTheEndOfTheClip) {
   animator->play("Slap");
@@ -227,7 +228,7 @@ TEST_F(AnimatorTest, EventsFireOnceWhenTheirTimeIsCrossed) {
 }
 
 struct StartCase {
-  const char* label;
+  const char* name;
   float normalizedTime;
   int hitsAfterOneStep;
 };
@@ -245,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(StartTimes, AnimatorEventStart,
                                            StartCase{"justAfterIt", 0.3f, 0},
                                            StartCase{"reachesTheNext", 0.375f, 1},
                                            StartCase{"pastBoth", 0.6f, 0}),
-                         [](const auto& param) { return std::string(param.param.label); });
+                         test::caseName);
 
 TEST_F(AnimatorTest, LoopingClipFiresItsEventEveryLoop) {
   steps(24);  // three seconds of Idle

@@ -12,6 +12,7 @@
 #include "engine/Reflection.h"
 #include "engine/Scene.h"
 #include "engine/ui/Widget.h"
+#include "support/CaseName.h"
 #include "support/TestScene.h"
 
 namespace {
@@ -119,7 +120,7 @@ TEST_F(ClipPlayerTest, AFinishedClipPlayedBackwardsStartsAgainFromItsEnd) {
 }
 
 struct WrapCase {
-  const char* label;
+  const char* name;
   WrapMode wrap;
   float xAfterOneAndAQuarter;
   bool stillPlaying;
@@ -140,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, ClipWrap,
                                            WrapCase{"loop", WrapMode::Loop, 25.0f, true},
                                            WrapCase{"pingPong", WrapMode::PingPong, 75.0f, true},
                                            WrapCase{"clampForever", WrapMode::ClampForever, 100.0f, true}),
-                         [](const auto& param) { return std::string(param.param.label); });
+                         test::caseName);
 
 TEST_F(ClipPlayerTest, ScrubbingAClipAtSpeedZeroShowsAtOnceAndHolds) {
   player->play("Sweep");
@@ -201,7 +202,7 @@ struct Targets {
 };
 
 struct PropertyCase {
-  const char* label;
+  const char* name;
   ClipProperty property;
   const char* path;
   float value;
@@ -237,10 +238,10 @@ INSTANTIATE_TEST_SUITE_P(
                      [](const Targets& got) { return got.image.fillAmount == 0.4f; }},
         PropertyCase{"inactive", ClipProperty::Active, "Panel/Cursor", 0.0f,
                      [](const Targets& got) { return !got.cursor.activeSelf(); }}),
-    [](const auto& param) { return std::string(param.param.label); });
+    test::caseName);
 
 struct WiringCase {
-  const char* label;
+  const char* name;
   ClipProperty property;
   const char* path;
   const char* message;
@@ -270,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "ANIM: clip Bad: no Image or Text on Panel under meter for ColorAlpha"},
                       WiringCase{"sliderWithoutSlider", ClipProperty::SliderValue, "",
                                  "ANIM: clip Bad: no Slider on meter for SliderValue"}),
-    [](const auto& param) { return std::string(param.param.label); });
+    test::caseName);
 
 TEST_F(ClipPlayerTest, AClipNameAddedTwiceIsAnError) {
   EXPECT_THROW(player->addClip(clip("Sweep", ClipProperty::PositionY, "", 0.0f, 1.0f)),

@@ -3,12 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "support/CaseName.h"
+
 namespace {
 
 struct FloatCase {
   float value;
   const char* text;
 };
+
+void PrintTo(const FloatCase& c, std::ostream* out) { *out << c.text; }
 
 class FloatText : public ::testing::TestWithParam<FloatCase> {};
 
@@ -22,7 +28,8 @@ INSTANTIATE_TEST_SUITE_P(Forms, FloatText,
                                            FloatCase{0.1f, "0.1"}, FloatCase{65.3f, "65.3"},
                                            FloatCase{1234567.0f, "1234567"}, FloatCase{0.0001f, "0.0001"},
                                            FloatCase{1e-6f, "1E-06"}, FloatCase{1e15f, "1E+15"},
-                                           FloatCase{130.0f, "130"}));
+                                           FloatCase{130.0f, "130"}),
+                         test::caseName);
 
 TEST(BoolText, IsCapitalised) {
   EXPECT_EQ(engine::toText(true), "True");

@@ -14,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/Scene.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -92,6 +93,6 @@ INSTANTIATE_TEST_SUITE_P(Faults, SceneCheck,
                                                 false, "SCENE Hall: Lamp.flicker is not set"},
                                            Case{"typesOwnCheck", [](Lamp& l) { l.brightness = -2; }, false,
                                                 "SCENE Hall: Lamp.brightness must be above 0, is -2"}),
-                         [](const auto& param) { return std::string(param.param.name); });
+                         test::caseName);
 
 }  // namespace

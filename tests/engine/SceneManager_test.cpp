@@ -10,6 +10,7 @@
 #include "engine/Reflection.h"
 #include "engine/Scene.h"
 #include "engine/Sequence.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, FailedBackgroundLoad,
     ::testing::Values(FailedBuild{"Builder", givesUpHalfWay, "SCENE Broken: the builder gave up"},
                       FailedBuild{"Check", leavesAReferenceUnset, "SCENE Broken: Socket.plug is not set"}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+    test::caseName);
 
 TEST_F(SceneManagerTest, WithNoSceneCurrentALoadIsCurrentAtOnce) {
   engine.scenes().loadScene("Big");
@@ -210,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(Callers, SceneLoadFromBehaviour,
                          ::testing::Values(LeaveCase{"Operation", [](Leaver& l) { l.Leave(); }},
                                            LeaveCase{"SequenceStartedBetweenFrames",
                                                      [](Leaver& l) { l.startSequence(l.LeaveThenWait()); }}),
-                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+                         test::caseName);
 
 TEST_F(SceneLoadFromBehaviour, ALoadBetweenFramesIsCurrentBeforeTheNextFrameRuns) {
   leaver->Leave();

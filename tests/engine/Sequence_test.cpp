@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "support/CaseName.h"
 #include "support/TestScene.h"
 
 namespace {
@@ -189,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(Passes, SequenceStop,
                          ::testing::Values(StopCase{"BothTimed", Pause::Timed, Pause::Timed},
                                            StopCase{"BothNextFrame", Pause::NextFrame, Pause::NextFrame},
                                            StopCase{"TimedStopsNextFrame", Pause::Timed, Pause::NextFrame}),
-                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+                         test::caseName);
 
 TEST_F(SequenceTest, ASequenceThatStopsItsOwnBehaviourEndsAtItsNextWait) {
   waiter->startSequence(waiter->stopAfter(Pause::NextFrame, *waiter));

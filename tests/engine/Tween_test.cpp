@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "support/CaseName.h"
 #include "support/TestScene.h"
 
 namespace {
@@ -175,6 +176,7 @@ TEST_F(TweenTest, CancelStopsWhereItIs) {
 }
 
 struct EaseCase {
+  const char* name;
   Ease ease;
   float quarter;  // f(0.25)
 };
@@ -190,10 +192,12 @@ TEST_P(EaseTest, StartsAtZeroEndsAtOneAndFollowsItsCurve) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryEase, EaseTest,
-                         ::testing::Values(EaseCase{Ease::Linear, 0.25f}, EaseCase{Ease::InQuad, 0.0625f},
-                                           EaseCase{Ease::OutQuad, 0.4375f},
-                                           EaseCase{Ease::InOutQuad, 0.125f},
-                                           EaseCase{Ease::OutBack, 0.81741f},
-                                           EaseCase{Ease::InOutSine, 0.1464466f}));
+                         ::testing::Values(EaseCase{"Linear", Ease::Linear, 0.25f},
+                                           EaseCase{"InQuad", Ease::InQuad, 0.0625f},
+                                           EaseCase{"OutQuad", Ease::OutQuad, 0.4375f},
+                                           EaseCase{"InOutQuad", Ease::InOutQuad, 0.125f},
+                                           EaseCase{"OutBack", Ease::OutBack, 0.81741f},
+                                           EaseCase{"InOutSine", Ease::InOutSine, 0.1464466f}),
+                         test::caseName);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "menus/LoadingScript.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -38,6 +40,8 @@ struct ProgressCase {
   Shown shown;
 };
 
+void PrintTo(const ProgressCase& c, std::ostream* out) { *out << "load " << c.loadProgress; }
+
 class LoadingProgressDisplay : public ::testing::TestWithParam<ProgressCase> {};
 
 TEST_P(LoadingProgressDisplay, ShowsTheProgressOverNineTenthsRoundedDown) {
@@ -55,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
     Progress, LoadingProgressDisplay,
     ::testing::Values(ProgressCase{0.0f, {0.0f, "0%"}}, ProgressCase{0.3f, {1.0f / 3.0f, "33%"}},
                       ProgressCase{0.45f, {0.5f, "50%"}}, ProgressCase{0.899f, {0.899f / 0.9f, "99%"}},
-                      ProgressCase{0.9f, {1.0f, "100%"}}, ProgressCase{1.0f, {1.0f, "100%"}}));
+                      ProgressCase{0.9f, {1.0f, "100%"}}, ProgressCase{1.0f, {1.0f, "100%"}}),
+    test::caseName);
 
 // A menu scene with the overlay, and a target whose build reports the given steps: the engine shows
 // nine tenths of each as the load's progress.

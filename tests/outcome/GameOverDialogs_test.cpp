@@ -7,15 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "app/GameSession.h"
 #include "duel/GamePlay_Script.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/Widget.h"
 #include "outcome/GameOverScript.h"
-#include "platform/TempStore.h"
-#include "scenes/registry/GameTypes.h"
-#include "scenes/registry/SceneList.h"
+#include "support/CaseName.h"
+#include "support/GameSessionTest.h"
 
 namespace {
 
@@ -32,21 +30,13 @@ struct TitleCase {
 
 std::ostream& operator<<(std::ostream& out, const TitleCase& c) { return out << c.name; }
 
-class GameOverDialogs : public ::testing::Test {
+class GameOverDialogs : public test::GameSessionTest {
  protected:
   void SetUp() override {
-    registerGameTypes();
-    session_ =
-        std::make_unique<app::GameSession>(app::SessionOptions{store_.file(), scenes::gameScenes(), 5});
+    openGame(5);
     session_->engine().scenes().loadScene("GamePlay");
     run(0.5f);
     gameOver_ = scene().find("GamePlayScript")->getComponent<GamePlay_Script>()->GameoverScript;
-  }
-  void TearDown() override { session_.reset(); }
-
-  engine::Scene& scene() { return *session_->engine().scene(); }
-  void run(float seconds) {
-    for (float t = 0; t < seconds; t += app::GameSession::kFrameSeconds) session_->frame();
   }
 
   void end(Outcome outcome) {
@@ -66,8 +56,6 @@ class GameOverDialogs : public ::testing::Test {
     run(5.0f);
   }
 
-  platform::TempStore store_;
-  std::unique_ptr<app::GameSession> session_;
   GameOverScript* gameOver_ = nullptr;
 };
 
@@ -91,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TitleCase{"Lost", Outcome::Lost, &GameOverScript::gameOver_Dialog, "Level Fail"},
                       TitleCase{"RefusedRevive", Outcome::RefusedRevive, &GameOverScript::gameOver_Dialog,
                                 "Times Up"}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+    test::caseName);
 
 TEST_F(GameOverDialogs, WinAndLoseBothOfferNextRestartAndMainMenu) {
   const std::vector<std::string> expected = {"NextButton_OnClick", "RestartButton_OnClick",

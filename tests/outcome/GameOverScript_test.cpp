@@ -31,6 +31,7 @@
 #include "state/LevelConstants.h"
 #include "state/PrefsKeys.h"
 #include "state/SoundManagerScript.h"
+#include "support/CaseName.h"
 #include "support/DuelTable.h"
 #include "support/TestServices.h"
 
@@ -504,10 +505,7 @@ const LeaveCase kLeaveCases[] = {
     {"MainMenu", "MainMenuButton_OnClick", true, "MainMenu", false, true, 0, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Buttons, GameOverLeaveTest, ::testing::ValuesIn(kLeaveCases),
-                         [](const ::testing::TestParamInfo<LeaveCase>& param) {
-                           return std::string(param.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Buttons, GameOverLeaveTest, ::testing::ValuesIn(kLeaveCases), test::caseName);
 
 TEST_F(GameOverScriptTest, NextStartsTheDuelJustBeforeItsLoad) {
   gameOver_->LevelComplete();

@@ -14,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "platform/physics/BulletWorld.h"
+#include "support/CaseName.h"
 #include "support/TestScene.h"
 
 namespace {
@@ -197,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ForceCase{"Acceleration", engine::ForceMode::Acceleration, 10.0f * 0.02f},
                       ForceCase{"Impulse", engine::ForceMode::Impulse, 10.0f / 2.0f},
                       ForceCase{"VelocityChange", engine::ForceMode::VelocityChange, 10.0f}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+    test::caseName);
 
 // Queued changes act in the step, on top of whatever the velocity is by then.
 TEST_F(PhysicsTest, SetVelocityReplacesTheVelocityAndQueuedChangesStillApply) {

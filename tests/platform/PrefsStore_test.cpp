@@ -5,11 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <cmath>
+#include <future>
 #include <limits>
 #include <optional>
 #include <string>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -75,6 +78,11 @@ void expectAll(const PrefsStore& store) {
 class PrefsStoreTest : public ::testing::Test {
  protected:
   std::unique_ptr<PrefsStore> open() { return PrefsStore::open(temp_.file()); }
+  // For the tests that hold the write lock until they are done: the writes fail at once, where the
+  // game's store would first wait out its busy timeout.
+  std::unique_ptr<PrefsStore> openFailingAtOnce() {
+    return PrefsStore::open(temp_.file(), {.busyTimeout = std::chrono::milliseconds(0)});
+  }
   std::filesystem::path file() const { return temp_.file(); }
 
   platform::TempStore temp_;
@@ -230,7 +238,7 @@ TEST_F(PrefsStoreTest, ClosingWithoutSaveKeepsOnlyWhatWasSaved) {
 }
 
 TEST_F(PrefsStoreTest, AFailedSaveKeepsTheValuesForTheNextSave) {
-  auto store = open();
+  auto store = openFailingAtOnce();
   store->setInt("cash", 1);
   store->save();
   {
@@ -253,6 +261,35 @@ TEST_F(PrefsStoreTest, AFailedSaveKeepsTheValuesForTheNextSave) {
   EXPECT_EQ(reopened->getInt("car3"), 1);
 }
 
+// Another connection that holds the lock for a moment (a second copy of the game, a backup reading
+// the file) costs no write: the game's store waits for it, where one that gave up at once would
+// report a failed save and leave the values to the next one.
+TEST_F(PrefsStoreTest, AWriteWaitsForALockHeldBrieflyByAnotherConnection) {
+  auto store = open();
+  store->setInt("cash", 1);
+  ASSERT_TRUE(store->save());
+  for (const bool frameEnd : {false, true}) {
+    SCOPED_TRACE(frameEnd ? "the frame's flush" : "a save");
+    std::promise<bool> locked;
+    std::future<bool> lockTaken = locked.get_future();
+    std::jthread other([&locked, this] {
+      test::WriteLock lock(file());
+      locked.set_value(lock.locked());
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    });
+    ASSERT_TRUE(lockTaken.get());
+    store->setInt("cash", frameEnd ? 3 : 2);
+    if (frameEnd) {
+      store->flushChanges();
+    } else {
+      EXPECT_TRUE(store->save());
+    }
+  }
+  EXPECT_EQ(trace_.linesOf({"log"}), std::vector<std::string>{});
+  EXPECT_EQ(trace_.linesOf({"flush"}).size(), 1u);
+  EXPECT_EQ(open()->getInt("cash"), 3);
+}
+
 TEST_F(PrefsStoreTest, ASaveWithNothingChangedLeavesTheFileAlone) {
   auto store = open();
   store->setInt("cash", 1);
@@ -267,7 +304,7 @@ TEST_F(PrefsStoreTest, ASaveWithNothingChangedLeavesTheFileAlone) {
 // The end of each frame: what changed is on disk in one write, nothing when nothing changed, and a
 // failing disk is reported once while the values wait for the next frame.
 TEST_F(PrefsStoreTest, AFlushWritesTheFramesChangesAndNothingElse) {
-  auto store = open();
+  auto store = openFailingAtOnce();
   store->flushChanges();
   EXPECT_TRUE(trace_.linesOf({"flush"}).empty()) << "nothing changed";
 
@@ -306,7 +343,7 @@ TEST_F(PrefsStoreTest, AFlushWritesTheFramesChangesAndNothingElse) {
 // A host that copies the file out after each write (the browser) must hear every write that made
 // values durable, once each, after the commit: a copy taken earlier would miss the write.
 TEST_F(PrefsStoreTest, TheWriteListenerHearsEachDurableWriteAfterItsCommit) {
-  auto store = open();
+  auto store = openFailingAtOnce();
   std::vector<int> cashOnDisk;
   std::vector<std::filesystem::path> files;
   const auto previous = PrefsStore::setWriteListener([&](const std::filesystem::path& written) {

@@ -19,6 +19,7 @@
 #include "engine/Physics.h"
 #include "engine/Scene.h"
 #include "platform/physics/BulletWorld.h"
+#include "support/CaseName.h"
 #include "support/TestScene.h"
 
 namespace {
@@ -57,11 +58,6 @@ engine::GameObject& addStaticBox(engine::Scene& s, const char* name, Vec3 positi
 }
 
 Vec3 forwardOf(const engine::GameObject& o) { return o.transform().rotation() * Vec3::forward(); }
-
-template <class Case>
-std::string caseName(const ::testing::TestParamInfo<Case>& info) {
-  return info.param.name;
-}
 
 bool finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -145,7 +141,8 @@ TEST_P(VehiclePartsOrderTest, PartsJoiningInAnyOrderMakeTheSameCar) {
   EXPECT_GT(vehicle->speed(), 2.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders, VehiclePartsOrderTest, ::testing::Values("CBV", "VBC", "VCB", "BVC"));
+INSTANTIATE_TEST_SUITE_P(Orders, VehiclePartsOrderTest, ::testing::Values("CBV", "VBC", "VCB", "BVC"),
+                         test::caseName);
 
 TEST_F(VehicleTest, WheelsRollOverTriggersAndTheChassisStillReportsThem) {
   build([](engine::Scene& s) {
@@ -207,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, VehicleDriveTest,
                                            DriveCase{"ForwardRight", 0.6f, 1.0f, 1.0f, 1.0f},
                                            DriveCase{"ForwardLeft", 0.6f, -1.0f, 1.0f, -1.0f},
                                            DriveCase{"ReverseRight", -0.6f, 1.0f, -1.0f, -1.0f}),
-                         caseName<DriveCase>);
+                         test::caseName);
 
 TEST_F(VehicleTest, DrivenWheelsSpinForwardAboutTheirAxle) {
   build();
@@ -256,7 +253,7 @@ TEST_P(VehicleBrakeTest, BrakeStopsTheCarAndHoldsIt) {
 INSTANTIATE_TEST_SUITE_P(Cases, VehicleBrakeTest,
                          ::testing::Values(BrakeCase{"ThrottleReleased", 0.0f},
                                            BrakeCase{"ThrottleHeld", 1.0f}),
-                         caseName<BrakeCase>);
+                         test::caseName);
 
 TEST_F(VehicleTest, StopDeadPlacesTheCarWhereItsObjectIs) {
   build();
@@ -311,7 +308,7 @@ TEST_P(VehicleCrashTest, HardImpactsDamageTheCarAndRepairClearsIt) {
 INSTANTIATE_TEST_SUITE_P(Cases, VehicleCrashTest,
                          ::testing::Values(CrashCase{"SlowTouch", 1.5f, false},
                                            CrashCase{"Crash", 15.0f, true}),
-                         caseName<CrashCase>);
+                         test::caseName);
 
 // The rule itself, step by step: what one step's speed change adds.
 TEST_F(VehicleTest, DamageGrowsWithTheSpeedLostAboveTheThresholdAndStopsAtAHundred) {
@@ -407,6 +404,6 @@ INSTANTIATE_TEST_SUITE_P(Ways, VehicleLossTest,
                                            LossCase{Loss::Kinematic, "Kinematic", false},
                                            LossCase{Loss::Deactivate, "Deactivate", false},
                                            LossCase{Loss::Destroy, "Destroy", false}),
-                         caseName<LossCase>);
+                         test::caseName);
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/GameSession.h"
 #include "duel/GamePlay_Script.h"
 #include "duel/PlayerScript.h"
 #include "engine/ClipPlayer.h"
@@ -17,13 +16,11 @@
 #include "engine/Scene.h"
 #include "engine/ui/Widget.h"
 #include "menus/MainMenuScript.h"
-#include "platform/TempStore.h"
 #include "presentation/AccessibilitySwitches.h"
 #include "presentation/PresentationSettings.h"
 #include "presentation/TapToAim.h"
-#include "scenes/registry/GameTypes.h"
-#include "scenes/registry/SceneList.h"
 #include "state/PrefsKeys.h"
+#include "support/GameSessionTest.h"
 #include "support/TestScene.h"
 #include "support/TraceRecorder.h"
 
@@ -104,23 +101,14 @@ TEST_F(TapToAimTest, TheControlReachesOnlyTheAdapterAfterwards) {
 
 // --- The game ----------------------------------------------------------------------------------
 
-class Presentation : public ::testing::Test {
+class Presentation : public test::GameSessionTest {
  protected:
-  void SetUp() override {
-    registerGameTypes();
-    session_ =
-        std::make_unique<app::GameSession>(app::SessionOptions{store_.file(), scenes::gameScenes(), 3});
-  }
-  void TearDown() override { session_.reset(); }
+  void SetUp() override { openGame(3); }
 
   void load(const std::string& name) {
     session_->engine().scenes().loadScene(name);
     run(0.1f);
   }
-  void run(float seconds) {
-    for (float t = 0; t < seconds; t += app::GameSession::kFrameSeconds) session_->frame();
-  }
-  engine::Scene& scene() { return *session_->engine().scene(); }
   template <class T>
   T& only() {
     const std::vector<T*> found = test::all<T>(scene());
@@ -147,9 +135,6 @@ class Presentation : public ::testing::Test {
   bool white(engine::Button* button) {
     return button->gameObject().getComponent<engine::Image>()->color == engine::Color::white();
   }
-
-  platform::TempStore store_;
-  std::unique_ptr<app::GameSession> session_;
 };
 
 TEST_F(Presentation, ShowingTheSwitchesAndPlayingWriteNoKeyOfTheirs) {
@@ -288,6 +273,21 @@ TEST_F(Presentation, TapToAimInTheDuelStartsTheSweepAndSlapsOnTheNextTap) {
     }
     EXPECT_FALSE(player.Controls->activeSelf());
   }
+}
+
+// A landed slap asks the window to hold the picture: for a frame at the least, or it never shows.
+TEST_F(Presentation, ALandedSlapHoldsThePictureLongEnoughToSeeAndShakesIt) {
+  load("GamePlay");
+  run(1.0f);
+  GamePlay_Script& match = only<GamePlay_Script>();
+  platform::screenFeel().take();
+  match.OnPointerDown();
+  run(0.4f);
+  match.OnPointerUp();
+  run(1.5f);
+  const platform::ScreenFeel::Requests asked = platform::screenFeel().take();
+  EXPECT_GE(asked.holdSeconds, app::GameSession::kFrameSeconds);
+  EXPECT_GT(asked.shake, 0.0f);
 }
 
 }  // namespace

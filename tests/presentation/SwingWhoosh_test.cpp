@@ -6,30 +6,22 @@
 #include <memory>
 #include <string>
 
-#include "app/GameSession.h"
 #include "duel/GamePlay_Script.h"
 #include "engine/SilentMixer.h"
-#include "platform/TempStore.h"
-#include "scenes/registry/GameTypes.h"
-#include "scenes/registry/SceneList.h"
 #include "state/PrefsKeys.h"
+#include "support/GameSessionTest.h"
 #include "support/TestScene.h"
 #include "support/TraceRecorder.h"
 
 namespace {
 
-class SwingWhooshTest : public ::testing::Test {
+class SwingWhooshTest : public test::GameSessionTest {
  protected:
   void start(bool soundOn) {
-    registerGameTypes();
-    session_ = std::make_unique<app::GameSession>(app::SessionOptions{
-        .storeFile = store_.file(), .scenes = scenes::gameScenes(), .seed = 3, .mixer = &mixer_});
+    openGame(3, {.mixer = &mixer_});
     session_->store().setInt(keys::Sound, soundOn ? 1 : 0);
     session_->engine().scenes().loadScene("GamePlay");
     run(1.0f);
-  }
-  void run(float seconds) {
-    for (float t = 0; t < seconds; t += app::GameSession::kFrameSeconds) session_->frame();
   }
   std::vector<engine::SilentMixer::Played> whooshes() const {
     std::vector<engine::SilentMixer::Played> found;
@@ -39,9 +31,7 @@ class SwingWhooshTest : public ::testing::Test {
     return found;
   }
 
-  platform::TempStore store_;
   engine::SilentMixer mixer_;
-  std::unique_ptr<app::GameSession> session_;
 };
 
 TEST_F(SwingWhooshTest, EachSwingSoundsOnceAndLeavesNoTraceLine) {

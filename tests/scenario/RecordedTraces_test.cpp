@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/CaseName.h"
 #include "support/RunBinary.h"
 
 namespace {
@@ -70,7 +71,6 @@ TEST_P(RecordedTrace, IsByteForByteTheRecordedOne) {
   EXPECT_TRUE(result.out == expected) << firstDifference(expected, result.out);
 }
 
-INSTANTIATE_TEST_SUITE_P(Traces, RecordedTrace, ::testing::ValuesIn(recordings()),
-                         [](const auto& testInfo) { return testInfo.param.name; });
+INSTANTIATE_TEST_SUITE_P(Traces, RecordedTrace, ::testing::ValuesIn(recordings()), test::caseName);
 
 }  // namespace

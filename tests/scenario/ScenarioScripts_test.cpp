@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/CaseName.h"
 #include "support/RunBinary.h"
 
 namespace {
@@ -65,7 +66,6 @@ TEST_P(ScenarioScript, PrintsTheExpectedTrace) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scripts, ScenarioScript, ::testing::ValuesIn(scriptNames()),
-                         [](const auto& testInfo) { return testInfo.param; });
+INSTANTIATE_TEST_SUITE_P(Scripts, ScenarioScript, ::testing::ValuesIn(scriptNames()), test::caseName);
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "ads/AdvertEventListener.h"
-#include "app/GameSession.h"
 #include "duel/GamePlay_Script.h"
 #include "engine/ClipPlayer.h"
 #include "engine/GameObject.h"
@@ -20,13 +19,11 @@
 #include "menus/CarSelectionScript.h"
 #include "menus/CarSpecification.h"
 #include "menus/LoadingScript.h"
-#include "platform/TempStore.h"
 #include "scenes/kit/Characters.h"
 #include "scenes/menus/CarShowroom.h"
-#include "scenes/registry/GameTypes.h"
-#include "scenes/registry/SceneList.h"
 #include "state/GameConstants.h"
 #include "state/PrefsKeys.h"
+#include "support/GameSessionTest.h"
 #include "support/TestScene.h"
 
 namespace {
@@ -59,26 +56,16 @@ bool isPosition(engine::ClipProperty property) {
          property == engine::ClipProperty::PositionZ;
 }
 
-class CarSelectionScene : public ::testing::Test {
+class CarSelectionScene : public test::GameSessionTest {
  protected:
   void SetUp() override {
-    registerGameTypes();
-    session_ =
-        std::make_unique<app::GameSession>(app::SessionOptions{store_.file(), scenes::gameScenes(), 11});
+    openGame(11);
     session_->engine().scenes().loadScene("CarSelection");
   }
-  void TearDown() override { session_.reset(); }
 
-  void run(float seconds) {
-    for (float t = 0; t < seconds; t += app::GameSession::kFrameSeconds) session_->frame();
-  }
-  engine::Scene& scene() { return *session_->engine().scene(); }
   CarSelectionScript& screen() { return *all<CarSelectionScript>(scene()).front(); }
   CarShowroom& showroom() { return *all<CarShowroom>(scene()).front(); }
   GameObject& camera() { return *scene().find("Main Camera"); }
-
-  platform::TempStore store_;
-  std::unique_ptr<app::GameSession> session_;
 };
 
 TEST_F(CarSelectionScene, HoldsOneScreenWiredToTheListenerTheOverlayAndTheSevenCharacters) {

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/GameSession.h"
 #include "engine/ClipPlayer.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
@@ -19,11 +18,9 @@
 #include "menus/LevelSelectionScript.h"
 #include "menus/MainMenuScript.h"
 #include "platform/Links.h"
-#include "platform/TempStore.h"
 #include "scenes/menus/LevelSelectionScreen.h"
-#include "scenes/registry/GameTypes.h"
-#include "scenes/registry/SceneList.h"
 #include "state/PrefsKeys.h"
+#include "support/GameSessionTest.h"
 
 namespace {
 
@@ -39,19 +36,17 @@ bool overlaps(const Rect& a, const Rect& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-class MainMenuScene : public ::testing::Test {
+class MainMenuScene : public test::GameSessionTest {
  protected:
   void SetUp() override {
-    registerGameTypes();
-    session_ =
-        std::make_unique<app::GameSession>(app::SessionOptions{store_.file(), scenes::gameScenes(), 5});
+    openGame(5);
     engine::setTraceSink([this](std::string_view kind, std::string_view text) {
       if (kind == "url") urls_.emplace_back(text);
     });
   }
   void TearDown() override {
     engine::setTraceSink({});
-    session_.reset();
+    GameSessionTest::TearDown();
   }
 
   void load(int unlocked = 1) {
@@ -60,10 +55,6 @@ class MainMenuScene : public ::testing::Test {
     session_->engine().scenes().loadScene("MainMenu");
     run(0.6f);  // started, and the menu slid in
   }
-  void run(float seconds) {
-    for (float t = 0; t < seconds; t += app::GameSession::kFrameSeconds) session_->frame();
-  }
-  engine::Scene& scene() { return *session_->engine().scene(); }
   MainMenuScript& menu() { return *scene().find("MainMenu")->getComponent<MainMenuScript>(); }
   LevelSelectionScript& selection() {
     return *scene().find("LevelSelection")->getComponent<LevelSelectionScript>();
@@ -90,8 +81,6 @@ class MainMenuScene : public ::testing::Test {
     return out;
   }
 
-  platform::TempStore store_;
-  std::unique_ptr<app::GameSession> session_;
   std::vector<std::string> urls_;
 };
 

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "ads/AdvertEventListener.h"
-#include "app/GameSession.h"
 #include "duel/GamePlay_Script.h"
 #include "duel/PlayerScript.h"
 #include "duel/RangdollController.h"
@@ -30,13 +29,13 @@
 #include "menus/MainMenuScript.h"
 #include "menus/SplashScreen.h"
 #include "outcome/GameOverScript.h"
-#include "platform/TempStore.h"
 #include "scenes/duel/DuelScene.h"
-#include "scenes/registry/GameTypes.h"
 #include "scenes/registry/SceneList.h"
 #include "state/GameConstants.h"
 #include "state/SceneOrder.h"
 #include "state/SoundManagerScript.h"
+#include "support/CaseName.h"
+#include "support/GameSessionTest.h"
 #include "support/TestScene.h"
 
 namespace {
@@ -55,23 +54,11 @@ T& only(const engine::Scene& scene) {
 }
 
 // The game as the scenario runner runs it: the real scene list on a fresh store.
-class GameRun : public ::testing::Test {
+class GameRun : public test::GameSessionTest {
  protected:
-  void SetUp() override {
-    registerGameTypes();
-    session_ =
-        std::make_unique<app::GameSession>(app::SessionOptions{store_.file(), scenes::gameScenes(), 7});
-  }
-  void TearDown() override { session_.reset(); }
+  void SetUp() override { openGame(7); }
 
   void load(const std::string& name) { session_->engine().scenes().loadScene(name); }
-  void run(float seconds) {
-    for (float t = 0; t < seconds; t += app::GameSession::kFrameSeconds) session_->frame();
-  }
-  engine::Scene& scene() { return *session_->engine().scene(); }
-
-  platform::TempStore store_;
-  std::unique_ptr<app::GameSession> session_;
 };
 
 // --- The list --------------------------------------------------------------------------------
@@ -109,8 +96,7 @@ std::vector<std::string> sceneNames() {
   return names;
 }
 
-INSTANTIATE_TEST_SUITE_P(List, EveryScene, ::testing::ValuesIn(sceneNames()),
-                         [](const auto& param) { return param.param; });
+INSTANTIATE_TEST_SUITE_P(List, EveryScene, ::testing::ValuesIn(sceneNames()), test::caseName);
 
 // --- A builder that forgets a reference -------------------------------------------------------
 
@@ -122,7 +108,7 @@ engine::SceneBuild duelWithout(engine::Scene& scene, const std::function<void(en
 }
 
 struct Forgotten {
-  const char* what;
+  const char* name;
   std::function<void(engine::Scene&)> forget;
   const char* error;  // nullptr: the field may stay empty, the scene builds
 };
@@ -179,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The advert listener has no match controller in the menus; the duel may leave it out too.
         Forgotten{"AdvertsController",
                   [](engine::Scene& s) { only<AdvertEventListener>(s)._GameController = nullptr; }, nullptr}),
-    [](const auto& param) { return std::string(param.param.what); });
+    test::caseName);
 
 // --- The road from the splash to a duel ---------------------------------------------------------
 
@@ -410,10 +396,15 @@ TEST_F(DuelScreen, PowerMeterSwingsByItselfAndDrivesThePowerCursor) {
   EXPECT_GT(high, 0.8f);
 }
 
-class PowerMessage : public DuelScreen, public ::testing::WithParamInterface<GameObject * PlayerScript::*> {};
+struct MessageCase {
+  const char* name;
+  GameObject* PlayerScript::*message;
+};
+
+class PowerMessage : public DuelScreen, public ::testing::WithParamInterface<MessageCase> {};
 
 TEST_P(PowerMessage, HidesItselfAboutASecondAfterShowing) {
-  GameObject& message = *(player_->*GetParam());
+  GameObject& message = *(player_->*GetParam().message);
   message.setActive(true);
   run(0.8f);
   EXPECT_TRUE(message.activeSelf());
@@ -422,8 +413,11 @@ TEST_P(PowerMessage, HidesItselfAboutASecondAfterShowing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, PowerMessage,
-                         ::testing::Values(&PlayerScript::HitHarderUI, &PlayerScript::NastyUI,
-                                           &PlayerScript::OuchUI, &PlayerScript::MehUI));
+                         ::testing::Values(MessageCase{"HitHarderUI", &PlayerScript::HitHarderUI},
+                                           MessageCase{"NastyUI", &PlayerScript::NastyUI},
+                                           MessageCase{"OuchUI", &PlayerScript::OuchUI},
+                                           MessageCase{"MehUI", &PlayerScript::MehUI}),
+                         test::caseName);
 
 TEST_F(DuelScreen, PauseButtonOpensThePauseDialogAndResumeClosesIt) {
   auto& pause = *scene().find("PauseButton")->getComponent<engine::Button>();

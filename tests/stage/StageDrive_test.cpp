@@ -7,7 +7,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/GameSession.h"
 #include "duel/GamePlay_Script.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
@@ -16,9 +15,6 @@
 #include "engine/Vehicle.h"
 #include "engine/ui/Widget.h"
 #include "platform/PrefsStore.h"
-#include "platform/TempStore.h"
-#include "scenes/registry/GameTypes.h"
-#include "scenes/registry/SceneList.h"
 #include "scenes/stage/StageLayout.h"
 #include "stage/CarDriver.h"
 #include "stage/PlayerSeat.h"
@@ -26,33 +22,28 @@
 #include "stage/SteeringWheel.h"
 #include "state/GameConstants.h"
 #include "state/PrefsKeys.h"
+#include "support/GameSessionTest.h"
 #include "support/TestScene.h"
 
 namespace {
 
 using engine::Vec3;
 
-class StageDrive : public ::testing::Test {
+class StageDrive : public test::GameSessionTest {
  public:
-  void SetUp() override {
-    registerGameTypes();
-    session_ =
-        std::make_unique<app::GameSession>(app::SessionOptions{store_.file(), scenes::gameScenes(), 3});
-  }
+  void SetUp() override { openGame(3); }
   void TearDown() override {
-    session_.reset();
+    GameSessionTest::TearDown();
     engine::Input::reset();
   }
+
+  using GameSessionTest::run;  // the cases' steering hands run it too
 
   void load(const char* steeringMode = "buttons") {
     session_->store().setText(keys::steeringmode, steeringMode);
     session_->engine().scenes().loadScene("Stage");
     run(0.5f);
   }
-  void run(float seconds) {
-    for (float t = 0; t < seconds; t += app::GameSession::kFrameSeconds) session_->frame();
-  }
-  engine::Scene& scene() { return *session_->engine().scene(); }
   template <class T>
   T& first() {
     return *test::all<T>(scene()).front();
@@ -79,9 +70,6 @@ class StageDrive : public ::testing::Test {
     button("GetIn").click();
     session_->frame();
   }
-
-  platform::TempStore store_;
-  std::unique_ptr<app::GameSession> session_;
 };
 
 TEST_F(StageDrive, ThePlayerWalksToTheCarGetsInAndDrivesOff) {

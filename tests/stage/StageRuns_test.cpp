@@ -2,9 +2,11 @@
 // damage bands, and where the countdown starts.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "support/CaseName.h"
 #include "support/RunBinary.h"
 
 namespace {
@@ -26,6 +28,10 @@ struct AwardCase {
   int forDistance;
   int forDamage;
 };
+
+void PrintTo(const AwardCase& c, std::ostream* out) {
+  *out << "distance " << c.distance << " damage " << c.damage;
+}
 
 class FinishAward : public ::testing::TestWithParam<AwardCase> {};
 
@@ -52,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(Bands, FinishAward,
                                            AwardCase{850.0f, 51, 400, 200}, AwardCase{850.5f, 69, 700, 200},
                                            AwardCase{100.0f, 70, 400, 70}, AwardCase{695.0f, 71, 570, 150},
                                            AwardCase{1200.0f, 75, 700, 150}, AwardCase{20.0f, 79, 400, 150},
-                                           AwardCase{500.0f, 80, 400, 70}, AwardCase{850.0f, -5, 400, 70}));
+                                           AwardCase{500.0f, 80, 400, 70}, AwardCase{850.0f, -5, 400, 70}),
+                         test::caseName);
 
 struct StartCase {
   const char* name;
@@ -83,6 +90,6 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{"JustUnderAMinute", "", "call Countdown.startTimer 59.6\n", "0:59"},
                       StartCase{"MoreTime", "", "call GameOverScript.GetMoreTime\n", "0:59"},
                       StartCase{"RewardedTime", "", "call Countdown.GiveRewardedTime\n", "0:30"}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+    test::caseName);
 
 }  // namespace

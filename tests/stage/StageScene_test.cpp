@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/GameSession.h"
 #include "duel/GamePlay_Script.h"
 #include "engine/ContinuousRotation.h"
 #include "engine/Engine.h"
@@ -21,9 +20,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "outcome/GameOverScript.h"
-#include "platform/TempStore.h"
 #include "scenes/duel/DuelScene.h"
-#include "scenes/registry/GameTypes.h"
 #include "scenes/registry/SceneList.h"
 #include "stage/Countdown.h"
 #include "stage/LevelComplete.h"
@@ -33,6 +30,7 @@
 #include "stage/tunnelScript.h"
 #include "state/SceneOrder.h"
 #include "state/SoundManagerScript.h"
+#include "support/GameSessionTest.h"
 #include "support/TestScene.h"
 
 namespace {
@@ -47,23 +45,11 @@ T& only(const engine::Scene& scene) {
   return *found.front();
 }
 
-class StageRun : public ::testing::Test {
+class StageRun : public test::GameSessionTest {
  protected:
-  void SetUp() override {
-    registerGameTypes();
-    session_ =
-        std::make_unique<app::GameSession>(app::SessionOptions{store_.file(), scenes::gameScenes(), 3});
-  }
-  void TearDown() override { session_.reset(); }
+  void SetUp() override { openGame(3); }
 
   void load() { session_->engine().scenes().loadScene("Stage"); }
-  void run(float seconds) {
-    for (float t = 0; t < seconds; t += app::GameSession::kFrameSeconds) session_->frame();
-  }
-  engine::Scene& scene() { return *session_->engine().scene(); }
-
-  platform::TempStore store_;
-  std::unique_ptr<app::GameSession> session_;
 };
 
 TEST(StageList, ComesAfterTheDuelsAndBeforeTheWorkshop) {

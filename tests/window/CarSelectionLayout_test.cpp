@@ -8,19 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "app/GameSession.h"
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/Scene.h"
 #include "engine/ui/Widget.h"
 #include "menus/CarSelectionScript.h"
-#include "platform/TempStore.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/sdl/AdOverlay.h"
 #include "platform/sdl/Camera.h"
-#include "scenes/registry/GameTypes.h"
-#include "scenes/registry/SceneList.h"
 #include "state/PrefsKeys.h"
+#include "support/GameSessionTest.h"
 
 namespace {
 
@@ -82,21 +79,15 @@ Rect showroomName(const engine::Scene& scene) {
   return {};
 }
 
-class CarSelectionLayout : public ::testing::Test {
+class CarSelectionLayout : public test::GameSessionTest {
  protected:
   void SetUp() override {
-    registerGameTypes();
-    session_ = std::make_unique<app::GameSession>(app::SessionOptions{
-        .storeFile = store_.file(), .scenes = scenes::gameScenes(), .seed = 5, .ads = &network_});
+    openGame(5, {.ads = &network_});
     session_->store().setInt(keys::cash, 120);
     session_->engine().scenes().loadScene("CarSelection");
     run(1.5f);  // the advertising network is ready and the banner up
   }
-  void TearDown() override { session_.reset(); }
 
-  void run(float seconds) {
-    for (float t = 0; t < seconds; t += app::GameSession::kFrameSeconds) session_->frame();
-  }
   void call(const char* className, const char* operation) {
     for (engine::GameObject* object : session_->engine().scene()->allObjects()) {
       if (!object->activeInHierarchy()) continue;
@@ -145,8 +136,6 @@ class CarSelectionLayout : public ::testing::Test {
   }
 
   platform::SimulatedAdNetwork network_;
-  platform::TempStore store_;
-  std::unique_ptr<app::GameSession> session_;
 };
 
 TEST_F(CarSelectionLayout, EveryStateKeepsClearOfTheBannerAndOfItself) {

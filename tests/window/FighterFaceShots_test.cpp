@@ -11,19 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "app/GameSession.h"
 #include "app/ScriptScreenshot.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ShapeRenderer.h"
 #include "engine/ui/Widget.h"
 #include "menus/CarSelectionScript.h"
-#include "platform/TempStore.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/sdl/Camera.h"
 #include "presentation/FighterFace.h"
-#include "scenes/registry/GameTypes.h"
-#include "scenes/registry/SceneList.h"
+#include "support/GameSessionTest.h"
 #include "support/TestScene.h"
 #include "window/GlWindowProbe.h"
 #include "window/PngRead.h"
@@ -50,13 +47,11 @@ struct EyeOnScreen {
   Vec3 pupil, white;
 };
 
-class FighterFaceShots : public ::testing::Test {
+class FighterFaceShots : public test::GameSessionTest {
  protected:
   void SetUp() override {
     if (!test::whyNoGlWindow().empty()) GTEST_SKIP() << "no GL ES 3 window: " << test::whyNoGlWindow();
-    registerGameTypes();
-    session_ = std::make_unique<app::GameSession>(app::SessionOptions{
-        .storeFile = store_.file(), .scenes = scenes::gameScenes(), .seed = 4, .ads = &ads_});
+    openGame(4, {.ads = &ads_});
     session_->engine().scenes().loadScene("CarSelection");
     run(1.0f);
     for (engine::GameObject* object : scene().allObjects()) {
@@ -64,10 +59,6 @@ class FighterFaceShots : public ::testing::Test {
     }
     ASSERT_NE(screen_, nullptr);
     camera_ = std::make_unique<app::ScriptCamera>(ads_);
-  }
-  engine::Scene& scene() { return *session_->engine().scene(); }
-  void run(float seconds) {
-    for (float t = 0; t < seconds; t += app::GameSession::kFrameSeconds) session_->frame();
   }
   presentation::FighterFace& shownFace() {
     engine::GameObject& fighter = *screen_->armyTanks.at(static_cast<std::size_t>(screen_->shownCar()));
@@ -106,9 +97,7 @@ class FighterFaceShots : public ::testing::Test {
     return eyes;
   }
 
-  platform::TempStore store_;
   platform::SimulatedAdNetwork ads_;
-  std::unique_ptr<app::GameSession> session_;
   CarSelectionScript* screen_ = nullptr;
   std::unique_ptr<app::ScriptCamera> camera_;
 };

@@ -9,6 +9,7 @@
 #include "platform/sdl/Mat4.h"
 #include "platform/sdl/Meshes.h"
 #include "platform/sdl/Viewport.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -56,12 +57,17 @@ TEST(Camera, TheScenesMainCameraWinsOverTheDefaultView) {
   expectNear(placed.forward, Quat::euler({0, 90, 0}) * Vec3::forward());
 }
 
-class UnitMesh : public ::testing::TestWithParam<platform::sdl::MeshKind> {};
+struct MeshCase {
+  const char* name;
+  platform::sdl::MeshKind kind;
+};
+
+class UnitMesh : public ::testing::TestWithParam<MeshCase> {};
 
 // Every mesh fits the unit cube, its indices stay inside it and its normals are unit length and
 // point outwards, or lighting and the shape sizes come out wrong.
 TEST_P(UnitMesh, FitsTheUnitCubeWithOutwardNormals) {
-  const platform::sdl::MeshData mesh = platform::sdl::makeMesh(GetParam());
+  const platform::sdl::MeshData mesh = platform::sdl::makeMesh(GetParam().kind);
   ASSERT_GT(mesh.indices.size(), 0u);
   EXPECT_EQ(mesh.indices.size() % 3, 0u);
   for (std::uint16_t index : mesh.indices) ASSERT_LT(index, mesh.vertexCount());
@@ -99,12 +105,15 @@ void expectWoundOutwards(const platform::sdl::MeshData& mesh) {
 }
 
 TEST_P(UnitMesh, WindsCounterClockwiseSeenFromOutside) {
-  expectWoundOutwards(platform::sdl::makeMesh(GetParam()));
+  expectWoundOutwards(platform::sdl::makeMesh(GetParam().kind));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, UnitMesh,
-                         ::testing::Values(platform::sdl::MeshKind::Box, platform::sdl::MeshKind::Sphere,
-                                           platform::sdl::MeshKind::Dome, platform::sdl::MeshKind::Tube));
+                         ::testing::Values(MeshCase{"Box", platform::sdl::MeshKind::Box},
+                                           MeshCase{"Sphere", platform::sdl::MeshKind::Sphere},
+                                           MeshCase{"Dome", platform::sdl::MeshKind::Dome},
+                                           MeshCase{"Tube", platform::sdl::MeshKind::Tube}),
+                         test::caseName);
 
 // A capsule's dome is half the ball: open at its equator, the pole on top.
 TEST(UnitMesh, TheDomeIsTheUpperHalfOfTheSphere) {

@@ -21,14 +21,13 @@
 #include "engine/Time.h"
 #include "engine/ui/Widget.h"
 #include "platform/ReplayCue.h"
-#include "platform/TempStore.h"
 #include "platform/ads/AdFill.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/sdl/FramePainter.h"
 #include "platform/sdl/PngWriter.h"
 #include "platform/sdl/Window.h"
-#include "scenes/registry/GameTypes.h"
-#include "scenes/registry/SceneList.h"
+#include "support/CaseName.h"
+#include "support/GameSessionTest.h"
 #include "support/TestScene.h"
 #include "window/GlWindowProbe.h"
 #include "window/PixelCount.h"
@@ -54,26 +53,23 @@ int differing(const RgbImage& a, const RgbImage& b, Box box) {
   return count;
 }
 
-class KnockoutReplayShots : public ::testing::Test {
+class KnockoutReplayShots : public test::GameSessionTest {
  protected:
   static constexpr int kW = 1280, kH = 720;
 
   void SetUp() override {
     if (!test::whyNoGlWindow().empty()) GTEST_SKIP() << "no GL ES 3 window: " << test::whyNoGlWindow();
-    registerGameTypes();
     platform::replayCue().take();
     window_ = std::make_unique<platform::sdl::Window>(
         platform::sdl::WindowOptions{.width = kW, .height = kH, .hidden = true});
     painter_ = std::make_unique<platform::sdl::FramePainter>(*window_, nullptr);
-    session_ = std::make_unique<app::GameSession>(app::SessionOptions{
-        .storeFile = store_.file(), .scenes = scenes::gameScenes(), .seed = 2, .ads = &ads_});
+    openGame(2, {.ads = &ads_});
   }
   void TearDown() override {
-    session_.reset();
+    GameSessionTest::TearDown();
     painter_.reset();
     window_.reset();
   }
-  engine::Scene& scene() { return *session_->engine().scene(); }
   // The window's order: the frame's game steps, then the replay's look at them. The stand-in
   // wall clock keeps the game's pace.
   void frame() {
@@ -99,11 +95,9 @@ class KnockoutReplayShots : public ::testing::Test {
     return image;
   }
 
-  platform::TempStore store_;
   platform::SimulatedAdNetwork ads_;
   std::unique_ptr<platform::sdl::Window> window_;
   std::unique_ptr<platform::sdl::FramePainter> painter_;
-  std::unique_ptr<app::GameSession> session_;
   KnockoutReplay replay_{true};
 };
 
@@ -180,7 +174,6 @@ TEST_P(KnockoutReplayEndings, TheLastSlapReplaysSlowlyFromTheSideUnderAReplayMar
 }
 
 INSTANTIATE_TEST_SUITE_P(Duels, KnockoutReplayEndings,
-                         ::testing::Values(Ending{"win", true}, Ending{"loss", false}),
-                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+                         ::testing::Values(Ending{"win", true}, Ending{"loss", false}), test::caseName);
 
 }  // namespace

@@ -10,17 +10,14 @@
 #include <set>
 #include <string>
 
-#include "app/GameSession.h"
 #include "app/ScriptScreenshot.h"
 #include "duel/GamePlay_Script.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/Widget.h"
-#include "platform/TempStore.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "scenes/kit/Characters.h"
-#include "scenes/registry/GameTypes.h"
-#include "scenes/registry/SceneList.h"
+#include "support/GameSessionTest.h"
 #include "window/GlWindowProbe.h"
 #include "window/PngRead.h"
 
@@ -58,13 +55,11 @@ Patch pixelsOf(const platform::sdl::RgbImage& image, const engine::Rect& referen
 bool skinLike(Rgb p) { return p.r > 110 && p.r > p.g + 12 && p.g > p.b + 8 && p.r - p.b < 150; }
 bool nearWhite(Rgb p) { return p.r > 235 && p.g > 235 && p.b > 235; }
 
-class PortraitShots : public ::testing::Test {
+class PortraitShots : public test::GameSessionTest {
  protected:
   void SetUp() override {
     if (!test::whyNoGlWindow().empty()) GTEST_SKIP() << "no GL ES 3 window: " << test::whyNoGlWindow();
-    registerGameTypes();
-    session_ = std::make_unique<app::GameSession>(app::SessionOptions{
-        .storeFile = store_.file(), .scenes = scenes::gameScenes(), .seed = 2, .ads = &ads_});
+    openGame(2, {.ads = &ads_});
     ads_.setFill(platform::AdFill::NoFill);
     session_->engine().scenes().loadScene("GamePlay");
     run(1.0f);
@@ -76,10 +71,6 @@ class PortraitShots : public ::testing::Test {
     run(0.5f);
     camera_ = std::make_unique<app::ScriptCamera>(ads_);
   }
-  engine::Scene& scene() { return *session_->engine().scene(); }
-  void run(float seconds) {
-    for (float t = 0; t < seconds; t += app::GameSession::kFrameSeconds) session_->frame();
-  }
   engine::Image& playerIcon() { return *duel_->PlayerIcon->getComponent<engine::Image>(); }
   Patch iconPixels(const std::string& name) {
     const fs::path file =
@@ -90,9 +81,7 @@ class PortraitShots : public ::testing::Test {
     return pixelsOf(image, playerIcon().screenRect());
   }
 
-  platform::TempStore store_;
   platform::SimulatedAdNetwork ads_;
-  std::unique_ptr<app::GameSession> session_;
   GamePlay_Script* duel_ = nullptr;
   std::unique_ptr<app::ScriptCamera> camera_;
 };

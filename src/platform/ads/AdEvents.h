@@ -45,12 +45,6 @@ class AdEvent {
     if (--raising_ == 0) compact();
   }
 
-  std::size_t subscriberCount() const {
-    std::size_t live = 0;
-    for (const auto& entry : entries_) live += entry.live ? 1 : 0;
-    return live;
-  }
-
  private:
   struct Entry {
     const void* subscriber;

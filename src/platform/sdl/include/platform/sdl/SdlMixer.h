@@ -27,7 +27,6 @@ class SdlMixer final : public engine::AudioMixer {
 
   // Starts the audio device on its own, so a machine without one still gets its window.
   bool open();
-  bool isOpen() const { return open_; }
 
   int play(const engine::AudioClip& clip, float volume, bool loop) override;
   void stop(int voice) override;

@@ -43,7 +43,6 @@ class TextRenderer {
   int lineCount(std::string_view text, int pixelSize, int wrapWidth);
   // Frees the textures nothing asked for since the last call.
   void endFrame();
-  std::size_t cachedCount() const { return cache_.size(); }
 
  private:
   struct Key {
