@@ -12,6 +12,7 @@
 
 #include "engine/PhysicsWorld.h"
 #include "platform/physics/ContactTracker.h"
+#include "platform/physics/LeanDynamicsWorld.h"
 
 namespace engine {
 class GameObject;
@@ -127,7 +128,7 @@ class BulletWorld final : public engine::PhysicsWorld {
   btCollisionDispatcher dispatcher_{&config_};
   btDbvtBroadphase broadphase_;
   btSequentialImpulseConstraintSolver solver_;
-  btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &config_};
+  LeanDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &config_};
 };
 
 }  // namespace platform
