@@ -90,6 +90,7 @@ void BulletWorld::bodyChanged(engine::RigidBody& body) {
   Entry* e = bodyEntryFor(&body);
   if (!e) return;
   btRigidBody& r = *e->rigid;
+  world_.settleSpin(r);
   const btVector3 linear = r.getLinearVelocity();
   const btVector3 angular = r.getAngularVelocity();
   // Bullet keeps a body's gravity and collision filter from when it was added, so a switch means

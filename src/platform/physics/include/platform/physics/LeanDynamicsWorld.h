@@ -1,8 +1,10 @@
 #pragma once
-// Bullet's discrete world without two passes whose results this backend never reads. Each step
-// still computes, to the bit, what the plain world computes. Internal to the physics backend.
+// Bullet's discrete world without the work whose results this backend never reads. Whatever is
+// read comes out as the plain world works it out, to the bit. Internal to the physics backend.
 
 #include <btBulletDynamicsCommon.h>
+
+#include <vector>
 
 namespace platform {
 
@@ -17,6 +19,24 @@ class LeanDynamicsWorld final : public btDiscreteDynamicsWorld {
   // Bullet predicts every moving body's next pose to look for a fast one; only a body with a
   // continuous-collision threshold can be one, and the backend gives none a threshold.
   void createPredictiveContacts(btScalar timeStep) override;
+
+  // A kinematic body's spin is worked out from its last two poses for the solver, which uses it
+  // only against a dynamic body. Without one in the world it waits until someone asks
+  // (settleSpin), or is dropped when the next step works it out afresh.
+  void saveKinematicState(btScalar timeStep) override;
+  void settleSpin(btRigidBody& body);
+  void removeRigidBody(btRigidBody* body) override;
+
+ private:
+  struct UnsettledSpin {
+    btRigidBody* body;
+    btTransform from;  // the pose before the step; the body holds the one after it
+    btScalar timeStep;
+  };
+
+  bool holdsDynamicBody() const;
+
+  std::vector<UnsettledSpin> unsettled_;
 };
 
 }  // namespace platform
