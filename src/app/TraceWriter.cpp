@@ -1,9 +1,9 @@
 #include "app/TraceWriter.h"
 
-#include <cstdio>
 #include <utility>
 
 #include "engine/Time.h"
+#include "engine/compat/CharConv.h"
 
 namespace app {
 
@@ -14,12 +14,20 @@ TraceWriter::TraceWriter(std::ostream& out)
 
 TraceWriter::~TraceWriter() { engine::setTraceSink(std::move(previous_)); }
 
+// The line is put together first and handed over in one write: an event a frame is the common case.
 void TraceWriter::write(std::string_view kind, std::string_view text) {
   char stamp[32];
-  std::snprintf(stamp, sizeof stamp, "%.3f ", engine::Time::unscaledTime());
-  out_ << stamp << kind;
-  if (!text.empty()) out_ << ' ' << text;
-  out_ << '\n';
+  const auto written =
+      engine::compat::toCharsFixed(stamp, stamp + sizeof stamp, engine::Time::unscaledTime(), 3);
+  line_.assign(stamp, written.ptr);
+  line_ += ' ';
+  line_ += kind;
+  if (!text.empty()) {
+    line_ += ' ';
+    line_ += text;
+  }
+  line_ += '\n';
+  out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
 }
 
 }  // namespace app

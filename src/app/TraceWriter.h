@@ -3,6 +3,7 @@
 // decimals, one event a line, in the order they happen.
 
 #include <ostream>
+#include <string>
 #include <string_view>
 
 #include "engine/Trace.h"
@@ -21,6 +22,7 @@ class TraceWriter {
  private:
   std::ostream& out_;
   engine::TraceSink previous_;
+  std::string line_;  // kept between lines for its room
 };
 
 }  // namespace app

@@ -165,4 +165,32 @@ TEST(PortableFloatText, WritesInfinitiesAndNaNsAndRefusesAShortBuffer) {
   EXPECT_EQ(r.ptr, small + sizeof small);
 }
 
+// The trace's clock: seconds with three decimals, as a frame at a time adds them up, and the
+// values that sit on a rounding boundary in decimal but not in binary.
+TEST(PortableFixedText, WritesTheSameDecimalsAsToChars) {
+  std::vector<double> values = {0.0,      -0.0,      0.0005, 0.0015,   1.0005, 2.5e-4, 0.9995,
+                                999.9995, 1e9 + 0.5, -1.25,  123.4565, 1e-300, 1e300};
+  double clock = 0.0;
+  for (int frame = 0; frame < 20000; ++frame) values.push_back(clock += 1.0 / 60.0);
+  int mismatches = 0;
+  for (double value : values) {
+    for (int precision : {0, 3, 6}) {
+      char expected[512];
+      char actual[512];
+      const auto e =
+          std::to_chars(expected, expected + sizeof expected, value, std::chars_format::fixed, precision);
+      const auto a = engine::compat::fixedDecimals(actual, actual + sizeof actual, value, precision);
+      ASSERT_EQ(a.ec, std::errc{});
+      if (std::string(actual, a.ptr) != std::string(expected, e.ptr) && ++mismatches <= 10) {
+        ADD_FAILURE() << std::string(actual, a.ptr) << ", not " << std::string(expected, e.ptr);
+      }
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+  char small[4];
+  const auto r = engine::compat::fixedDecimals(small, small + sizeof small, 12.5, 3);
+  EXPECT_EQ(r.ec, std::errc::value_too_large);
+  EXPECT_EQ(r.ptr, small + sizeof small);
+}
+
 }  // namespace

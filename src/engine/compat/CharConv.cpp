@@ -187,4 +187,14 @@ std::to_chars_result shortestScientific(char* first, char* last, float value) {
   return {std::copy(text.begin(), text.end(), first), std::errc{}};
 }
 
+std::to_chars_result fixedDecimals(char* first, char* last, double value, int precision) {
+  const std::ptrdiff_t room = last - first;
+  // snprintf writes a terminating zero past the text, so it gets one more byte than the text may use.
+  std::string text(static_cast<std::size_t>(std::snprintf(nullptr, 0, "%.*f", precision, value)) + 1, '\0');
+  std::snprintf(text.data(), text.size(), "%.*f", precision, value);
+  text.pop_back();
+  if (room < static_cast<std::ptrdiff_t>(text.size())) return {last, std::errc::value_too_large};
+  return {std::copy(text.begin(), text.end(), first), std::errc{}};
+}
+
 }  // namespace engine::compat
