@@ -472,7 +472,7 @@ bool touch(ScenarioRunner& r, const Command& c, TouchHandler handler) {
   standIn.setTag(c.name);
   const engine::Collision collision{&standIn};
   for (std::size_t i = 0; i < object.components().size(); ++i) {
-    auto* b = dynamic_cast<engine::Behaviour*>(object.components()[i].get());
+    auto* b = object.components()[i]->asBehaviour();
     if (b && b->isActiveAndEnabled()) (b->*handler)(collision);
   }
   scene.destroy(standIn);

@@ -11,7 +11,7 @@ engine::Behaviour* firstOf(const engine::Scene& scene, std::string_view classNam
   for (engine::GameObject* object : scene.allObjects()) {
     if (activeOnly && !object->activeInHierarchy()) continue;
     for (const auto& component : object->components()) {
-      auto* b = dynamic_cast<engine::Behaviour*>(component.get());
+      auto* b = component->asBehaviour();
       if (b && b->typeName() == className) return b;
     }
   }

@@ -33,8 +33,7 @@ std::string printComponent(engine::Component* component) {
   if (auto* slider = dynamic_cast<engine::Slider*>(component)) return engine::toText(slider->value());
   if (auto* image = dynamic_cast<engine::Image*>(component)) return engine::toText(image->fillAmount);
   if (auto* light = dynamic_cast<engine::Light*>(component)) return engine::toText(light->intensity);
-  if (auto* behaviour = dynamic_cast<engine::Behaviour*>(component))
-    return behaviour->enabled() ? "enabled" : "disabled";
+  if (auto* behaviour = component->asBehaviour()) return behaviour->enabled() ? "enabled" : "disabled";
   return activity(&component->gameObject());  // a transform has no switch of its own
 }
 

@@ -110,7 +110,7 @@ Animator::EventCalls Animator::bindEvents(const AnimatorController& controller) 
       if (calls.contains(event.operation)) continue;
       std::vector<BoundCall> receivers;
       for (const auto& component : gameObject().components()) {
-        auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+        auto* behaviour = component->asBehaviour();
         const TypeInfo* type = behaviour ? types.find(behaviour->typeName()) : nullptr;
         const OperationInfo* operation = type ? type->operation(event.operation) : nullptr;
         if (operation && operation->arg == ArgKind::None) receivers.emplace_back(*behaviour, event.operation);
@@ -319,7 +319,7 @@ void Animator::applyPose() {
 void Animator::runIKPass() {
   // By index: a handler may add components to this object.
   for (std::size_t i = 0; i < gameObject().components().size(); ++i) {
-    auto* behaviour = dynamic_cast<Behaviour*>(gameObject().components()[i].get());
+    auto* behaviour = gameObject().components()[i]->asBehaviour();
     if (behaviour && behaviour->isActiveAndEnabled()) behaviour->onAnimatorIK(0);
   }
   for (const HandChain& chain : kHandChains) solveHand(chain.goal, chain.upper, chain.lower, chain.hand);

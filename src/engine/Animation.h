@@ -114,7 +114,7 @@ struct AnimatorStateInfo {
   bool isName(std::string_view name) const { return state && state->name == name; }
 };
 
-class Animator : public Behaviour {
+class Animator final : public Behaviour {
   SLAPDUEL_BEHAVIOUR(Animator)
  public:
   // Starts over in the default state with the default parameters. Binds every clip event to the

@@ -23,6 +23,7 @@ class Behaviour : public Component {
  public:
   // The class name under which reflection knows this behaviour.
   virtual std::string_view typeName() const = 0;
+  Behaviour* asBehaviour() final { return this; }
 
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);

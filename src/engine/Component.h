@@ -5,6 +5,7 @@
 
 namespace engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
 
@@ -16,6 +17,9 @@ class Component {
 
   GameObject& gameObject() const { return *owner_; }
   Transform& transform() const;
+  // This component as a behaviour, or null: one virtual call where a cast walks the class tree,
+  // which the frame loop's lookups would pay for every component they pass.
+  virtual Behaviour* asBehaviour() { return nullptr; }
 
  protected:
   Component() = default;

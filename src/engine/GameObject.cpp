@@ -33,7 +33,7 @@ void GameObject::onHierarchyActivation(bool active) {
   if (scene_->running()) {
     // By index: a handler may add components to this object.
     for (std::size_t i = 0; i < components_.size(); ++i) {
-      auto* b = dynamic_cast<Behaviour*>(components_[i].get());
+      auto* b = components_[i]->asBehaviour();
       if (!b) continue;
       if (active) {
         scene_->bringLive(*b);
@@ -51,7 +51,7 @@ void GameObject::onHierarchyActivation(bool active) {
 Component& GameObject::attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
   Component& added = *components_.emplace_back(std::move(component));
-  if (auto* b = dynamic_cast<Behaviour*>(&added)) scene_->bringLive(*b);
+  if (auto* b = added.asBehaviour()) scene_->bringLive(*b);
   return added;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -54,6 +55,10 @@ class GameObject {
  private:
   friend class Scene;
   friend class Transform;
+  // The component as a T, or null. A final class is known by its type alone, cheaper than a cast
+  // that walks the class tree; lookups run in the frame loop.
+  template <class T>
+  static T* as(Component& c);
   Component& attach(std::unique_ptr<Component> component);
   void onHierarchyActivation(bool active);  // this subtree's hierarchy state changed
 
@@ -80,9 +85,20 @@ T& GameObject::addComponent(Args&&... args) {
 }
 
 template <class T>
+T* GameObject::as(Component& c) {
+  if constexpr (std::is_same_v<T, Behaviour>) {
+    return c.asBehaviour();
+  } else if constexpr (std::is_final_v<T>) {
+    return typeid(c) == typeid(T) ? static_cast<T*>(&c) : nullptr;
+  } else {
+    return dynamic_cast<T*>(&c);
+  }
+}
+
+template <class T>
 T* GameObject::getComponent() const {
   for (const auto& c : components_) {
-    if (auto* found = dynamic_cast<T*>(c.get())) return found;
+    if (auto* found = as<T>(*c)) return found;
   }
   return nullptr;
 }
@@ -96,7 +112,7 @@ std::vector<T*> GameObject::getComponentsInChildren(bool includeInactive) const 
     stack.pop_back();
     if (!includeInactive && !object->activeInHierarchy()) continue;
     for (const auto& c : object->components_) {
-      if (auto* match = dynamic_cast<T*>(c.get())) found.push_back(match);
+      if (auto* match = as<T>(*c)) found.push_back(match);
     }
     const auto& kids = object->transform().children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(&(*it)->gameObject());

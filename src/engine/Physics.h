@@ -15,7 +15,7 @@ enum class ColliderShape { Box, Sphere, Capsule };
 // follows its transform. With one, the object's first collider is the body's shape. Sizes are
 // scaled by the transform's lossyScale when the collider joins the world.
 // A trigger reports enter, stay and exit instead of colliding.
-class Collider : public Behaviour {
+class Collider final : public Behaviour {
   SLAPDUEL_BEHAVIOUR(Collider)
  public:
   ColliderShape shape = ColliderShape::Box;
@@ -33,7 +33,7 @@ class Collider : public Behaviour {
 
 enum class ForceMode { Force, Impulse, VelocityChange, Acceleration };
 
-class RigidBody : public Behaviour {
+class RigidBody final : public Behaviour {
   SLAPDUEL_BEHAVIOUR(RigidBody)
  public:
   ~RigidBody() override;
@@ -69,7 +69,7 @@ enum class JointKind { Hinge, ConeTwist };
 
 // Links this object's body to another, at this object's origin (a ragdoll's knee, elbow, hip).
 // Without a connected body it pins this one to the world. Linked bodies do not collide.
-class Joint : public Behaviour {
+class Joint final : public Behaviour {
   SLAPDUEL_BEHAVIOUR(Joint)
  public:
   JointKind kind = JointKind::ConeTwist;

@@ -20,7 +20,7 @@ Scene::~Scene() {
   for (Behaviour* b : leaving) takeOffline(*b);
   for (std::size_t i = 0, count = objects_.size(); i < count; ++i) {
     for (auto& c : objects_[i]->components()) {
-      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->awoken_) b->onDestroy();
+      if (auto* b = c->asBehaviour(); b && b->awoken_) b->onDestroy();
     }
   }
   // Sequences first (they may refer to behaviours), then objects, then the physics bodies' world.
@@ -84,7 +84,7 @@ void Scene::activate() {
     if (!object->activeInHierarchy()) continue;
     // By index: a handler may add components to this object.
     for (std::size_t i = 0; i < object->components().size(); ++i) {
-      if (auto* b = dynamic_cast<Behaviour*>(object->components()[i].get())) bringLive(*b);
+      if (auto* b = object->components()[i]->asBehaviour()) bringLive(*b);
     }
   }
 }
@@ -213,7 +213,7 @@ void Scene::removeNow(GameObject& object) {
   }
   for (GameObject* o : doomed) {
     for (auto& c : o->components()) {
-      auto* b = dynamic_cast<Behaviour*>(c.get());
+      auto* b = c->asBehaviour();
       if (!b) continue;
       takeOffline(*b);
       if (b->awoken_) b->onDestroy();

@@ -41,7 +41,7 @@ void checkScene(const Scene& scene) {
   const TypeRegistry& types = TypeRegistry::instance();
   for (GameObject* object : scene.allObjects()) {
     for (const auto& component : object->components()) {
-      auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+      auto* behaviour = component->asBehaviour();
       // Engine components (animators, widgets, clip players) describe nothing.
       const TypeInfo* type = behaviour ? types.find(behaviour->typeName()) : nullptr;
       if (!type) continue;

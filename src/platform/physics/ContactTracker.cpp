@@ -22,7 +22,7 @@ void callBehaviours(engine::GameObject& self, engine::GameObject& other, Handler
   const engine::Collision collision{&other};
   // By index: a handler may add components.
   for (std::size_t i = 0; i < self.components().size(); ++i) {
-    auto* b = dynamic_cast<engine::Behaviour*>(self.components()[i].get());
+    auto* b = self.components()[i]->asBehaviour();
     if (b && b->isActiveAndEnabled()) (b->*handler)(collision);
   }
 }
