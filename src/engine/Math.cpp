@@ -54,12 +54,6 @@ Vec3 Quat::eulerAngles() const {
   return {wrap(pitch * kRadToDeg), wrap(yaw * kRadToDeg), wrap(roll * kRadToDeg)};
 }
 
-Quat normalized(Quat q) {
-  const float len = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
-  if (len < 1e-9f) return Quat::identity();
-  return {q.x / len, q.y / len, q.z / len, q.w / len};
-}
-
 Quat slerp(Quat a, Quat b, float t) {
   float d = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
   if (d < 0.0f) {

@@ -64,7 +64,13 @@ struct Quat {
   constexpr bool operator==(const Quat&) const = default;
 };
 
-Quat normalized(Quat q);
+// Inline: the animation, the IK and every child's world rotation go through it, and a call
+// passes the quaternion through memory in two halves.
+inline Quat normalized(Quat q) {
+  const float len = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+  if (len < 1e-9f) return Quat::identity();
+  return {q.x / len, q.y / len, q.z / len, q.w / len};
+}
 // The rotation that turns forward (+z) onto `direction`, keeping the local x axis level (no roll).
 Quat lookRotation(Vec3 direction);
 Quat slerp(Quat a, Quat b, float t);

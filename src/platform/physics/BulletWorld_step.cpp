@@ -39,11 +39,12 @@ void BulletWorld::step(float fixedDeltaTime) {
 void BulletWorld::pullPoses() {
   for (auto& e : entries_) {
     if (e->mode == BodyMode::Dynamic) continue;
-    const btTransform pose = bodyPose(e->object->transform(), e->offset);
     if (e->mode == BodyMode::Kinematic) {
-      e->motion.pose = pose;  // Bullet reads it and works out the body's velocity
+      writeBodyPose(e->motion.pose, e->object->transform(),
+                    e->offset);  // Bullet reads it, works out the motion
       continue;
     }
+    const btTransform pose = bodyPose(e->object->transform(), e->offset);
     btRigidBody& r = *e->rigid;
     if (r.getWorldTransform() == pose) continue;
     r.setWorldTransform(pose);
