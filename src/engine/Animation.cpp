@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 
 #include "engine/Debug.h"
@@ -130,6 +131,7 @@ void Animator::setBone(HumanBone bone, Transform* transform) {
   if (i < 0 || i >= kBoneCount) return;
   bones_[i] = transform;
   restPose_[i] = transform ? transform->localRotation() : Quat::identity();
+  lastPosed_[i].known = false;
 }
 
 Transform* Animator::getBoneTransform(HumanBone bone) const {
@@ -300,12 +302,22 @@ void Animator::evaluatePose(Pose& out) const {
     const float t = clipTime(*current_, time_);
     for (const BoneTrack& track : current_->clip->tracks) {
       const int i = index(track.bone);
-      if (i >= 0 && i < kBoneCount) out[i] = normalized(restPose_[i] * Quat::euler(sampleTrack(track, t)));
+      if (i >= 0 && i < kBoneCount) out[i] = posed(i, sampleTrack(track, t));
     }
   }
   if (fadeDuration_ <= 0.0f) return;
   const float weight = fadeElapsed_ / fadeDuration_;
   for (int i = 0; i < kBoneCount; ++i) out[i] = slerp(fadeFrom_[i], out[i], weight);
+}
+
+// Angles equal to the bit give the rotation worked out from them last time; -0 and 0 differ, as
+// they may in what follows from them.
+Quat Animator::posed(int bone, Vec3 eulerDegrees) const {
+  Posed& last = lastPosed_[bone];
+  if (!last.known || std::memcmp(&last.eulerDegrees, &eulerDegrees, sizeof eulerDegrees) != 0) {
+    last = {eulerDegrees, normalized(restPose_[bone] * Quat::euler(eulerDegrees)), true};
+  }
+  return last.rotation;
 }
 
 void Animator::applyPose() {

@@ -166,6 +166,7 @@ class Animator final : public Behaviour {
   void takeTransition();
   bool conditionHolds(const Condition& condition) const;
   void evaluatePose(Pose& out) const;
+  Quat posed(int bone, Vec3 eulerDegrees) const;
   void applyPose();
   void runIKPass();
   void solveHand(IKGoal goal, HumanBone upper, HumanBone lower, HumanBone hand);
@@ -174,6 +175,14 @@ class Animator final : public Behaviour {
   std::shared_ptr<const EventCalls> eventCalls_;  // by operation name, receivers in component order
   Transform* bones_[kBoneCount] = {};
   Quat restPose_[kBoneCount] = {};
+  // Each bone's last sampled angles and the rotation they gave: a held key, an idle's still
+  // bones and a finished clip sample the same angles frame after frame.
+  struct Posed {
+    Vec3 eulerDegrees;
+    Quat rotation;
+    bool known = false;
+  };
+  mutable Posed lastPosed_[kBoneCount] = {};
   std::map<std::string, bool, std::less<>> bools_;
   std::map<std::string, int, std::less<>> ints_;
   const AnimatorState* current_ = nullptr;

@@ -316,6 +316,23 @@ TEST_F(AnimatorTest, PoseIsRestRotationTimesTheSampledEuler) {
   EXPECT_LT(engine::angleBetween(upper->localRotation(), rest * Quat::euler({0, 0, 45})), 0.1f);
 }
 
+// A held angle gives the same rotation frame after frame, until the bone's rest pose is taken anew.
+TEST_F(AnimatorTest, AHeldKeyFollowsTheRestPoseTheBoneWasLastSetWith) {
+  auto controller = duelController();
+  auto held = clip("held", 1.0f, true);
+  held->tracks = {{HumanBone::RightUpperArm, {0.0f}, {{0, 0, 30}}}};
+  controller->states[0].clip = held;
+  animator->setController(controller);
+  steps(2);
+  EXPECT_LT(engine::angleBetween(upper->localRotation(), Quat::euler({0, 0, 30})), 0.1f);
+
+  const Quat rest = Quat::euler({0, 40, 0});
+  upper->setLocalRotation(rest);
+  animator->setBone(HumanBone::RightUpperArm, upper);
+  steps(1);
+  EXPECT_LT(engine::angleBetween(upper->localRotation(), rest * Quat::euler({0, 0, 30})), 0.1f);
+}
+
 TEST_F(AnimatorTest, BonesWithoutATrackGoBackToRest) {
   head->setLocalRotation(Quat::euler({0, 0, 60}));
   steps(1);
