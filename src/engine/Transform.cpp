@@ -25,6 +25,7 @@ void Transform::refreshWorld() const {
 void Transform::markDirty() {
   if (dirty_) return;
   dirty_ = true;
+  ++worldVersion_;
   for (Transform* child : children_) child->markDirty();
 }
 

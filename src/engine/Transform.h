@@ -2,9 +2,12 @@
 // Position, rotation and scale of an object, local to its parent, and the hierarchy itself.
 //
 // The world pose is kept with the transform and worked out again only after a change of its own
-// local pose or of one of its ancestors, or a move to another parent. Every write of the local
-// pose or the parent goes through markDirty(); a dirty transform has only dirty descendants.
+// local pose or of one of its ancestors, or a move to another parent. Every write that changes
+// the local pose or the parent goes through markDirty(); a dirty transform has only dirty
+// descendants. A write of the value already there changes nothing: animation writes every bone
+// every frame, most of them as they were.
 
+#include <cstring>
 #include <vector>
 
 #include "engine/Component.h"
@@ -18,19 +21,10 @@ class Transform final : public Component {
   Quat localRotation() const { return localRotation_; }
   Vec3 localScale() const { return localScale_; }
   Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void setLocalPosition(Vec3 p) {
-    localPosition_ = p;
-    markDirty();
-  }
-  void setLocalRotation(Quat q) {
-    localRotation_ = q;
-    markDirty();
-  }
+  void setLocalPosition(Vec3 p) { write(localPosition_, p); }
+  void setLocalRotation(Quat q) { write(localRotation_, q); }
   void setLocalEulerAngles(Vec3 degrees) { setLocalRotation(Quat::euler(degrees)); }
-  void setLocalScale(Vec3 s) {
-    localScale_ = s;
-    markDirty();
-  }
+  void setLocalScale(Vec3 s) { write(localScale_, s); }
 
   Vec3 position() const { return world().position; }
   Quat rotation() const { return world().rotation; }
@@ -44,6 +38,10 @@ class Transform final : public Component {
   // Keeps the world pose when worldPositionStays, as a re-parented prop should.
   void setParent(Transform* parent, bool worldPositionStays = true);
   Transform* find(std::string_view childName) const;  // direct child by name
+
+  // Goes up whenever the world pose may have changed since it last did, for a reader that keeps
+  // what it worked out from the pose: the same number, the same pose.
+  unsigned worldVersion() const { return worldVersion_; }
 
  private:
   friend class Scene;
@@ -60,6 +58,13 @@ class Transform final : public Component {
   }
   void refreshWorld() const;
   void markDirty();
+  // Compared to the bit: -0 and 0 differ, as they may in what follows from them.
+  template <class T>
+  void write(T& field, const T& value) {
+    if (std::memcmp(&field, &value, sizeof value) == 0) return;
+    field = value;
+    markDirty();
+  }
   // Moves this transform under `parent` (or to the root), nothing else.
   void link(Transform* parent);
 
@@ -70,6 +75,7 @@ class Transform final : public Component {
   std::vector<Transform*> children_;
   mutable Pose world_;
   mutable bool dirty_ = true;
+  unsigned worldVersion_ = 0;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -196,6 +197,27 @@ const Case kCases[] = {
       [](Hierarchy& h) {
         h.b->setLocalScale({1.0f, 2.0f, 1.0f});
       }}},
+    {"SameValuesAgainThenZeroOfTheOtherSign",
+     {[](Hierarchy& h) { readWorld(h.leaf); },
+      [](Hierarchy& h) {
+        h.a->setLocalPosition(h.a->localPosition());
+        h.a->setLocalRotation(h.a->localRotation());
+        h.a->setLocalScale(h.a->localScale());
+      },
+      [](Hierarchy& h) {
+        h.b->setLocalPosition({0.0f, 1.0f, 0.0f});
+      },
+      [](Hierarchy& h) { readWorld(h.leaf); },
+      [](Hierarchy& h) {
+        h.b->setLocalPosition({-0.0f, 1.0f, -0.0f});
+      },
+      [](Hierarchy& h) {
+        h.c->setLocalRotation({0.0f, 0.0f, 0.0f, 1.0f});
+      },
+      [](Hierarchy& h) { readWorld(h.leaf); },
+      [](Hierarchy& h) {
+        h.c->setLocalRotation({-0.0f, 0.0f, -0.0f, 1.0f});
+      }}},
 };
 
 class TransformCacheTest : public ::testing::TestWithParam<Case> {};
@@ -217,6 +239,64 @@ TEST_P(TransformCacheTest, MatchesTheParentChain) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, TransformCacheTest, ::testing::ValuesIn(kCases),
                          [](const auto& testInfo) { return testInfo.param.name; });
+
+// The world version tells a reader that kept a pose whether to work it out again: it moves for the
+// changed transform and everything under it, and for nothing else.
+TEST(TransformVersion, MovesWithTheWorldPoseAndOnlyWithIt) {
+  using Member = Transform* Hierarchy::*;
+  struct Write {
+    const char* name;
+    std::function<void(Hierarchy&)> write;
+    std::vector<Member> moved;
+    std::function<void(Hierarchy&)> before = [](Hierarchy&) {};
+  };
+  const Write writes[] = {
+      {"the same position", [](Hierarchy& h) { h.a->setLocalPosition(h.a->localPosition()); }, {}},
+      {"the same rotation and scale",
+       [](Hierarchy& h) {
+         h.c->setLocalRotation(h.c->localRotation());
+         h.c->setLocalScale(h.c->localScale());
+       },
+       {}},
+      {"a new position",
+       [](Hierarchy& h) {
+         h.c->setLocalPosition({1.0f, 2.0f, 3.0f});
+       },
+       {&Hierarchy::c, &Hierarchy::d, &Hierarchy::leaf}},
+      {"zero of the other sign",
+       [](Hierarchy& h) {
+         h.d->setLocalPosition({-0.0f, 0.0f, 0.0f});
+       },
+       {&Hierarchy::d, &Hierarchy::leaf},
+       [](Hierarchy& h) {
+         h.d->setLocalPosition({0.0f, 0.0f, 0.0f});
+       }},
+      {"a new parent", [](Hierarchy& h) { h.d->setParent(h.sibling); }, {&Hierarchy::d, &Hierarchy::leaf}},
+      {"the root turned",
+       [](Hierarchy& h) {
+         h.root->setLocalRotation(Quat::euler({0, 10, 0}));
+       },
+       {&Hierarchy::root, &Hierarchy::a, &Hierarchy::b, &Hierarchy::c, &Hierarchy::d, &Hierarchy::leaf,
+        &Hierarchy::sibling}},
+  };
+  const std::vector<Member> everyOne = {&Hierarchy::root,    &Hierarchy::a,    &Hierarchy::b,
+                                        &Hierarchy::c,       &Hierarchy::d,    &Hierarchy::leaf,
+                                        &Hierarchy::sibling, &Hierarchy::other};
+  for (const Write& w : writes) {
+    SCOPED_TRACE(w.name);
+    Hierarchy h;
+    w.before(h);
+    for (const Transform* t : h.all) readWorld(t);
+    std::vector<unsigned> before;
+    for (Member member : everyOne) before.push_back((h.*member)->worldVersion());
+    w.write(h);
+    for (std::size_t i = 0; i < everyOne.size(); ++i) {
+      const Transform* t = h.*everyOne[i];
+      const bool expected = std::find(w.moved.begin(), w.moved.end(), everyOne[i]) != w.moved.end();
+      EXPECT_EQ(t->worldVersion() != before[i], expected) << t->gameObject().name();
+    }
+  }
+}
 
 // A new object under a clean parent starts from that parent's pose; one destroyed leaves its
 // parent's list at once.

@@ -99,6 +99,7 @@ void BulletWorld::bodyChanged(engine::RigidBody& body) {
   e->mode = body.isKinematic() ? BodyMode::Kinematic : BodyMode::Dynamic;
   const btTransform pose = bodyPose(e->object->transform(), e->offset);
   e->motion.pose = pose;
+  e->pulled = false;
   r.setWorldTransform(pose);
   r.setInterpolationWorldTransform(pose);
   applyMode(*e);

@@ -39,9 +39,13 @@ void BulletWorld::step(float fixedDeltaTime) {
 void BulletWorld::pullPoses() {
   for (auto& e : entries_) {
     if (e->mode == BodyMode::Dynamic) continue;
+    const unsigned version = e->object->transform().worldVersion();
+    if (e->pulled && e->pulledVersion == version) continue;
+    e->pulled = true;
+    e->pulledVersion = version;
     if (e->mode == BodyMode::Kinematic) {
-      writeBodyPose(e->motion.pose, e->object->transform(),
-                    e->offset);  // Bullet reads it, works out the motion
+      // Bullet reads it and works out the body's motion.
+      writeBodyPose(e->motion.pose, e->object->transform(), e->offset);
       continue;
     }
     const btTransform pose = bodyPose(e->object->transform(), e->offset);

@@ -39,6 +39,10 @@ struct Entry {
   BodyMode mode = BodyMode::Static;
   bool trigger = false;
   int depth = 0;  // ancestors of the object, for writing poses parents first
+  // The object's world version when its pose last went to the body (a kinematic or static one);
+  // while it stands, the body holds that pose.
+  bool pulled = false;
+  unsigned pulledVersion = 0;
   std::unique_ptr<btCollisionShape> shape;
   PoseState motion;
   std::unique_ptr<btRigidBody> rigid;
