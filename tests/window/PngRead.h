@@ -1,13 +1,14 @@
 #pragma once
-// Reads a PNG file back through SDL_image, as 8-bit RGB rows top to bottom.
+// Reads a PNG file back through libpng, as 8-bit RGB rows top to bottom.
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <png.h>
 
-#include <cstring>
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/sdl/PngWriter.h"
 
@@ -16,30 +17,23 @@ namespace test {
 // An empty picture (width 0) when the file cannot be read, with a test failure naming why.
 inline platform::sdl::RgbImage readPng(const std::filesystem::path& file) {
   platform::sdl::RgbImage image;
-  SDL_Surface* loaded = IMG_Load(file.c_str());
-  if (!loaded) {
-    ADD_FAILURE() << "cannot read " << file << ": " << IMG_GetError();
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&png, file.c_str())) {
+    ADD_FAILURE() << "cannot read " << file << ": " << png.message;
     return image;
   }
-  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgb) {
-    ADD_FAILURE() << "cannot convert " << file << ": " << SDL_GetError();
+  png.format = PNG_FORMAT_RGB;
+  std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(png));
+  if (!png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr)) {
+    ADD_FAILURE() << "cannot decode " << file << ": " << png.message;
     return image;
   }
-  image.width = rgb->w;
-  image.height = rgb->h;
-  const auto row = static_cast<std::size_t>(rgb->w) * 3;
-  image.pixels.resize(row * static_cast<std::size_t>(rgb->h));
-  for (int y = 0; y < rgb->h; ++y) {
-    std::memcpy(image.pixels.data() + row * static_cast<std::size_t>(y),
-                static_cast<const std::uint8_t*>(rgb->pixels) + static_cast<std::size_t>(rgb->pitch) * y,
-                row);
-  }
-  SDL_FreeSurface(rgb);
+  image.width = static_cast<int>(png.width);
+  image.height = static_cast<int>(png.height);
+  image.pixels = std::move(pixels);
   return image;
 }
-
 struct Pixel {
   int r = 0, g = 0, b = 0;
 };

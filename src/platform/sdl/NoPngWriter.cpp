@@ -1,4 +1,4 @@
-// The browser build's writePng, in place of PngWriter.cpp: that one needs SDL_image, which the
+// The browser build's writePng, in place of PngWriter.cpp: that one needs libpng, which the
 // browser build leaves out, since a page's pictures are taken by the browser (its tests screenshot
 // the canvas). A screenshot asked of the game there fails loudly, as an unwritable file does.
 #include <stdexcept>

@@ -1,7 +1,6 @@
 #include "platform/sdl/PngWriter.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
 
 #include <stdexcept>
 #include <string>
@@ -13,14 +12,16 @@ void writePng(const std::filesystem::path& file, const RgbImage& image) {
   if (image.width <= 0 || image.height <= 0 || image.pixels.size() != rowBytes * image.height) {
     throw std::invalid_argument("PNG: the picture's size does not match its pixels");
   }
-  // The surface only borrows the pixels, and SDL_image only reads them.
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.pixels.data()), image.width,
-                                         image.height, 24, static_cast<int>(rowBytes), SDL_PIXELFORMAT_RGB24);
-  if (!surface) throw std::runtime_error("PNG: cannot picture " + file.string() + ": " + SDL_GetError());
-  const int status = IMG_SavePNG(surface, file.c_str());
-  SDL_FreeSurface(surface);
-  if (status != 0) throw std::runtime_error("PNG: cannot write " + file.string() + ": " + IMG_GetError());
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  png.width = static_cast<png_uint_32>(image.width);
+  png.height = static_cast<png_uint_32>(image.height);
+  png.format = PNG_FORMAT_RGB;
+  // libpng removes a file it could not finish.
+  if (!png_image_write_to_file(&png, file.c_str(), 0, image.pixels.data(), static_cast<png_int_32>(rowBytes),
+                               nullptr)) {
+    throw std::runtime_error("PNG: cannot write " + file.string() + ": " + png.message);
+  }
 }
 
 }  // namespace platform::sdl

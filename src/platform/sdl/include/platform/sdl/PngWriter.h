@@ -1,5 +1,5 @@
 #pragma once
-// Writes 8-bit RGB pictures as PNG files (the window's screenshots), compressed by SDL_image.
+// Writes 8-bit RGB pictures as PNG files (the window's screenshots), compressed by libpng.
 
 #include <cstdint>
 #include <filesystem>
