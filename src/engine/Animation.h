@@ -128,7 +128,7 @@ class Animator final : public Behaviour {
 
   // Layer 0 is the only layer.
   AnimatorStateInfo currentState() const;
-  bool isInState(std::string_view stateName) const { return currentState().isName(stateName); }
+  bool isInState(std::string_view stateName) const { return current_ && current_->name == stateName; }
   // Takes effect at the next animation step: until then the current state is unchanged. Enabling
   // the animator drops a play still pending, since it starts over in the default state.
   void play(std::string_view stateName, float normalizedTime = 0.0f);

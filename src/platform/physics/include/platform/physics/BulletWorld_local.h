@@ -65,12 +65,13 @@ struct VehicleEntry {
 };
 
 // Bullet's default pools hold 4096 contact manifolds and 4096 pair algorithms, megabytes laid out
-// and touched for every scene; a duel keeps about a hundred of each. Past its pool Bullet takes
-// from the heap, which changes nothing in what it computes.
+// and touched for every scene; a duel keeps about a hundred of each, some 160 at the most over
+// ten autoplayed duels, the stage under thirty. Past its pool Bullet takes from the heap, which changes
+// nothing in what it computes.
 inline btDefaultCollisionConstructionInfo collisionPools() {
   btDefaultCollisionConstructionInfo info;
-  info.m_defaultMaxPersistentManifoldPoolSize = 512;
-  info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+  info.m_defaultMaxPersistentManifoldPoolSize = 256;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
   return info;
 }
 
