@@ -23,7 +23,6 @@
 #include "scenes/kit/WidgetKit.h"
 #include "scenes/stage/StageCars.h"
 #include "scenes/stage/StageDriving.h"
-#include "scenes/stage/StageDuelStandIns.h"
 #include "scenes/stage/StageScreen.h"
 #include "scenes/stage/StageWorld.h"
 #include "stage/Countdown.h"
@@ -114,6 +113,7 @@ StageObjects buildStageLogic(engine::Scene& scene) {
   // Named so that the stage behaviours find it; it goes live first, so the countdown starts
   // with the stage already running.
   out.match = &scene.createObject("GamePlayScript").addComponent<GamePlay_Script>();
+  out.match->sceneKind = GamePlay_Script::SceneKind::Stage;
   out.gameOver = &scene.createObject("GameOver").addComponent<GameOverScript>();
 
   out.hudCanvas = &createCanvas(scene, "StageCanvas", 0);
@@ -121,7 +121,6 @@ StageObjects buildStageLogic(engine::Scene& scene) {
   const StageScreen screen = buildStageScreen(scene, *out.hudCanvas, *out.match);
   const StageDialogs dialogs = buildStageDialogs(scene, *out.dialogCanvas, *out.gameOver);
   buildSteeringDialog(scene, *out.dialogCanvas, screen, *out.match);
-  addDuelStandIns(scene, *out.hudCanvas, *out.match, *out.gameOver);
   out.screen = screen.root;
   out.carControls = screen.carControls;
   out.joystick = screen.joystick;
