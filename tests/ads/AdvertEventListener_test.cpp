@@ -66,6 +66,7 @@ class AdvertEventListenerTest : public ::testing::Test {
   void SetUp() override {
     registerGameTypes();
     engine::TypeRegistry::instance().add<AdvertEventListener>();
+    engine_.setServicesStep(&AdvertEventListener::pumpSdk);
     savedVideoUnit_ = AdvertManager::RewardedVideo_ID;
     AdvertManager::RewardedVideo_ID = kVideoUnit;
     GameConstants::carNo = 1;

@@ -44,6 +44,7 @@ class CarSelectionReward : public ::testing::Test {
     engine::setTraceSink([this](std::string_view kind, std::string_view text) {
       if (kind == "ad" || kind == "sound") traced_.push_back(std::string(kind) + " " + std::string(text));
     });
+    engine_.setServicesStep(&AdvertEventListener::pumpSdk);
     engine_.scenes().setSceneList({{"CarSelection", scenes::buildCarSelection}});
     engine_.scenes().loadScene("CarSelection");
     for (engine::GameObject* object : engine_.scene()->allObjects()) {
