@@ -66,12 +66,12 @@ struct OperationInfo {
   int part = kEveryScene;  // the part it needs
 };
 
-// A part of a behaviour that only some scenes give it (the duel's fighters and dialogs, the
+// A part of a behaviour that only some scenes give it (the duel's screen and dialogs, the
 // stage's car controls). The scene check wants its references set only where it is given, and an
 // operation that needs it is refused where it is not: a binding does nothing (game operations
 // report nothing), the scenario runner names the line.
 struct PartInfo {
-  std::string name;  // as a message names it: "the duel's fighters and dialogs"
+  std::string name;  // as a message names it: "the stage's car controls"
   std::function<bool(const Behaviour&)> given;
 };
 
