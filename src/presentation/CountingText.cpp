@@ -24,15 +24,13 @@ void CountingText::update() {
     long next = 0;
     long now = 0;
     long reward = 0;
-    if (!numberIn(source->text, next)) {
-      shown->text = source->text;
-      counting_ = false;
-    } else if (!seen_.empty() && numberIn(shown->text, now)) {
+    const bool number = numberIn(source->text, next);
+    if (number && !seen_.empty() && numberIn(shown->text, now)) {
       countTo(now, next);  // from what shows, even in the middle of a count
-    } else if (countedIn && numberIn(countedIn->text, reward) && reward > 0) {
+    } else if (number && countedIn && numberIn(countedIn->text, reward) && reward > 0) {
       countTo(next - reward, next);
     } else {
-      shown->text = source->text;  // the first value shows as it is
+      shown->text = source->text;  // a word, or the first value, shows as it is
       counting_ = false;
     }
     seen_ = source->text;

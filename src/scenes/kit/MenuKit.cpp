@@ -51,8 +51,8 @@ engine::Button& menuButton(engine::Scene& scene, engine::GameObject& parent, std
 }
 
 engine::Button& onTap(engine::Button& button, engine::Behaviour& target, std::string_view operation,
-                      engine::Value argument) {
-  button.onClick.emplace_back(target, operation, std::move(argument));
+                      const engine::Value& argument) {
+  button.onClick.emplace_back(target, operation, argument);
   return button;
 }
 

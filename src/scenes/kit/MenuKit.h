@@ -41,7 +41,7 @@ engine::Button& menuButton(engine::Scene& scene, engine::GameObject& parent, std
                            std::string label, ButtonStyle style, int fontSize = 44);
 // Adds a call to the button's taps: `operation` on `target`, with `argument` when it takes one.
 engine::Button& onTap(engine::Button& button, engine::Behaviour& target, std::string_view operation,
-                      engine::Value argument = {});
+                      const engine::Value& argument = {});
 
 // A dark panel with a thin accent rule along its top.
 engine::Image& menuPanel(engine::Scene& scene, engine::GameObject& parent, std::string name, Place place);
