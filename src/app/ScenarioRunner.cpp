@@ -18,6 +18,7 @@
 #include "engine/Physics.h"
 #include "engine/Reflection.h"
 #include "engine/Scene.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/Trace.h"
 #include "engine/ui/Widget.h"
@@ -132,12 +133,23 @@ void requireStarted(const engine::Behaviour& target, const Command& c) {
   }
 }
 
+// An operation that needs a part of its behaviour that this scene does not give it has nothing
+// here to act on: the name does not resolve in this scene.
+void requirePart(const engine::Behaviour& target, const engine::OperationInfo& op, const Command& c) {
+  const engine::PartInfo* part = engine::TypeRegistry::instance().of(target).missingPart(op, target);
+  if (!part) return;
+  throw ScriptError(c.line, c.className + "." + c.member + " needs " + part->name + ": not there in scene " +
+                                target.gameObject().scene().name());
+}
+
 bool runCall(ScenarioRunner& r, const Command& c) {
   engine::Behaviour& target = r.behaviour(c);
+  const engine::OperationInfo& op = *engine::TypeRegistry::instance().of(target).operation(c.member);
+  requirePart(target, op, c);
   requireStarted(target, c);
   engine::Value argument;
   if (c.value) argument = c.value->value;
-  if (engine::TypeRegistry::instance().of(target).operation(c.member)->arg == engine::ArgKind::Object) {
+  if (op.arg == engine::ArgKind::Object) {
     const auto& name = std::get<std::string>(argument);
     engine::GameObject* object = objectNamed(*r.session().engine().scene(), name);
     if (!object) throw ScriptError(c.line, "no object named \"" + name + "\" in the scene");
@@ -566,9 +578,21 @@ ScenarioRunner::~ScenarioRunner() = default;
 
 void ScenarioRunner::run(const Script& script) {
   for (const Command& command : script.commands) {
-    if (!command.entry->run(*this, command)) return;
-    session_.engine().settle();  // a scene a command loaded is current for the next command
+    if (!runLine(command)) return;
   }
+}
+
+// A scene the line loads (at once, or in the frames it runs) that cannot be built with the game
+// as the script has set it (a character number without a character) is that line's fault; the
+// scene that was current stays.
+bool ScenarioRunner::runLine(const Command& command) {
+  try {
+    if (!command.entry->run(*this, command)) return false;
+    session_.engine().settle();  // a scene a command loaded is current for the next command
+  } catch (const engine::SceneError& e) {
+    throw ScriptError(command.line, e.what());
+  }
+  return true;
 }
 
 bool ScenarioRunner::advance(long frames) {

@@ -225,7 +225,7 @@ void buildOpponents(engine::Scene& scene, GamePlay_Script& match, GameOverScript
 
 void wireMatch(GamePlay_Script& match, SoundManagerScript& sounds, GameOverScript& gameOver,
                LoadingScript& overlay, const Table& table, const DuelScreen& screen,
-               const DuelDialogs& dialogs, const StageStandIns& stage) {
+               const DuelDialogs& dialogs) {
   match.soundManager_Script = &sounds;
   match.GameoverScript = &gameOver;
   match.loadingScript = &overlay;
@@ -236,16 +236,11 @@ void wireMatch(GamePlay_Script& match, SoundManagerScript& sounds, GameOverScrip
   match.HealthParicle = presentation::healthUpgradeEffect();
   match.powerPaticle = presentation::powerUpgradeEffect();
   match.gamePlayAnimation = screen.controlsInOut;
-  match.buy_Button = stage.buy;
   match.EnemyIcon = screen.opponentIcon;
   match.PlayerIcon = screen.playerIcon;
   match.dollar_text = screen.cash;
   match.objectiveDialog = dialogs.objective;
   match.pauseDialog_UI = dialogs.pause;
-  match.CarControls = stage.carControls;
-  match.Joystick = stage.joystick;
-  match.ExitCar_Button = stage.exitCar;
-  match.RepairDialouge = stage.repair;
   match.healthButton = screen.healthButton;
   match.handPowerButton = screen.handPowerButton;
   match.TotelCoin = screen.cash;
@@ -291,7 +286,6 @@ engine::SceneBuild buildDuel(engine::Scene& scene, const RoomStyle& room) {
   GameObject& dialogCanvas = createCanvas(scene, "DialogCanvas", 50);
   const DuelScreen screen = buildDuelScreen(scene, hud, match);
   const DuelDialogs dialogs = buildDuelDialogs(scene, dialogCanvas, match, gameOver);
-  const StageStandIns stage = buildStageStandIns(scene, dialogCanvas);
   co_yield 0.4f;
 
   buildCharacters(scene, match, gameOver, screen, table);
@@ -301,12 +295,11 @@ engine::SceneBuild buildDuel(engine::Scene& scene, const RoomStyle& room) {
     addSwingWhoosh(scene, sounds, match);
     scene.createObject("KnockoutCue").addComponent<presentation::KnockoutCue>().match = &match;
   }
-  wireMatch(match, sounds, gameOver, overlay, table, screen, dialogs, stage);
+  wireMatch(match, sounds, gameOver, overlay, table, screen, dialogs);
   wireGameOver(gameOver, sounds, overlay, match,
-               {.timeUp = stage.timeUp,
-                .drivingControls = stage.stageControls,
+               {.timeUp = dialogs.timeUp,
+                .drivingControls = dialogs.moreTimeControls,
                 .screen = screen.root,
-                .storyEnd = stage.storyEnd,
                 .outcome = dialogs.outcome});
   scene.createObject("AdvertListener").addComponent<AdvertEventListener>()._GameController = &match;
 }
