@@ -40,7 +40,7 @@ class SwingWhooshTest : public ::testing::Test {
   }
 
   platform::TempStore store_;
-  engine::SilentMixer mixer_;
+  engine::SilentMixer mixer_{engine::SilentMixer::Log::Kept};
   std::unique_ptr<app::GameSession> session_;
 };
 
