@@ -22,6 +22,16 @@ namespace platform {
 
 enum class BodyMode { Static, Kinematic, Dynamic };
 
+// Bullet's default pools hold 4096 contact manifolds and as many collision algorithms, about 4 MB
+// a world, every page written when the world is made. A knock-out with both fighters down needs
+// some 160; past its pool Bullet takes them from the heap, with the same results.
+inline btDefaultCollisionConstructionInfo contactPools() {
+  btDefaultCollisionConstructionInfo pools;
+  pools.m_defaultMaxPersistentManifoldPoolSize = 256;
+  pools.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return pools;
+}
+
 // Bullet reads a kinematic body's pose from here; the world fills it from the object before each step.
 class PoseState final : public btMotionState {
  public:
@@ -113,7 +123,7 @@ class BulletWorld final : public engine::PhysicsWorld {
   std::vector<Entry*> dynamicOrder_;  // reused each step
   ContactTracker contacts_;
 
-  btDefaultCollisionConfiguration config_;
+  btDefaultCollisionConfiguration config_{contactPools()};
   btCollisionDispatcher dispatcher_{&config_};
   btDbvtBroadphase broadphase_;
   btSequentialImpulseConstraintSolver solver_;
