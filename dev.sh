@@ -9,7 +9,7 @@
 #   ./dev.sh fuzz [RUNS [SEED]]  the script parser's fuzz loop under the sanitizers (default 2000000 mutants)
 #   ./dev.sh libfuzz [SECONDS]  the same target under libFuzzer with clang and AddressSanitizer (default 600 s)
 #   ./dev.sh format [check]  clang-format every source, test and benchmark (check: change nothing, fail if unformatted)
-#   ./dev.sh tidy [FILE...]  clang-tidy with the repository's .clang-tidy over src/ (or the given files)
+#   ./dev.sh tidy [FILE...]  clang-tidy with .clang-tidy over src/ (or the given files); clean files cached
 #   ./dev.sh web [--build-only]  build the browser version (its wasm libraries once) and serve it on 127.0.0.1
 #   ./dev.sh web test    build the browser version, run its tests in headless Chromium and under node
 set -euo pipefail
@@ -117,21 +117,15 @@ case "${1:-}" in
     fi
     ;;
   tidy)
-    install_missing "${packages[@]}" clang-tidy
+    install_missing "${packages[@]}" clang-tidy python3
     configure release  # clang-tidy reads the build's compile_commands.json
     shift
     if [ $# -eq 0 ]; then
       mapfile -t files < <(git ls-files -- 'src/*.cpp')
       set -- "${files[@]}"
     fi
-    # clang-tidy's exit status is not its findings; fail on any finding it prints.
-    out=$(run-clang-tidy -quiet -p build/release -j "$(nproc)" "$@" 2>/dev/null |
-      sed 's/\x1b\[[0-9;]*m//g' | grep -E '(warning|error): ' | sort -u || true)
-    if [ -n "$out" ]; then
-      echo "$out"
-      exit 1
-    fi
-    echo "dev.sh: clang-tidy found nothing in $# files"
+    # Fails on any finding; a source unchanged since it came out clean is not analysed again.
+    exec tools/tidy/tidy.py build/release "$(nproc)" "$@"
     ;;
   web)
     # emscripten for the build, python3 for the server; build-libs.sh installs what it needs itself.

@@ -1,6 +1,6 @@
 // The fighters of a gameplay scene: building all fourteen (part of every duel's scene load), and
 // a frame with the two chosen ones animating over their kinematic ragdoll bodies.
-#include "scenes/Characters.h"
+#include "scenes/kit/Characters.h"
 
 #include <benchmark/benchmark.h>
 

@@ -10,7 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/Time.h"
 #include "platform/TempStore.h"
-#include "scenes/SceneList.h"
+#include "scenes/registry/SceneList.h"
 
 namespace {
 

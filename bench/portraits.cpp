@@ -13,7 +13,7 @@
 
 #include "platform/sdl/FramePainter.h"
 #include "platform/sdl/Window.h"
-#include "scenes/GameTypes.h"
+#include "scenes/registry/GameTypes.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "app/GameSession.h"
 #include "platform/PrefsStore.h"
 #include "platform/TempStore.h"
-#include "scenes/SceneList.h"
+#include "scenes/registry/SceneList.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "engine/Engine.h"
 #include "engine/Reflection.h"
 #include "platform/TempStore.h"
-#include "scenes/GameTypes.h"
-#include "scenes/SceneList.h"
+#include "scenes/registry/GameTypes.h"
+#include "scenes/registry/SceneList.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "engine/Transform.h"
 #include "engine/Vehicle.h"
 #include "platform/TempStore.h"
-#include "scenes/GameTypes.h"
-#include "scenes/SceneList.h"
-#include "scenes/StageLayout.h"
+#include "scenes/registry/GameTypes.h"
+#include "scenes/registry/SceneList.h"
+#include "scenes/stage/StageLayout.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "platform/TempStore.h"
 #include "platform/sdl/FramePainter.h"
 #include "platform/sdl/Window.h"
-#include "scenes/SceneList.h"
+#include "scenes/registry/SceneList.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "platform/sdl/Camera.h"
 #include "platform/sdl/DrawList.h"
 #include "platform/sdl/WidgetList.h"
-#include "scenes/SceneList.h"
+#include "scenes/registry/SceneList.h"
 
 namespace {
 

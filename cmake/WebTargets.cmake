@@ -8,9 +8,9 @@ set_target_properties(slapduel_node PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIREC
 target_link_options(slapduel_node PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1)
 
 # slapduel_page: the page, build/web/page/index.{html,js,wasm,data}, served as the folder is. Its
-# main loop and store glue are the sources in src/platform/web/, its shell web/shell.html and its
-# other files (styles, scripts, icon, manifest) the rest of web/.
-file(GLOB web_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/*.cpp)
+# front door and main loop are src/app/web/, its glue to the browser (canvas, kept files) src/platform/web/,
+# its shell web/shell.html and its other files (styles, scripts, icon, manifest) the rest of web/.
+file(GLOB web_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/web/*.cpp ${CMAKE_SOURCE_DIR}/src/platform/web/*.cpp)
 set(page_dir ${CMAKE_BINARY_DIR}/page)
 add_executable(slapduel_page ${web_sources})
 target_include_directories(slapduel_page PRIVATE ${CMAKE_SOURCE_DIR}/src/platform/web/include)

@@ -4,7 +4,6 @@
 #include "duel/GamePlay_Script.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
-#include "engine/Time.h"
 #include "menus/CarSelectionScript.h"
 #include "platform/ads/AdSdk.h"
 
@@ -30,17 +29,18 @@ void eachSubscription(platform::AdEvents& e, F&& f) {
 
 }  // namespace
 
-void AdvertEventListener::onEnable() { subscribe(); }
+void AdvertEventListener::onEnable() {
+  subscribe();
+  ++enabled_;
+}
 
 void AdvertEventListener::onDisable() {
   unsubscribe();
-  if (pumping_ == this) pumping_ = nullptr;
+  --enabled_;
 }
 
-// The SDK's events arrive here, on the main thread, in this frame step.
-void AdvertEventListener::update() {
-  if (!pumping_) pumping_ = this;
-  if (pumping_ == this) platform::adSdk().pump(engine::Time::unscaledDeltaTime());
+void AdvertEventListener::pumpSdk(float unscaledDelta) {
+  if (enabled_ > 0) platform::adSdk().pump(unscaledDelta);
 }
 
 void AdvertEventListener::subscribe() {

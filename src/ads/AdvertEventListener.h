@@ -1,7 +1,8 @@
 #pragma once
 // Turns the advertising SDK's events into the game's effects: the first adverts once the SDK is
 // ready, the rewarded video's readiness for the duel and the character screen, and their rewards.
-// It also pumps the SDK once a frame, so its events arrive in this behaviour's frame step.
+// The SDK's events arrive in the frame's services step (engine/Engine.h), which pumpSdk is, while
+// a listener is enabled.
 
 #include <string>
 
@@ -20,7 +21,10 @@ class AdvertEventListener : public engine::Behaviour {
 
   void onEnable() override;   // subscribes to all eleven events
   void onDisable() override;  // withdraws them
-  void update() override;
+
+  // The engine's services step: the SDK delivers what has arrived, on the main thread, while an
+  // enabled listener hears it; a scene without one (the driving stage) keeps the SDK's clock still.
+  static void pumpSdk(float unscaledDelta);
 
   void OnSdkInitializedEvent(bool isinitial);
   void OnAdLoadedEvent(const std::string& adUnitId, float height);
@@ -43,6 +47,5 @@ class AdvertEventListener : public engine::Behaviour {
   void subscribe();
   void unsubscribe();
 
-  // The enabled listener that pumps the SDK this run; with several in a scene, only one does.
-  static inline AdvertEventListener* pumping_ = nullptr;
+  static inline int enabled_ = 0;  // listeners between onEnable and onDisable
 };

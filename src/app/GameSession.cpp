@@ -2,10 +2,11 @@
 
 #include <random>
 
+#include "ads/AdvertEventListener.h"
 #include "engine/Random.h"
 #include "engine/Trace.h"
 #include "platform/physics/BulletWorld.h"
-#include "scenes/GameTypes.h"
+#include "scenes/registry/GameTypes.h"
 #include "state/GameConstants.h"
 
 namespace app {
@@ -24,6 +25,7 @@ GameSession::GameSession(SessionOptions options)
   engine_->scenes().setSceneList(std::move(options.scenes));
   engine_->scenes().setSceneChangedListener(
       [](const engine::Scene& scene) { engine::trace("scene", scene.name()); });
+  engine_->setServicesStep(&AdvertEventListener::pumpSdk);
 }
 
 // The members' order has the engine go first: its scenes still save and stop sounds as they go.

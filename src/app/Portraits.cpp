@@ -8,7 +8,7 @@
 #include "engine/Reflection.h"
 #include "engine/Scene.h"
 #include "platform/sdl/FramePainter.h"
-#include "scenes/Characters.h"
+#include "scenes/kit/Characters.h"
 
 namespace app {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "app/Portraits.h"
 #include "platform/sdl/PngWriter.h"
-#include "scenes/PresentationSettings.h"
+#include "presentation/PresentationSettings.h"
 
 namespace app {
 
@@ -14,7 +14,7 @@ ScriptCamera::ScriptCamera(platform::SimulatedAdNetwork& ads)
 }
 
 void ScriptCamera::shoot(const engine::Scene* scene, const std::filesystem::path& file) {
-  painter_.setTextScale(scenes::presentation().textScale());
+  painter_.setTextScale(platform::presentationSettings().textScale());
   painter_.paint(scene);
   // Read before the swap, after which the back buffer's contents are undefined.
   const platform::sdl::RgbImage picture = window_.readBackBuffer();

@@ -12,8 +12,8 @@
 #include "engine/Time.h"
 #include "platform/Presentation.h"
 #include "platform/physics/BulletWorld.h"
-#include "scenes/PresentationSettings.h"
-#include "scenes/SceneList.h"
+#include "presentation/PresentationSettings.h"
+#include "scenes/registry/SceneList.h"
 
 namespace app {
 namespace {
@@ -141,7 +141,7 @@ void WindowGame::playToScreenshot() {
   for (long taken = 0; taken < due; taken += kStepsPerPicture) {
     if (!handleEvents() || !frame(static_cast<int>(std::min(kStepsPerPicture, due - taken)))) break;
   }
-  painter_.setTextScale(scenes::presentation().textScale());
+  painter_.setTextScale(platform::presentationSettings().textScale());
   painter_.paint(session_.engine().scene());
   platform::sdl::writePng(*options_.screenshot, window_.readBackBuffer());
 }
@@ -190,7 +190,7 @@ bool WindowGame::frame(int steps) {
   if (replaying) {
     painter_.paint(replay_.picture(painting), replay_.camera(painting), replay_.marks(painting));
   } else {
-    painter_.setTextScale(scenes::presentation().textScale());
+    painter_.setTextScale(platform::presentationSettings().textScale());
     painter_.paint(scene, pictureFeel(painting), frameTimes_.items());
   }
   const double swapping = now();

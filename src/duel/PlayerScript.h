@@ -48,12 +48,6 @@ class PlayerScript : public engine::Behaviour {
   engine::Text* accuracyValue = nullptr;
   bool OnTrigger = false;
 
- private:
-  // Kept with the character's other fields; the duel never uses them.
-  float ArmRotation = 0.0f;
-  int Checker = 0;
-  engine::Vec3 tempPos;
-
  public:
   engine::Transform* Target = nullptr;
   engine::Transform* HandController = nullptr;

@@ -30,7 +30,6 @@ class slap : public engine::Behaviour {
  private:
   engine::Animator* oppenetAnimator = nullptr;
   engine::Animator* PlayerAnimator = nullptr;
-  engine::Transform* PlayerFace = nullptr;  // kept with the other fields; unused
   engine::Transform* head = nullptr;
   engine::Transform* Arm = nullptr;
 

@@ -54,20 +54,23 @@ void Engine::step(float unscaledDelta) {
     // 3. The frame step.
     scene->update();
 
-    // 4. Timed sequences that are due.
+    // 4. The services' events (the advert SDK's), which behaviours and sequences then see.
+    if (servicesStep_) servicesStep_(unscaledDelta);
+
+    // 5. Timed sequences that are due.
     scene->scheduler().resume(Time::time());
 
-    // 5. Animation: clip players, tweens and animation controllers with their IK pass.
+    // 6. Animation: clip players, tweens and animation controllers with their IK pass.
     scene->animate(Time::deltaTime());
 
-    // 6. The late-frame step, which sees the animated pose.
+    // 7. The late-frame step, which sees the animated pose.
     scene->lateUpdate();
 
-    // 7. Removals that are due.
+    // 8. Removals that are due.
     scene->flushDestroyed(Time::time());
   }
 
-  // 8. Background loads take a step; a finished load, or one asked for during the frame, becomes
+  // 9. Background loads take a step; a finished load, or one asked for during the frame, becomes
   //    the current scene.
   scenes_.advanceLoads();
   scenes_.endFrame();

@@ -1,6 +1,9 @@
 #pragma once
 // The engine: the scene manager and the frame loop that drives the current scene.
 
+#include <functional>
+#include <utility>
+
 #include "engine/PhysicsWorld.h"
 #include "engine/SceneManager.h"
 
@@ -25,9 +28,15 @@ class Engine {
   // starts. For the app between its own commands or events: never from behaviour code.
   void settle() { scenes_.swapPendingScene(); }
 
+  // The outside world's turn in each frame (step 4 in Engine.cpp): the front door's services
+  // deliver what arrived for the game since the last frame, on the main thread.
+  using ServicesStep = std::function<void(float unscaledDelta)>;
+  void setServicesStep(ServicesStep servicesStep) { servicesStep_ = std::move(servicesStep); }
+
  private:
   SceneManager scenes_;
   double fixedAccumulator_ = 0.0;
+  ServicesStep servicesStep_;
 };
 
 }  // namespace engine

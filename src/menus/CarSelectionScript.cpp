@@ -13,9 +13,9 @@
 #include "menus/LoadingProgress.h"
 #include "menus/LoadingScript.h"
 #include "platform/PrefsStore.h"
-#include "scenes/SceneList.h"
 #include "state/GameConstants.h"
 #include "state/PrefsKeys.h"
+#include "state/SceneOrder.h"
 #include "state/SoundManagerScript.h"
 
 namespace {
@@ -189,8 +189,8 @@ void CarSelectionScript::LetsStart() {
 // Any of the three rooms, drawn anew on every start.
 engine::Sequence CarSelectionScript::DelayToStart(float wait) {
   co_await engine::wait(wait);
-  const int room =
-      engine::Random::range(scenes::kFirstDuelScene, scenes::kFirstDuelScene + scenes::kDuelSceneCount);
+  const int room = engine::Random::range(scene_order::kFirstDuelScene,
+                                         scene_order::kFirstDuelScene + scene_order::kDuelSceneCount);
   co_await showLoadingProgress(*loadingScript, engine::Engine::current().scenes().loadSceneAsync(room));
   loadingScript->StopLoading();
 }

@@ -166,7 +166,7 @@ void MainMenuScript::Viberation() {
   paint(*viberation_btn, !wasOn);
 }
 
-void MainMenuScript::SteeringModeButton_OnClick(std::string modeName) {
+void MainMenuScript::SteeringModeButton_OnClick(const std::string& modeName) {
   click();
   for (std::string_view mode : kSteeringModes) {
     if (modeName == mode) {
@@ -176,22 +176,22 @@ void MainMenuScript::SteeringModeButton_OnClick(std::string modeName) {
   }
 }
 
-void MainMenuScript::MoreGames(std::string i) {
+void MainMenuScript::MoreGames(const std::string& i) {
   click();
   platform::openLink(i);
 }
 
-void MainMenuScript::RateUS(std::string i) {
+void MainMenuScript::RateUS(const std::string& i) {
   click();
   platform::openLink(i);
 }
 
-void MainMenuScript::media_buttons(std::string i) {
+void MainMenuScript::media_buttons(const std::string& i) {
   click();
   platform::openLink(i);
 }
 
-void MainMenuScript::MoreApps(std::string i) { platform::openLink(i); }
+void MainMenuScript::MoreApps(const std::string& i) { platform::openLink(i); }
 
 void MainMenuScript::DisableObject(engine::GameObject* Todisable) {
   if (Todisable) Todisable->setActive(false);

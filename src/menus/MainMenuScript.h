@@ -48,11 +48,11 @@ class MainMenuScript : public engine::Behaviour {
   void No_ExitButton_OnClick();
   void Sond_On_Off();
   void Viberation();
-  void SteeringModeButton_OnClick(std::string modeName);
-  void MoreGames(std::string i);
-  void RateUS(std::string i);
-  void media_buttons(std::string i);
-  void MoreApps(std::string i);
+  void SteeringModeButton_OnClick(const std::string& modeName);
+  void MoreGames(const std::string& i);
+  void RateUS(const std::string& i);
+  void media_buttons(const std::string& i);
+  void MoreApps(const std::string& i);
   void DisableObject(engine::GameObject* Todisable);
   void EnableObject(engine::GameObject* ToEnable);
   void RewardButton();

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <limits>
 #include <optional>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -45,7 +46,7 @@ struct Foreign {
 };
 
 // SQLite's own reasons may span lines ("*** in database main ***\n..."); a report is one line.
-std::string oneLine(std::string text) {
+std::string oneLine(std::string_view text) {
   std::string result;
   for (char c : text) {
     if (c == '\n' || c == '\r') {

@@ -1,20 +1,30 @@
 #pragma once
 // How the picture answers what happens in the game, apart from the game itself: the player's
-// motion setting, and what the game's effects ask of the window this frame (a held picture, a
+// comfort settings, and what the game's effects ask of the window this frame (a held picture, a
 // shake, a pulse). The game only posts here; a window takes the requests and times them on its
 // own clock, so nothing here reaches game time, and a headless run never reads it.
 
 namespace platform {
 
+inline constexpr float kLargeTextScale = 1.25f;
+
+// The player's comfort switches, read by presentation code only (the duel's rules never see them),
+// and whether the presentation is built at all. The game loads the switches from the store as each
+// scene is built (presentation/PresentationSettings.h); the window reads the motion switch.
 struct PresentationSettings {
-  // No camera shake and no held picture: for players whom sudden motion troubles.
-  bool reducedMotion = false;
+  bool tapToAim = false;       // a tap starts the aim, the next one slaps
+  bool reducedMotion = false;  // no shake, no held picture, no replay: sudden motion troubles some players
+  bool colourSafe = false;     // the accuracy and power bands carry their names
+  bool largeText = false;      // every text one step larger
   // Off, the scenes are built without their presentation components and effects' flying pieces:
-  // the check that they change nothing a run reports.
+  // the check that they change nothing a run reports. Not a player's switch.
   bool effects = true;
+
+  float textScale() const { return largeText ? kLargeTextScale : 1.0f; }
+  bool operator==(const PresentationSettings&) const = default;
 };
 
-// The one switch of the process; a settings screen writes it, the effects read it.
+// The settings in force for the process; off everywhere until a scene build loads them.
 PresentationSettings& presentationSettings();
 
 class ScreenFeel {

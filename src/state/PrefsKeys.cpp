@@ -21,6 +21,10 @@ std::span<const KeyInfo> catalogue() {
       {rateus, 0},
       {revive, 0},
       {score, 0},
+      {tapToAim, 0},
+      {reducedMotion, 0},
+      {colourSafe, 0},
+      {largeText, 0},
   };
   return kKeys;
 }

@@ -25,6 +25,13 @@ inline constexpr std::string_view rateus = "rateus";
 inline constexpr std::string_view revive = "revive";
 inline constexpr std::string_view score = "score";
 
+// The comfort switches (1 on, missing off), written only when the player flips one, so a player
+// who never does leaves the store as it always was.
+inline constexpr std::string_view tapToAim = "a11y.tapToAim";
+inline constexpr std::string_view reducedMotion = "a11y.reducedMotion";
+inline constexpr std::string_view colourSafe = "a11y.colourSafe";
+inline constexpr std::string_view largeText = "a11y.largeText";
+
 // Ownership keys "car0".."car6", one per character of the selection screen.
 inline constexpr int kCarCount = 7;
 std::string car(int index);

@@ -20,7 +20,7 @@
 #include "engine/Time.h"
 #include "platform/Services.h"
 #include "platform/ads/SimulatedAdNetwork.h"
-#include "scenes/GameTypes.h"
+#include "scenes/registry/GameTypes.h"
 #include "state/GameConstants.h"
 #include "support/DuelTable.h"
 #include "support/TestScene.h"
@@ -66,6 +66,7 @@ class AdvertEventListenerTest : public ::testing::Test {
   void SetUp() override {
     registerGameTypes();
     engine::TypeRegistry::instance().add<AdvertEventListener>();
+    engine_.setServicesStep(&AdvertEventListener::pumpSdk);
     savedVideoUnit_ = AdvertManager::RewardedVideo_ID;
     AdvertManager::RewardedVideo_ID = kVideoUnit;
     GameConstants::carNo = 1;

@@ -22,8 +22,8 @@
 #include "platform/PrefsStore.h"
 #include "platform/Services.h"
 #include "platform/ads/SimulatedAdNetwork.h"
-#include "scenes/CarSelectionScene.h"
-#include "scenes/GameTypes.h"
+#include "scenes/menus/CarSelectionScene.h"
+#include "scenes/registry/GameTypes.h"
 #include "state/PrefsKeys.h"
 
 namespace {
@@ -44,6 +44,7 @@ class CarSelectionReward : public ::testing::Test {
     engine::setTraceSink([this](std::string_view kind, std::string_view text) {
       if (kind == "ad" || kind == "sound") traced_.push_back(std::string(kind) + " " + std::string(text));
     });
+    engine_.setServicesStep(&AdvertEventListener::pumpSdk);
     engine_.scenes().setSceneList({{"CarSelection", scenes::buildCarSelection}});
     engine_.scenes().loadScene("CarSelection");
     for (engine::GameObject* object : engine_.scene()->allObjects()) {

@@ -14,8 +14,8 @@
 #include "platform/Device.h"
 #include "platform/TempStore.h"
 #include "platform/ads/SimulatedAdNetwork.h"
-#include "scenes/FighterFace.h"
-#include "scenes/SceneList.h"
+#include "presentation/FighterFace.h"
+#include "scenes/registry/SceneList.h"
 #include "support/TestScene.h"
 
 namespace {
@@ -42,7 +42,7 @@ Played autoplay(bool faces) {
     const auto visitFaces = [&] {
       engine::Scene* scene = session.engine().scene();
       if (!scene) return;
-      for (scenes::FighterFace* face : test::all<scenes::FighterFace>(*scene)) {
+      for (presentation::FighterFace* face : test::all<presentation::FighterFace>(*scene)) {
         ++run.facesSeen;
         if (!faces) face->setEnabled(false);
         run.hottestCheek = std::max(run.hottestCheek, face->heat());

@@ -18,12 +18,12 @@
 #include "platform/ReplayCue.h"
 #include "platform/TempStore.h"
 #include "platform/ads/SimulatedAdNetwork.h"
-#include "scenes/CountingText.h"
-#include "scenes/HealthBarTrail.h"
-#include "scenes/KnockoutCue.h"
-#include "scenes/SceneList.h"
-#include "scenes/SlapImpact.h"
-#include "scenes/SparkBurst.h"
+#include "presentation/CountingText.h"
+#include "presentation/HealthBarTrail.h"
+#include "presentation/KnockoutCue.h"
+#include "presentation/SlapImpact.h"
+#include "presentation/SparkBurst.h"
+#include "scenes/registry/SceneList.h"
 
 namespace {
 
@@ -35,11 +35,11 @@ struct Session {
 
 void notePresentation(const engine::Scene& scene, std::set<std::string>& seen) {
   for (const engine::GameObject* object : scene.allObjects()) {
-    if (object->getComponent<scenes::SlapImpact>()) seen.insert("SlapImpact");
-    if (object->getComponent<scenes::HealthBarTrail>()) seen.insert("HealthBarTrail");
-    if (object->getComponent<scenes::CountingText>()) seen.insert("CountingText");
-    if (object->getComponent<scenes::KnockoutCue>()) seen.insert("KnockoutCue");
-    if (const auto* burst = object->getComponent<scenes::SparkBurst>(); burst && burst->slapHit)
+    if (object->getComponent<presentation::SlapImpact>()) seen.insert("SlapImpact");
+    if (object->getComponent<presentation::HealthBarTrail>()) seen.insert("HealthBarTrail");
+    if (object->getComponent<presentation::CountingText>()) seen.insert("CountingText");
+    if (object->getComponent<presentation::KnockoutCue>()) seen.insert("KnockoutCue");
+    if (const auto* burst = object->getComponent<presentation::SparkBurst>(); burst && burst->slapHit)
       seen.insert("SparkBurst");
   }
 }
@@ -97,14 +97,14 @@ TEST(DuelPresentation, ColoursADamageNumberByTheAccuracyBandOfTheRelease) {
     float x;
     float green;  // the band's colour, told apart by its green channel
   };
-  const engine::Color good = scenes::SlapImpact::accuracyColor(0.0f);
-  const engine::Color meh = scenes::SlapImpact::accuracyColor(-46.0f);
-  const engine::Color poor = scenes::SlapImpact::accuracyColor(-137.0f);
+  const engine::Color good = presentation::SlapImpact::accuracyColor(0.0f);
+  const engine::Color meh = presentation::SlapImpact::accuracyColor(-46.0f);
+  const engine::Color poor = presentation::SlapImpact::accuracyColor(-137.0f);
   EXPECT_GT(good.g, meh.g);
   EXPECT_GT(meh.g, poor.g);
   for (const Case& c : {Case{31.9f, good.g}, Case{32.0f, meh.g}, Case{120.0f, meh.g}, Case{120.1f, poor.g},
                         Case{-136.0f, meh.g}, Case{-200.0f, poor.g}})
-    EXPECT_EQ(scenes::SlapImpact::accuracyColor(c.x).g, c.green) << "at " << c.x;
+    EXPECT_EQ(presentation::SlapImpact::accuracyColor(c.x).g, c.green) << "at " << c.x;
 }
 
 }  // namespace

@@ -27,7 +27,7 @@
 #include "outcome/GameOverScript.h"
 #include "platform/PrefsStore.h"
 #include "platform/physics/BulletWorld.h"
-#include "scenes/HumanoidKit.h"
+#include "scenes/kit/HumanoidKit.h"
 #include "state/GameConstants.h"
 #include "state/PrefsKeys.h"
 #include "state/SoundManagerScript.h"

@@ -11,7 +11,7 @@
 #include "engine/Physics.h"
 #include "engine/Scene.h"
 #include "platform/physics/BulletWorld.h"
-#include "scenes/GameTypes.h"
+#include "scenes/registry/GameTypes.h"
 #include "support/TestScene.h"
 
 namespace {

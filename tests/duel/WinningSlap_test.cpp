@@ -19,8 +19,8 @@
 #include "engine/Scene.h"
 #include "engine/ui/Widget.h"
 #include "platform/TempStore.h"
-#include "scenes/GameTypes.h"
-#include "scenes/SceneList.h"
+#include "scenes/registry/GameTypes.h"
+#include "scenes/registry/SceneList.h"
 #include "support/TraceRecorder.h"
 
 namespace {

@@ -80,8 +80,13 @@ TEST_F(FrameLoopTest, StepsRunInTheDocumentedOrder) {
   test::loadScene(engine, [](engine::Scene& s) { s.createObject("a").addComponent<Recorder>("a"); });
   EXPECT_EQ(calls, (std::vector<std::string>{"a:awake", "a:enable"}));
   calls.clear();
-  engine.step(0.02f);  // exactly one physics step
-  EXPECT_EQ(calls, (std::vector<std::string>{"a:start", "a:fixed", "a:update", "a:animate", "a:late"}));
+  engine.setServicesStep(
+      [](float unscaledDelta) { calls.push_back("services:" + std::to_string(unscaledDelta)); });
+  engine::Time::setTimeScale(0.5f);  // the services keep the wall clock's frame
+  engine.step(0.04f);                // exactly one physics step of game time
+  engine::Time::setTimeScale(1.0f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"a:start", "a:fixed", "a:update", "services:0.040000",
+                                             "a:animate", "a:late"}));
 }
 
 TEST_F(FrameLoopTest, EachStepWalksExactlyTheClassesThatOverrideItThemselvesOrThroughABase) {

@@ -19,7 +19,7 @@
 #include "menus/LoadingScript.h"
 #include "menus/MenuTestKit.h"
 #include "platform/Services.h"
-#include "scenes/SoundKit.h"
+#include "scenes/kit/SoundKit.h"
 #include "state/GameConstants.h"
 #include "state/PrefsKeys.h"
 #include "state/SoundManagerScript.h"

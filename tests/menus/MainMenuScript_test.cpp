@@ -22,7 +22,7 @@
 #include "menus/MenuTestKit.h"
 #include "platform/Device.h"
 #include "platform/Services.h"
-#include "scenes/SoundKit.h"
+#include "scenes/kit/SoundKit.h"
 #include "state/PrefsKeys.h"
 #include "state/SoundManagerScript.h"
 #include "support/TestScene.h"

@@ -14,8 +14,8 @@
 #include "engine/ui/Widget.h"
 #include "outcome/GameOverScript.h"
 #include "platform/TempStore.h"
-#include "scenes/GameTypes.h"
-#include "scenes/SceneList.h"
+#include "scenes/registry/GameTypes.h"
+#include "scenes/registry/SceneList.h"
 
 namespace {
 

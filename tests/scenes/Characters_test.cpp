@@ -1,5 +1,5 @@
 // The fourteen fighters: each builds in full, wears its own look, and no two look alike.
-#include "scenes/Characters.h"
+#include "scenes/kit/Characters.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "engine/Reflection.h"
 #include "engine/ShapeRenderer.h"
 #include "platform/physics/BulletWorld.h"
-#include "scenes/FighterFace.h"
+#include "presentation/FighterFace.h"
 #include "support/TestScene.h"
 
 namespace {
@@ -121,7 +121,7 @@ TEST_P(FighterBuild, HasAFaceOnTheFrontOfItsHead) {
   EXPECT_EQ(fighter_.body.root->getComponentsInChildren<engine::RigidBody>(true).size(),
             static_cast<std::size_t>(HumanBone::Count));
 
-  const auto* life = fighter_.face->getComponent<scenes::FighterFace>();
+  const auto* life = fighter_.face->getComponent<presentation::FighterFace>();
   ASSERT_NE(life, nullptr);
   EXPECT_EQ(life->animator, fighter_.body.animator);
   const auto& shapes = fighter_.face->getComponent<engine::ShapeRenderer>()->shapes;

@@ -13,8 +13,8 @@
 #include "engine/Engine.h"
 #include "engine/Reflection.h"
 #include "platform/physics/BulletWorld.h"
-#include "scenes/Assets.h"
-#include "scenes/Characters.h"
+#include "scenes/kit/Assets.h"
+#include "scenes/kit/Characters.h"
 #include "support/TestScene.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The procedural humanoid as a ragdoll: it stands while animated, falls in one piece and rests
 // on the floor once its bodies go dynamic.
-#include "scenes/HumanoidKit.h"
+#include "scenes/kit/HumanoidKit.h"
 
 #include <gtest/gtest.h>
 

@@ -20,9 +20,9 @@
 #include "menus/MainMenuScript.h"
 #include "platform/Links.h"
 #include "platform/TempStore.h"
-#include "scenes/GameTypes.h"
-#include "scenes/LevelSelectionScreen.h"
-#include "scenes/SceneList.h"
+#include "scenes/menus/LevelSelectionScreen.h"
+#include "scenes/registry/GameTypes.h"
+#include "scenes/registry/SceneList.h"
 #include "state/PrefsKeys.h"
 
 namespace {

@@ -31,10 +31,11 @@
 #include "menus/SplashScreen.h"
 #include "outcome/GameOverScript.h"
 #include "platform/TempStore.h"
-#include "scenes/DuelScene.h"
-#include "scenes/GameTypes.h"
-#include "scenes/SceneList.h"
+#include "scenes/duel/DuelScene.h"
+#include "scenes/registry/GameTypes.h"
+#include "scenes/registry/SceneList.h"
 #include "state/GameConstants.h"
+#include "state/SceneOrder.h"
 #include "state/SoundManagerScript.h"
 #include "support/TestScene.h"
 
@@ -83,8 +84,8 @@ TEST(SceneList, OpensOnTheSplashAndKeepsTheDuelsAtThreeToFive) {
   EXPECT_EQ(list[2].name, "CarSelection");
   const auto rooms = scenes::duelRooms();
   ASSERT_EQ(rooms.size(), 3u);
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(list[scenes::kFirstDuelScene + i].name, rooms[i].sceneName);
-  EXPECT_EQ(list[scenes::kFirstDuelScene].name, "GamePlay");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(list[scene_order::kFirstDuelScene + i].name, rooms[i].sceneName);
+  EXPECT_EQ(list[scene_order::kFirstDuelScene].name, "GamePlay");
 
   std::vector<std::string> names;
   for (const auto& entry : list) names.push_back(entry.name);
@@ -206,8 +207,8 @@ TEST_F(GameRun, TheMenusLeadToAGameplaySceneWithTheChosenCharacter) {
   run(1.5f);
   const auto& list = session_->engine().scenes().sceneList();
   const int position = session_->engine().scenes().indexOf(scene().name());
-  EXPECT_GE(position, scenes::kFirstDuelScene);
-  EXPECT_LT(position, scenes::kFirstDuelScene + scenes::kDuelSceneCount) << list[position].name;
+  EXPECT_GE(position, scene_order::kFirstDuelScene);
+  EXPECT_LT(position, scene_order::kFirstDuelScene + scene_order::kDuelSceneCount) << list[position].name;
   EXPECT_EQ(GameConstants::carNo, 4);
   EXPECT_TRUE(only<GamePlay_Script>(scene()).Cars[3]->activeSelf());
 }

@@ -1,7 +1,7 @@
 // The scene "Stage" as the game runs it: where it sits in the scene list, what it holds and how
 // it is wired, that only the finish is "Environment" along the road, that a stage without the
 // match controller fails its build, and the traffic car halting its mover.
-#include "scenes/StageScene.h"
+#include "scenes/stage/StageScene.h"
 
 #include <gtest/gtest.h>
 
@@ -22,15 +22,16 @@
 #include "engine/SceneManager.h"
 #include "outcome/GameOverScript.h"
 #include "platform/TempStore.h"
-#include "scenes/DuelScene.h"
-#include "scenes/GameTypes.h"
-#include "scenes/SceneList.h"
+#include "scenes/duel/DuelScene.h"
+#include "scenes/registry/GameTypes.h"
+#include "scenes/registry/SceneList.h"
 #include "stage/Countdown.h"
 #include "stage/LevelComplete.h"
 #include "stage/Lights.h"
 #include "stage/PointsOnCollision.h"
 #include "stage/TrafficCar.h"
 #include "stage/tunnelScript.h"
+#include "state/SceneOrder.h"
 #include "state/SoundManagerScript.h"
 #include "support/TestScene.h"
 
@@ -70,7 +71,7 @@ TEST(StageList, ComesAfterTheDuelsAndBeforeTheWorkshop) {
   for (const auto& entry : scenes::gameScenes()) names.push_back(entry.name);
   const auto stage = std::find(names.begin(), names.end(), "Stage");
   ASSERT_NE(stage, names.end());
-  EXPECT_EQ(stage - names.begin(), scenes::kFirstDuelScene + 3);
+  EXPECT_EQ(stage - names.begin(), scene_order::kFirstDuelScene + 3);
   ASSERT_NE(stage + 1, names.end());
   EXPECT_EQ(*(stage + 1), "Sandbox");
 }

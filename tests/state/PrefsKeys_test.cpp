@@ -70,7 +70,8 @@ TEST(PrefsKeysTest, CatalogueSpellsEachFixedKeyOnce) {
   EXPECT_EQ(names, (std::set<std::string_view>{"InitialValue", "cash", "unlocklevel", "Sound", "viberation",
                                                "steeringmode", "healthPower", "handPower", "opponentHealth",
                                                "opponentHandPower", "currentXp", "xplevel", "rateus",
-                                               "revive", "score"}));
+                                               "revive", "score", "a11y.tapToAim", "a11y.reducedMotion",
+                                               "a11y.colourSafe", "a11y.largeText"}));
 }
 
 TEST(PrefsKeysTest, FloatKeysAreTheFourBonuses) {

@@ -13,7 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/SilentMixer.h"
-#include "scenes/GameTypes.h"
+#include "scenes/registry/GameTypes.h"
 #include "support/TestScene.h"
 #include "support/TestServices.h"
 

@@ -28,7 +28,7 @@
 #include "engine/ui/Widget.h"
 #include "menus/LoadingScript.h"
 #include "outcome/GameOverScript.h"
-#include "scenes/GameTypes.h"
+#include "scenes/registry/GameTypes.h"
 #include "state/SoundManagerScript.h"
 
 namespace test {

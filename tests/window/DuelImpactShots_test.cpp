@@ -10,7 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "platform/sdl/Camera.h"
-#include "scenes/SlapImpact.h"
+#include "presentation/SlapImpact.h"
 #include "support/RunBinary.h"
 #include "window/GlWindowProbe.h"
 #include "window/PixelCount.h"
@@ -30,7 +30,7 @@ TEST(DuelImpactView, PlacesTheNumberWhereTheWindowsViewShowsTheFace) {
   for (const engine::Vec3 face :
        {engine::Vec3{0.0f, 1.6f, 1.0f}, engine::Vec3{0.1f, 1.55f, -0.9f}, engine::Vec3{-0.5f, 1.2f, 2.0f}}) {
     const engine::Vec3 ndc = toScreen.transformPoint(face);
-    const engine::Vec3 canvas = scenes::SlapImpact::onCanvas(face);
+    const engine::Vec3 canvas = presentation::SlapImpact::onCanvas(face);
     EXPECT_NEAR(canvas.x, ndc.x * 960.0f, 0.5f);
     EXPECT_NEAR(canvas.y, ndc.y * 540.0f, 0.5f);
   }

@@ -21,9 +21,9 @@
 #include "platform/TempStore.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/sdl/Camera.h"
-#include "scenes/FighterFace.h"
-#include "scenes/GameTypes.h"
-#include "scenes/SceneList.h"
+#include "presentation/FighterFace.h"
+#include "scenes/registry/GameTypes.h"
+#include "scenes/registry/SceneList.h"
 #include "support/TestScene.h"
 #include "window/GlWindowProbe.h"
 #include "window/PngRead.h"
@@ -69,9 +69,9 @@ class FighterFaceShots : public ::testing::Test {
   void run(float seconds) {
     for (float t = 0; t < seconds; t += app::GameSession::kFrameSeconds) session_->frame();
   }
-  scenes::FighterFace& shownFace() {
+  presentation::FighterFace& shownFace() {
     engine::GameObject& fighter = *screen_->armyTanks.at(static_cast<std::size_t>(screen_->shownCar()));
-    const auto faces = fighter.getComponentsInChildren<scenes::FighterFace>(false);
+    const auto faces = fighter.getComponentsInChildren<presentation::FighterFace>(false);
     EXPECT_EQ(faces.size(), 1u);
     return *faces.at(0);
   }
@@ -93,7 +93,7 @@ class FighterFaceShots : public ::testing::Test {
       const Vec3 ndc = toScreen.transformPoint(world);
       return Vec3{(ndc.x + 1) / 2 * w, (1 - ndc.y) / 2 * h, 0};
     };
-    scenes::FighterFace& face = shownFace();
+    presentation::FighterFace& face = shownFace();
     const engine::Transform& t = face.transform();
     std::vector<EyeOnScreen> eyes;
     for (int index : face.eyeShapes) {

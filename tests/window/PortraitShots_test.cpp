@@ -18,9 +18,9 @@
 #include "engine/ui/Widget.h"
 #include "platform/TempStore.h"
 #include "platform/ads/SimulatedAdNetwork.h"
-#include "scenes/Characters.h"
-#include "scenes/GameTypes.h"
-#include "scenes/SceneList.h"
+#include "scenes/kit/Characters.h"
+#include "scenes/registry/GameTypes.h"
+#include "scenes/registry/SceneList.h"
 #include "window/GlWindowProbe.h"
 #include "window/PngRead.h"
 

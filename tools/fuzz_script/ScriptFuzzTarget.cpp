@@ -10,8 +10,8 @@
 #include <string>
 
 #include "app/Script.h"
-#include "scenes/GameTypes.h"
-#include "scenes/SceneList.h"
+#include "scenes/registry/GameTypes.h"
+#include "scenes/registry/SceneList.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "engine/compat/CharConv.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -184,8 +184,7 @@ std::to_chars_result shortestScientific(char* first, char* last, float value) {
     text = scientific(shortest(std::fabs(value)), value < 0);
   }
   if (last - first < static_cast<std::ptrdiff_t>(text.size())) return {last, std::errc::value_too_large};
-  std::memcpy(first, text.data(), text.size());
-  return {first + text.size(), std::errc{}};
+  return {std::copy(text.begin(), text.end(), first), std::errc{}};
 }
 
 }  // namespace engine::compat

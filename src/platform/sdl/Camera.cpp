@@ -20,15 +20,15 @@ ViewVolume ViewVolume::of(const CameraView& camera, float aspect) {
   return {tanY * aspect, tanY};
 }
 
-bool ViewVolume::mayShow(engine::Vec3 c, float radius) const {
-  const float depth = -c.z;
+bool ViewVolume::mayShow(engine::Vec3 viewCentre, float radius) const {
+  const float depth = -viewCentre.z;
   if (depth + radius < nearest || depth - radius > farthest) return false;
   // Each side plane passes through the eye; the sphere is out when its centre is more than its
   // radius beyond one.
   const auto beyond = [&](float across, float tan) {
     return (std::fabs(across) - depth * tan) / std::sqrt(1.0f + tan * tan) > radius;
   };
-  return !beyond(c.x, tanX) && !beyond(c.y, tanY);
+  return !beyond(viewCentre.x, tanX) && !beyond(viewCentre.y, tanY);
 }
 
 CameraView sceneCamera(const engine::Scene& scene) {

@@ -105,12 +105,12 @@ void instanceAttributes() {
   const auto at = [](std::size_t floats) { return reinterpret_cast<const void*>(floats * sizeof(float)); };
   for (GLuint column = 0; column < 4; ++column) {
     glEnableVertexAttribArray(2 + column);
-    glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, kStride, at(column * 4));
+    glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, kStride, at(std::size_t{column} * 4));
     glVertexAttribDivisor(2 + column, 1);
   }
   for (GLuint column = 0; column < 3; ++column) {
     glEnableVertexAttribArray(6 + column);
-    glVertexAttribPointer(6 + column, 3, GL_FLOAT, GL_FALSE, kStride, at(16 + column * 3));
+    glVertexAttribPointer(6 + column, 3, GL_FLOAT, GL_FALSE, kStride, at(16 + std::size_t{column} * 3));
     glVertexAttribDivisor(6 + column, 1);
   }
   glEnableVertexAttribArray(9);

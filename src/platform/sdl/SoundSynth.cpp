@@ -53,7 +53,6 @@ struct Partial {
 };
 
 using Timbre = std::initializer_list<Partial>;
-const Timbre kSine = {{1.0f, 1.0f}};
 const Timbre kBell = {{1.0f, 1.0f}, {2.0f, 0.35f, 0.5f}, {3.0f, 0.12f, 0.3f}, {4.16f, 0.08f, 0.2f}};
 const Timbre kBrass = {{1, 1.0f},       {2, 0.6f},        {3, 0.45f, 0.9f}, {4, 0.3f, 0.8f},
                        {5, 0.2f, 0.7f}, {6, 0.14f, 0.6f}, {7, 0.1f, 0.5f}};

@@ -1,9 +1,0 @@
-#include "scenes/Assets.h"
-
-namespace scenes {
-
-std::filesystem::path assetPath(std::string_view relative) {
-  return std::filesystem::path(SLAPDUEL_ASSET_DIR) / relative;
-}
-
-}  // namespace scenes

@@ -1,0 +1,182 @@
+#include "scenes/menus/MainMenuScreen.h"
+
+#include <string>
+
+#include "engine/ClipPlayer.h"
+#include "engine/GameObject.h"
+#include "engine/ui/Widget.h"
+#include "menus/MainMenuScript.h"
+#include "menus/StageEntry.h"
+#include "platform/BuildSettings.h"
+#include "presentation/AccessibilitySwitches.h"
+#include "presentation/PresentationSettings.h"
+#include "scenes/kit/MenuKit.h"
+#include "state/PrefsKeys.h"
+
+namespace scenes {
+namespace {
+
+using menu_colors::kAccent;
+using menu_colors::kMuted;
+
+constexpr float kColumnX = -620;  // the left column, clear of the banner (its left edge is at -336)
+constexpr float kBarY = -470;
+
+void buildLeftColumn(engine::Scene& scene, engine::GameObject& root, MainMenuScript& menu,
+                     StageEntry& stage) {
+  engine::GameObject& column = createGroup(scene, root, "LeftColumn", {0, 0, 1920, 1080});
+  engine::Image& plate =
+      createImage(scene, column, "TitlePlate", {kColumnX, 405, 560, 160}, {0.85f, 0.15f, 0.15f, 1});
+  plate.transform().setLocalEulerAngles({0, 0, 3});
+  createImage(scene, plate.gameObject(), "Stripe", {0, -62, 560, 14}, kAccent);
+  createText(scene, column, "Title", {kColumnX, 415, 560, 130}, "SLAP DUEL", 90);
+  createText(scene, column, "Tagline", {kColumnX, 280, 560, 60}, "Hold. Aim. Release. Slap.", 40).color =
+      kAccent;
+
+  onTap(menuButton(scene, column, "PlayButton", {kColumnX, 110, 500, 170}, "PLAY", ButtonStyle::Play, 88),
+        menu, "PlayButton_OnClick");
+  onTap(menuButton(scene, column, "SettingsButton", {kColumnX, -75, 500, 110}, "SETTINGS",
+                   ButtonStyle::Normal, 48),
+        menu, "SettingButton_OnClick");
+  onTap(
+      menuButton(scene, column, "DriveButton", {kColumnX, -205, 500, 110}, "DRIVE", ButtonStyle::Normal, 48),
+      stage, "DriveButton_OnClick");
+}
+
+void buildTopRight(engine::Scene& scene, engine::GameObject& root, MainMenuScript& menu,
+                   MainMenuScreen& out) {
+  engine::GameObject& corner = createGroup(scene, root, "TopRight", {0, 0, 1920, 1080});
+  onTap(menuButton(scene, corner, "RewardButton", {720, 470, 380, 96}, "FREE $1000", ButtonStyle::Gold, 48),
+        menu, "RewardButton");
+  out.rewardText = &createText(scene, corner, "RewardText", {720, 380, 460, 70}, "+$1000 ADDED!", 44);
+  out.rewardText->color = kAccent;
+  // Its own plate, on the same object, so the two show and hide together.
+  auto& plate = out.rewardText->gameObject().addComponent<engine::Image>();
+  plate.width = 460;
+  plate.height = 70;
+  plate.color = {0.05f, 0.06f, 0.10f, 0.85f};
+  plate.raycastTarget = false;
+  out.rewardText->gameObject().setActive(false);  // shown for a while after each press
+}
+
+void buildBottomBar(engine::Scene& scene, engine::GameObject& root, MainMenuScript& menu) {
+  engine::GameObject& bar = createGroup(scene, root, "BottomBar", {0, 0, 1920, 1080});
+  createImage(scene, bar, "BarBackground", {0, kBarY, 1920, 140}, {0.05f, 0.06f, 0.10f, 0.88f});
+  const MenuLinks links = menuLinks();
+  struct LinkButton {
+    const char* name;
+    const char* label;
+    const char* operation;
+    std::string_view link;
+  };
+  const LinkButton buttons[] = {
+      {"MoreGamesButton", "MORE GAMES", "MoreGames", links.moreGames},
+      {"RateUsButton", "RATE US", "RateUS", links.rateUs},
+      {"FollowUsButton", "FOLLOW US", "media_buttons", links.social},
+      {"MoreAppsButton", "MORE APPS", "MoreApps", links.moreApps},
+  };
+  float x = -760;
+  for (const LinkButton& b : buttons) {
+    onTap(menuButton(scene, bar, b.name, {x, kBarY, 290, 92}, b.label, ButtonStyle::Normal, 36), menu,
+          b.operation, std::string(b.link));
+    x += 320;
+  }
+  onTap(menuButton(scene, bar, "ExitButton", {790, kBarY, 240, 92}, "EXIT", ButtonStyle::Danger, 40), menu,
+        "ExitButton_OnClick");
+}
+
+// The comfort switches, in a row of their own under the design's two. Their receiver sits on the
+// dialog, so it shows the store's settings each time the dialog opens.
+void buildComfortSwitches(engine::Scene& scene, engine::GameObject& dialog, engine::GameObject& panel,
+                          MainMenuScreen& out) {
+  auto& comfort = dialog.addComponent<AccessibilitySwitches>();
+  struct Switch {
+    const char* name;
+    const char* label;
+    std::string_view key;
+    engine::Button* AccessibilitySwitches::*field;
+  };
+  namespace k = keys;
+  const Switch switches[] = {
+      {"TapToAimButton", "TAP TO AIM", k::tapToAim, &AccessibilitySwitches::tapToAim_btn},
+      {"ReducedMotionButton", "LESS MOTION", k::reducedMotion, &AccessibilitySwitches::reducedMotion_btn},
+      {"ColourSafeButton", "NAMED BANDS", k::colourSafe, &AccessibilitySwitches::colourSafe_btn},
+      {"LargeTextButton", "LARGE TEXT", k::largeText, &AccessibilitySwitches::largeText_btn},
+  };
+  float x = -405;
+  for (const Switch& s : switches) {
+    comfort.*s.field =
+        &onTap(menuButton(scene, panel, s.name, {x, -5, 255, 60}, s.label, ButtonStyle::Switch, 26), comfort,
+               "Switch_On_Off", std::string(s.key));
+    x += 270;
+  }
+  out.comfortSwitches = &comfort;
+}
+
+constexpr Place kSettingsPanel{0, -275, 1120, 490};  // below the banner, whose foot is at y -20
+
+void buildSettingsDialog(engine::Scene& scene, engine::GameObject& canvas, MainMenuScript& menu,
+                         MainMenuScreen& out) {
+  out.settingsDialog =
+      &menuDialog(scene, canvas, "SettingsDialog", kSettingsPanel, "SETTINGS", "ui_exit_dialog_show.json");
+  engine::GameObject& panel = out.settingsDialog->transform().find("Panel")->gameObject();
+  out.soundSwitch =
+      &onTap(menuButton(scene, panel, "SoundButton", {-270, 100, 440, 76}, "SOUND", ButtonStyle::Switch, 44),
+             menu, "Sond_On_Off");
+  out.vibrationSwitch = &onTap(
+      menuButton(scene, panel, "VibrationButton", {270, 100, 440, 76}, "VIBRATION", ButtonStyle::Switch, 44),
+      menu, "Viberation");
+  createText(scene, panel, "SwitchHint", {0, 45, 1000, 32}, "White is on, grey is off", 26).color = kMuted;
+  buildComfortSwitches(scene, *out.settingsDialog, panel, out);
+
+  createText(scene, panel, "SteeringLabel", {0, -62, 1000, 36}, "STEERING", 30).color = kAccent;
+  const char* modes[][2] = {{"ButtonsMode", "buttons"}, {"WheelMode", "wheel"}, {"TiltMode", "tilt"}};
+  const char* labels[] = {"BUTTONS", "WHEEL", "TILT"};
+  for (int i = 0; i < 3; ++i) {
+    onTap(menuButton(scene, panel, modes[i][0], {-330.0f + 330.0f * static_cast<float>(i), -115, 290, 60},
+                     labels[i], ButtonStyle::Normal, 36),
+          menu, "SteeringModeButton_OnClick", std::string(modes[i][1]));
+  }
+  onTap(menuButton(scene, panel, "BackButton", {0, -195, 300, 58}, "BACK", ButtonStyle::Danger, 36), menu,
+        "Back_SettingButton_OnClick");
+}
+
+constexpr Place kExitPanel{0, -280, 1000, 430};
+
+void buildExitDialog(engine::Scene& scene, engine::GameObject& canvas, MainMenuScript& menu,
+                     MainMenuScreen& out) {
+  out.exitDialog =
+      &menuDialog(scene, canvas, "ExitDialog", kExitPanel, "LEAVING ALREADY?", "ui_exit_dialog_show.json");
+  engine::GameObject& panel = out.exitDialog->transform().find("Panel")->gameObject();
+  createText(scene, panel, "Message", {0, 30, 900, 110}, "Your opponents will still be at the table.", 42);
+  onTap(menuButton(scene, panel, "YesButton", {-210, -130, 320, 100}, "QUIT", ButtonStyle::Danger, 48), menu,
+        "Yes_ExitButton_OnClick");
+  onTap(menuButton(scene, panel, "NoButton", {210, -130, 320, 100}, "STAY", ButtonStyle::Play, 48), menu,
+        "No_ExitButton_OnClick");
+}
+
+}  // namespace
+
+MenuLinks menuLinks() {
+  static const std::string rateUs = std::string("market://details?id=") + platform::applicationPackageId();
+  return {.moreGames = "https://slapduel.example/more-games",
+          .rateUs = rateUs,
+          .social = "https://slapduel.example/community",
+          .moreApps = "market://search?q=pub:Slap%20Duel%20Team"};
+}
+
+MainMenuScreen buildMainMenuScreen(engine::Scene& scene, engine::GameObject& canvas,
+                                   engine::GameObject& dialogCanvas, MainMenuScript& menu,
+                                   StageEntry& stage) {
+  MainMenuScreen out;
+  out.root = &createGroup(scene, canvas, "MainMenuUI", {0, 0, 1920, 1080});
+  buildLeftColumn(scene, *out.root, menu, stage);
+  buildTopRight(scene, *out.root, menu, out);
+  buildBottomBar(scene, *out.root, menu);
+  out.clips = &addClips(*out.root, {"ui_main_menu.json"});
+  buildSettingsDialog(scene, dialogCanvas, menu, out);
+  buildExitDialog(scene, dialogCanvas, menu, out);
+  return out;
+}
+
+}  // namespace scenes

@@ -1,0 +1,133 @@
+#include "scenes/stage/StageCars.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/ContinuousRotation.h"
+#include "engine/GameObject.h"
+#include "engine/Light.h"
+#include "engine/PathMover.h"
+#include "engine/Physics.h"
+#include "engine/Vehicle.h"
+#include "scenes/stage/StageFigures.h"
+#include "stage/Lights.h"
+#include "stage/TrafficCar.h"
+
+namespace scenes {
+namespace {
+
+using engine::Vec3;
+namespace layout = stage_layout;
+
+constexpr Vec3 kChassisHalfExtents{0.9f, 0.35f, 2.0f};
+constexpr float kChassisMass = 1200.0f;
+constexpr float kChassisRestHeight = 0.63f;  // of its centre above the ground, on its springs
+
+// A car-sized body that goes only where its transform goes (the traffic and the police).
+engine::GameObject& kinematicCar(engine::Scene& scene, std::string name, Vec3 at) {
+  engine::GameObject& car = scene.createObject(std::move(name));
+  car.transform().setLocalPosition(at);
+  auto& collider = car.addComponent<engine::Collider>();
+  collider.center = {0, 0.75f, 0};
+  collider.halfExtents = {kCarHalfWidth, 0.6f, kCarHalfLength};
+  car.addComponent<engine::RigidBody>().setKinematic(true);
+  return car;
+}
+
+// The length of a closed path, and the point `distance` along it with the index of the next one.
+float lengthOf(const std::vector<Vec3>& path) {
+  float total = 0;
+  for (std::size_t i = 0; i < path.size(); ++i)
+    total += engine::distance(path[i], path[(i + 1) % path.size()]);
+  return total;
+}
+
+}  // namespace
+
+engine::Vehicle& buildPlayerCar(engine::Scene& scene) {
+  engine::GameObject& car = scene.createObject("PlayerCar");
+  car.setTag("Player");
+  car.transform().setLocalPosition(layout::kCarStart + Vec3{0, kChassisRestHeight, 0});
+  car.addComponent<engine::Collider>().halfExtents = kChassisHalfExtents;
+  car.addComponent<engine::RigidBody>().setMass(kChassisMass);
+  auto& vehicle = car.addComponent<engine::Vehicle>();
+  vehicle.wheelRadius = kWheelRadius;
+  vehicle.halfTrack = kWheelHalfTrack;
+  vehicle.wheelBase = kWheelBase;
+  const CarParts parts =
+      drawCar(scene, car, {{0.86f, 0.12f, 0.10f, 1}, {0.15f, 0.15f, 0.17f, 1}}, kChassisRestHeight);
+  vehicle.setWheelObjects(parts.wheels);
+  return vehicle;
+}
+
+// Up the player's lane, round the far end, down the other lane and round the near end: the four
+// corners are cut by a point each, so the cars turn in two steps.
+std::vector<Vec3> trafficPath(const layout::TrafficLoop& loop) {
+  const float x = layout::kLaneX, half = layout::kLaneX / 2, bend = 5.0f;
+  const std::vector<Vec3> corners = {
+      {x, 0, loop.from}, {x, 0, loop.to},    {half, 0, loop.to + bend},    {-half, 0, loop.to + bend},
+      {-x, 0, loop.to},  {-x, 0, loop.from}, {-half, 0, loop.from - bend}, {half, 0, loop.from - bend},
+  };
+  // Start `startAt` of the way round: the point there, then the corners after it in order.
+  float left = loop.startAt * lengthOf(corners);
+  std::size_t i = 0;
+  for (;; i = (i + 1) % corners.size()) {
+    const float leg = engine::distance(corners[i], corners[(i + 1) % corners.size()]);
+    if (left <= leg) break;
+    left -= leg;
+  }
+  const Vec3 a = corners[i], b = corners[(i + 1) % corners.size()];
+  std::vector<Vec3> path = {engine::lerp(a, b, left / engine::distance(a, b))};
+  for (std::size_t k = 1; k <= corners.size(); ++k) path.push_back(corners[(i + k) % corners.size()]);
+  return path;
+}
+
+TrafficCar& buildTrafficCar(engine::Scene& scene, std::string name, const layout::TrafficLoop& loop,
+                            SoundManagerScript& sounds, engine::Color body) {
+  const std::vector<Vec3> path = trafficPath(loop);
+  engine::GameObject& car = kinematicCar(scene, std::move(name), path.front());
+  const CarParts parts = drawCar(scene, car, {body, {0.85f, 0.85f, 0.88f, 1}}, 0.0f);
+  auto& mover = car.addComponent<engine::PathMover>();
+  mover.points = path;
+  mover.speed = loop.speed;
+  auto& traffic = car.addComponent<TrafficCar>();
+  traffic.soundManager_Script = &sounds;
+  // Rolling at the mover's speed: a wheel turns once per circumference travelled.
+  const float degreesPerSecond = loop.speed / (2 * 3.14159265f * kWheelRadius) * 360.0f;
+  for (engine::GameObject* wheel : parts.wheels) {
+    auto& spin = wheel->addComponent<engine::ContinuousRotation>();
+    spin.axis = Vec3::right();
+    spin.degreesPerSecond = degreesPerSecond;
+    traffic.tireRotation.push_back(&spin);
+  }
+  // The zone ahead of it where the player makes it halt: a second collider on the car's own
+  // object, so that its triggers reach the car's behaviour.
+  auto& zone = car.addComponent<engine::Collider>();
+  zone.isTrigger = true;
+  zone.center = {0, 1, kCarHalfLength + 4};
+  zone.halfExtents = {2.6f, 1.5f, 4};
+  return traffic;
+}
+
+Lights& buildPoliceCar(engine::Scene& scene) {
+  engine::GameObject& car =
+      kinematicCar(scene, "PoliceCar", {layout::kRoadHalfWidth + 3, 0, layout::kPoliceZ});
+  car.transform().setLocalEulerAngles({0, -15, 0});  // pulled over at an angle, nose to the road
+  const CarParts parts = drawCar(scene, car, {{0.95f, 0.95f, 0.95f, 1}, {0.1f, 0.1f, 0.12f, 1}, true}, 0.0f);
+  auto light = [&](const char* name, float x, engine::Color color) {
+    engine::GameObject& bulb = scene.createObject(name, &car);
+    bulb.transform().setLocalPosition(parts.lightBar->transform().localPosition() + Vec3{x, 0.3f, 0});
+    auto& l = bulb.addComponent<engine::Light>();
+    l.color = color;
+    l.intensity = 0.0f;  // the flashing lights them
+    l.range = 9.0f;
+    return &l;
+  };
+  auto& lights = car.addComponent<Lights>();
+  lights.RedLight = light("RedLight", -0.35f, {1.0f, 0.08f, 0.06f, 1});
+  lights.BlueLight = light("BlueLight", 0.35f, {0.10f, 0.25f, 1.0f, 1});
+  return lights;
+}
+
+}  // namespace scenes

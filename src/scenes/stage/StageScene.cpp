@@ -1,0 +1,172 @@
+#include "scenes/stage/StageScene.h"
+
+#include <string>
+#include <vector>
+
+#include "duel/GamePlay_Script.h"
+#include "engine/Audio.h"
+#include "engine/ContinuousRotation.h"
+#include "engine/GameObject.h"
+#include "engine/Light.h"
+#include "engine/PathMover.h"
+#include "engine/Physics.h"
+#include "engine/ShapeRenderer.h"
+#include "engine/Vehicle.h"
+#include "engine/ui/Widget.h"
+#include "menus/LoadingScript.h"
+#include "outcome/GameOverScript.h"
+#include "presentation/Particles.h"
+#include "scenes/kit/GameOverWiring.h"
+#include "scenes/kit/LoadingOverlay.h"
+#include "scenes/kit/SceneryKit.h"
+#include "scenes/kit/SoundKit.h"
+#include "scenes/kit/WidgetKit.h"
+#include "scenes/stage/StageCars.h"
+#include "scenes/stage/StageDriving.h"
+#include "scenes/stage/StageDuelStandIns.h"
+#include "scenes/stage/StageScreen.h"
+#include "scenes/stage/StageWorld.h"
+#include "stage/Countdown.h"
+#include "stage/LevelComplete.h"
+#include "stage/Lights.h"
+#include "stage/PointsOnCollision.h"
+#include "stage/StageTimeUp.h"
+#include "stage/TrafficCar.h"
+#include "stage/tunnelScript.h"
+#include "state/SoundManagerScript.h"
+
+namespace scenes {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec3;
+
+SoundManagerScript& buildStageSounds(engine::Scene& scene) {
+  SoundManagerScript& sounds = buildSoundManager(scene);
+  // The match controller starts the main source as the stage starts.
+  auto* music = sounds.gameObject().getComponent<engine::AudioSource>();
+  music->clip = &soundClip("menu_music");
+  music->loop = true;
+  return sounds;
+}
+
+void wireMatch(GamePlay_Script& match, SoundManagerScript& sounds, GameOverScript& gameOver,
+               LoadingScript& overlay, const StageScreen& screen, const StageDialogs& dialogs) {
+  match.soundManager_Script = &sounds;
+  match.GameoverScript = &gameOver;
+  match.loadingScript = &overlay;
+  match.dollar_text = screen.cash;
+  match.TotelCoin = screen.cash;
+  match.CarControls = screen.carControls;
+  match.Joystick = screen.joystick;
+  match.ExitCar_Button = screen.exitCar;
+  match.RepairDialouge = dialogs.repair;
+  match.audioSource = sounds.gameObject().getComponentsInChildren<engine::AudioSource>(true);
+}
+
+// The scoring, finish and tunnel behaviours ride on the player's car.
+void buildPlayerCarBehaviours(engine::Scene& scene, StageObjects& out, const StageWorld& world,
+                              const StageScreen& screen, const StageDialogs& dialogs) {
+  GameObject& car = *out.playerCar;
+  out.points = &car.addComponent<PointsOnCollision>();
+  out.points->PointsGained = screen.points;
+  out.points->gameplay = out.match;
+  out.points->gameover = out.gameOver;
+  out.points->countDownText = screen.countdown;
+
+  auto& award = car.addComponent<LevelComplete>();
+  award.dialogLevelComplete = dialogs.award.root;
+  award.point = world.startPoint;
+  award.damagePercentage_Text = dialogs.award.damagePercentage;
+  award.damageCash_Text = dialogs.award.damageCash;
+  award.distanceCovered_Text = dialogs.award.distanceCovered;
+  award.distanceCash_Text = dialogs.award.distanceCash;
+  award.totalCash_Text = dialogs.award.totalCash;
+  award.rcc_Camera = out.camera;
+  award.tunnelCamera = world.tunnelCamera;
+  out.finishAward = &award;
+  bindAwardDialog(scene, dialogs.award, award);
+
+  out.tunnel = &car.addComponent<tunnelScript>();
+}
+
+void buildTraffic(engine::Scene& scene, StageObjects& out) {
+  constexpr Color kBodies[] = {
+      {0.15f, 0.40f, 0.85f, 1}, {0.95f, 0.75f, 0.10f, 1}, {0.20f, 0.60f, 0.35f, 1}, {0.55f, 0.20f, 0.65f, 1}};
+  int n = 0;
+  for (const stage_layout::TrafficLoop& loop : stage_layout::trafficLoops()) {
+    const std::string name = n == 0 ? "TrafficCar" : "TrafficCar" + std::to_string(n + 1);
+    TrafficCar& car = buildTrafficCar(scene, name, loop, *out.sounds, kBodies[n % 4]);
+    out.traffic.push_back(&car);
+    ++n;
+  }
+  out.policeLights = &buildPoliceCar(scene);
+  out.policeCar = &out.policeLights->gameObject();
+}
+
+}  // namespace
+
+StageObjects buildStageLogic(engine::Scene& scene) {
+  StageObjects out;
+  out.sounds = &buildStageSounds(scene);
+  LoadingScript& overlay = buildLoadingOverlay(scene);
+  // Named so that the stage behaviours find it; it goes live first, so the countdown starts
+  // with the stage already running.
+  out.match = &scene.createObject("GamePlayScript").addComponent<GamePlay_Script>();
+  out.gameOver = &scene.createObject("GameOver").addComponent<GameOverScript>();
+
+  out.hudCanvas = &createCanvas(scene, "StageCanvas", 0);
+  out.dialogCanvas = &createCanvas(scene, "DialogCanvas", 50);
+  const StageScreen screen = buildStageScreen(scene, *out.hudCanvas, *out.match);
+  const StageDialogs dialogs = buildStageDialogs(scene, *out.dialogCanvas, *out.gameOver);
+  buildSteeringDialog(scene, *out.dialogCanvas, screen, *out.match);
+  addDuelStandIns(scene, *out.hudCanvas, *out.match, *out.gameOver);
+  out.screen = screen.root;
+  out.carControls = screen.carControls;
+  out.joystick = screen.joystick;
+  out.rccUI = screen.drivingControls;
+  out.exitCar = screen.exitCar;
+
+  GameObject& timer = scene.createObject("Countdown");
+  out.countdown = &timer.addComponent<Countdown>();
+  out.countdown->gameOverScript = out.gameOver;
+  out.countdown->soundManager_Script = out.sounds;
+  out.countdown->text = screen.countdown;
+  auto& timeUp = timer.addComponent<StageTimeUp>();
+  timeUp.countdown = out.countdown;
+  timeUp.timeUpDialog = dialogs.timeUp;
+  timeUp.rcc_UI = screen.drivingControls;
+
+  wireMatch(*out.match, *out.sounds, *out.gameOver, overlay, screen, dialogs);
+  wireGameOver(*out.gameOver, *out.sounds, overlay, *out.match,
+               {.timeUp = dialogs.moreTimeNotice,
+                .drivingControls = screen.drivingControls,
+                .screen = screen.root,
+                .storyEnd = dialogs.storyEnd,
+                .outcome = dialogs.outcome});
+  out.gameOver->timer = out.countdown;
+
+  out.camera = &scene.createObject("Main Camera");
+  out.camera->transform().setLocalPosition(kCarStart + Vec3{0, 4, -9});
+  out.camera->transform().setLocalEulerAngles({12, 0, 0});  // looking down the road over the car
+
+  const StageWorld world = buildStageWorld(scene);
+  out.road = world.root;
+  out.startPoint = &world.startPoint->gameObject();
+  out.finish = world.finish;
+  out.tunnelZone = world.tunnelZone;
+  out.vehicle = &buildPlayerCar(scene);
+  out.playerCar = &out.vehicle->gameObject();
+  buildPlayerCarBehaviours(scene, out, world, screen, dialogs);
+  buildTraffic(scene, out);
+  return out;
+}
+
+engine::SceneBuild buildStage(engine::Scene& scene) {
+  StageObjects stage = buildStageLogic(scene);
+  co_yield 0.6f;
+  buildStageDriving(scene, stage);
+}
+
+}  // namespace scenes
