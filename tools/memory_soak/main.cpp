@@ -25,7 +25,7 @@
 #include "platform/Device.h"
 #include "platform/TempStore.h"
 #include "platform/ads/SimulatedAdNetwork.h"
-#include "scenes/SceneList.h"
+#include "scenes/registry/SceneList.h"
 
 namespace {
 
