@@ -22,6 +22,16 @@ namespace platform {
 
 enum class BodyMode { Static, Kinematic, Dynamic };
 
+// Bullet's default pools hold 4096 contact manifolds and as many collision algorithms, about 4 MB
+// a world, every page written when the world is made. A knock-out with both fighters down needs
+// some 160; past its pool Bullet takes them from the heap, with the same results.
+inline btDefaultCollisionConstructionInfo contactPools() {
+  btDefaultCollisionConstructionInfo pools;
+  pools.m_defaultMaxPersistentManifoldPoolSize = 256;
+  pools.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return pools;
+}
+
 // Bullet reads a kinematic body's pose from here; the world fills it from the object before each step.
 class PoseState final : public btMotionState {
  public:
@@ -58,16 +68,6 @@ struct VehicleEntry {
   std::unique_ptr<btRaycastVehicle> raycast;
   btVector3 velocityBefore{0.0f, 0.0f, 0.0f};  // the chassis, as the step began
 };
-
-// Bullet's default pools hold 4096 contact manifolds and 4096 pair algorithms, megabytes laid out
-// and touched for every scene; a duel keeps about a hundred of each. Past its pool Bullet takes
-// from the heap, which changes nothing in what it computes.
-inline btDefaultCollisionConstructionInfo collisionPools() {
-  btDefaultCollisionConstructionInfo info;
-  info.m_defaultMaxPersistentManifoldPoolSize = 512;
-  info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
-  return info;
-}
 
 class BulletWorld final : public engine::PhysicsWorld {
  public:
@@ -123,7 +123,7 @@ class BulletWorld final : public engine::PhysicsWorld {
   std::vector<Entry*> dynamicOrder_;  // reused each step
   ContactTracker contacts_;
 
-  btDefaultCollisionConfiguration config_{collisionPools()};
+  btDefaultCollisionConfiguration config_{contactPools()};
   btCollisionDispatcher dispatcher_{&config_};
   btDbvtBroadphase broadphase_;
   btSequentialImpulseConstraintSolver solver_;
