@@ -40,7 +40,8 @@ struct Reader {
     if (size <= 0 || count <= 0 || c >= count) fail(std::string(what) + " has the wrong type");
     const std::size_t stride = view.byteStride ? view.byteStride : static_cast<std::size_t>(size * count);
     const std::size_t at = view.byteOffset + a.byteOffset + i * stride + static_cast<std::size_t>(c * size);
-    if (at + static_cast<std::size_t>(size) > buffer.data.size()) fail(std::string(what) + " runs past its buffer");
+    if (at + static_cast<std::size_t>(size) > buffer.data.size())
+      fail(std::string(what) + " runs past its buffer");
     const unsigned char* p = buffer.data.data() + at;
     const float scale = a.normalized ? 1.0f : 0.0f;
     switch (a.componentType) {

@@ -34,7 +34,8 @@ const char* const kModels[] = {"models/fighter_slim.glb", "models/fighter_averag
 
 class FighterModel : public ::testing::TestWithParam<const char*> {
  protected:
-  std::shared_ptr<const engine::SkinnedModel> model_ = engine::loadSkinnedModel(scenes::assetPath(GetParam()));
+  std::shared_ptr<const engine::SkinnedModel> model_ =
+      engine::loadSkinnedModel(scenes::assetPath(GetParam()));
 };
 
 TEST_P(FighterModel, BindsEveryBoneWhereTheHumanoidStandsAtRest) {
@@ -114,7 +115,8 @@ TEST_F(BrokenModel, NamesTheFileAndItsFault) {
       {"needs exactly one skin", [](tinygltf::Model& m) { m.skins.clear(); }},
       {"the mesh has no WEIGHTS_0",
        [](tinygltf::Model& m) { m.meshes[0].primitives[0].attributes.erase("WEIGHTS_0"); }},
-      {"not made of triangles", [](tinygltf::Model& m) { m.meshes[0].primitives[0].mode = TINYGLTF_MODE_LINE; }},
+      {"not made of triangles",
+       [](tinygltf::Model& m) { m.meshes[0].primitives[0].mode = TINYGLTF_MODE_LINE; }},
       {"needs exactly one mesh", [](tinygltf::Model& m) { m.meshes.push_back(m.meshes[0]); }},
   };
   for (const Case& c : cases) {

@@ -245,36 +245,54 @@ def slot_for(p, bone):
 
 
 def cuts():
-    """The planes (a point and a normal, game coordinates) along the clothes' boundaries, and
-    whether they cut the trunk alone."""
-    level = [BELT_LOW, BELT_HIGH, COLLAR, NECKLINE] + [y for band in STRIPE_BANDS for y in band]
-    level += [c + d for c in BUTTON_ROWS for d in (-BUTTON_HALF, BUTTON_HALF)]
-    planes = [((0, y, 0), (0, 1, 0), True) for y in level]
-    across = [KNOT_HALF, TIE_HALF, BUTTON_HALF, BRACE_AT - BRACE_HALF, BRACE_AT + BRACE_HALF]
-    planes += [((side * x, 0, 0), (1, 0, 0), True) for x in across for side in (-1, 1)]
+    """The planes (a point and a normal, game coordinates) along the clothes' boundaries, each with
+    the part of the body it cuts: a cut costs vertices, so it goes only where its boundary lies."""
+    def trunk(p):
+        return abs(p[0]) < 0.24 and BELT_LOW - 0.03 < p[1] < NECKLINE + 0.03
+
+    def front_strip(p):
+        return trunk(p) and p[2] > 0 and abs(p[0]) < TIE_HALF + 0.03
+
+    def opening(p):
+        return trunk(p) and p[2] > 0 and p[1] > V_BOTTOM - 0.03
+
+    def top(p):
+        return trunk(p) and p[1] > COLLAR - 0.03
+
+    def everywhere(p):
+        return True
+
+    level = [BELT_LOW, BELT_HIGH] + [y for band in STRIPE_BANDS for y in band]
+    planes = [((0, y, 0), (0, 1, 0), trunk) for y in level]
+    planes += [((0, y, 0), (0, 1, 0), top) for y in (COLLAR, NECKLINE)]
+    rows = [c + d for c in BUTTON_ROWS for d in (-BUTTON_HALF, BUTTON_HALF)] + [TIE_LOW, KNOT_LOW]
+    planes += [((0, y, 0), (0, 1, 0), front_strip) for y in rows]
     for side in (-1, 1):
-        planes.append(((side * V_HALF, V_BOTTOM, 0), (side, -V_SLOPE, 0), True))
-        planes += [((side * x, 0, 0), (1, 0, 0), False) for x in (CUFF_FROM, SLEEVE_END)]
-    planes += [((0, y, 0), (0, 1, 0), False) for y in (SOLE_TOP, SHOE_TOP, HEM_TOP)]
+        planes += [((side * x, 0, 0), (1, 0, 0), front_strip) for x in (KNOT_HALF, TIE_HALF, BUTTON_HALF)]
+        planes += [((side * x, 0, 0), (1, 0, 0), trunk) for x in (BRACE_AT - BRACE_HALF, BRACE_AT + BRACE_HALF)]
+        planes.append(((side * V_HALF, V_BOTTOM, 0), (side, -V_SLOPE, 0), opening))
+        planes += [((side * x, 0, 0), (1, 0, 0), everywhere) for x in (CUFF_FROM, SLEEVE_END)]
+    planes += [((0, y, 0), (0, 1, 0), everywhere) for y in (SOLE_TOP, SHOE_TOP, HEM_TOP)]
     return planes
-
-
-def on_trunk(p):
-    return abs(p[0]) < 0.24 and BELT_LOW - 0.03 < p[1] < COLLAR + 0.03
 
 
 def cut_along_clothes(mesh):
     bm = bmesh.new()
     bm.from_mesh(mesh)
-    for at, normal, trunk in cuts():
-        # Only the trunk wears patterns: the limbs and the head keep their triangles.
-        faces = [f for f in bm.faces if not trunk or on_trunk(game(f.calc_center_median()))]
+    for at, normal, where in cuts():
+        faces = [f for f in bm.faces if where(game(f.calc_center_median()))]
         edges = {e for f in faces for e in f.edges}
         verts = {v for f in faces for v in f.verts}
         geom = list(verts) + list(edges) + faces
         bmesh.ops.bisect_plane(bm, geom=geom, plane_co=blender(at), plane_no=blender(normal))
     # The cuts leave quads and n-gons: triangles keep every face on one side of each cut.
     bmesh.ops.triangulate(bm, faces=bm.faces[:])
+    # Neighbours next to each other in the buffers: the software renderer shades a vertex again
+    # when its triangles lie far apart in the index list. Height first, then across.
+    def near_first(p):
+        return round(p.z / 0.03) * 10.0 + p.x
+    bm.faces.sort(key=lambda f: near_first(f.calc_center_median()))
+    bm.verts.sort(key=lambda v: near_first(v.co))
     bm.to_mesh(mesh)
     bm.free()
 
@@ -298,7 +316,7 @@ def body(build, out):
     obj.select_set(True)
     # Fewer, evener triangles: the software renderer pays per vertex for the light.
     decimate = obj.modifiers.new("fewer", "DECIMATE")
-    decimate.ratio = 0.25
+    decimate.ratio = 0.1
     bpy.ops.object.modifier_apply(modifier=decimate.name)
     cut_along_clothes(mesh)
     for poly in mesh.polygons:

@@ -74,8 +74,9 @@ const SkinPass::Mesh& SkinPass::meshFor(const std::shared_ptr<const engine::Skin
   glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, kStride, at(offsetof(V, weights)));
   glGenBuffers(1, &mesh.indexBuffer);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(model->indices.size() * sizeof(std::uint16_t)),
-               model->indices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(model->indices.size() * sizeof(std::uint16_t)), model->indices.data(),
+               GL_STATIC_DRAW);
   mesh.indexCount = static_cast<GLsizei>(model->indices.size());
   glBindVertexArray(0);
   return mesh;
