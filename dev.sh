@@ -73,7 +73,8 @@ case "${1:-}" in
     ;;
   assets)
     install_missing blender
-    blender -b --factory-startup --python tools/assets/make_fighters.py -- assets/models
+    # One thread: Blender's threaded normals round differently from run to run.
+    blender -b -t 1 --factory-startup --python tools/assets/make_fighters.py -- assets/models
     ;;
   sanitize)
     install_missing "${packages[@]}"

@@ -1,6 +1,9 @@
 # The fighters' bodies: one skinned mesh per build class, written to assets/models/ as .glb.
 #
-#   blender -b --factory-startup --python tools/assets/make_fighters.py -- OUT_FOLDER
+#   blender -b -t 1 --factory-startup --python tools/assets/make_fighters.py -- OUT_FOLDER
+#
+# (`./dev.sh assets` runs it into assets/models/.) One thread keeps the output the same byte for
+# byte from run to run.
 #
 # Each body is a metaball figure (soft blobs that melt into one surface, so no joint ever shows a
 # seam), turned into a mesh, weighted to the humanoid's seventeen bones and exported with its

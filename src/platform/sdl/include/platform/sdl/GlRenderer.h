@@ -1,6 +1,7 @@
 #pragma once
-// The 3D pass: every shape of the scene, lit by its lights (diffuse plus ambient), seen from its
-// camera. Needs a current GL ES 3 context for its whole life.
+// The 3D pass: every shape and skinned body of the scene (the bodies through SkinPass), lit by its
+// lights (diffuse plus ambient), seen from its camera. Needs a current GL ES 3 context for its
+// whole life.
 //
 // Drawn to be cheap on a software renderer, where every pixel's shading is paid on the CPU:
 // light is worked out per vertex (large boxes get a grid of vertices for it) and only for the
