@@ -69,7 +69,8 @@ TEST_P(RagdollHolds, TheHeadStaysOnTheNeckAndNothingSinksIntoTheFloor) {
     const test::BoneReading& r = readings[i];
     at[r.asked.substr(fighter.size())] = r.at;
     EXPECT_GT(r.at.y, 0.0f) << r.asked << " under the floor at reading " << (i - 2) / kBones;
-    if ((i - 1) % kBones == 0) worstStretch = std::max(worstStretch, distance(at["Head"], at["Neck"]) / neckToHead);
+    if ((i - 1) % kBones == 0)
+      worstStretch = std::max(worstStretch, distance(at["Head"], at["Neck"]) / neckToHead);
   }
   EXPECT_LE(worstStretch, 1.25f) << "the head left the neck";
   // Down, and thrown to the side of the pushes.
