@@ -44,6 +44,8 @@ TEST_P(FighterModel, BindsEveryBoneWhereTheHumanoidStandsAtRest) {
   test::loadScene(engine, [&body](engine::Scene& s) { body = scenes::buildHumanoid(s, "Rest"); });
   std::set<std::string> names(model_->joints.begin(), model_->joints.end());
   EXPECT_EQ(names.size(), static_cast<std::size_t>(engine::HumanBone::Count));
+  ASSERT_FALSE(model_->joints.empty());
+  EXPECT_EQ(model_->joints.front(), "Hips") << "the renderer culls and lights a body round its first joint";
   for (std::size_t j = 0; j < model_->joints.size(); ++j) {
     const auto bone = engine::boneFromName(model_->joints[j]);
     ASSERT_TRUE(bone.has_value()) << model_->joints[j];

@@ -82,11 +82,17 @@ CLASSES = {
                   neck=0.06, upper_arm=0.058, lower_arm=0.048, thigh=0.085, shin=0.062, belly_z=0.045),
 }
 
+LEGS = 5.0  # the legs' stiffness (see add_limb)
 HEAD_CENTRE = (0, 1.70, 0)
 HEAD_RADIUS = 0.1265  # the drawn skull of the game's face (collider 0.11, drawn 1.15 times)
 
-# A lone metaball's surface lies at this share of its radius (stiffness 2, threshold 0.6).
-SURFACE = (1.0 - (0.3 ** (1.0 / 3.0))) ** 0.5
+THRESHOLD = 0.6
+
+
+def surface(stiffness):
+    """Where a lone metaball's surface lies, as a share of its radius: its field is
+    stiffness * (1 - (d / radius)^2)^3, and the surface is where that meets the threshold."""
+    return (1.0 - (THRESHOLD / stiffness) ** (1.0 / 3.0)) ** 0.5
 
 
 def blender(p):
@@ -98,30 +104,32 @@ def game(v):
     return (v.x, v.z, -v.y)
 
 
-def add_ball(mball, centre, radius):
+def add_ball(mball, centre, radius, stiffness=2.0):
     e = mball.elements.new(type="BALL")
     e.co = blender(centre)
-    e.radius = radius / SURFACE
-    e.stiffness = 2.0
+    e.radius = radius / surface(stiffness)
+    e.stiffness = stiffness
 
 
 def add_ellipsoid(mball, centre, semi):
     e = mball.elements.new(type="ELLIPSOID")
     e.co = blender(centre)
-    r = max(semi) / SURFACE
+    r = max(semi) / surface(2.0)
     e.radius = r
     # Blender's axes: game x, game z, game y.
     e.size_x, e.size_y, e.size_z = semi[0] / max(semi), semi[2] / max(semi), semi[1] / max(semi)
     e.stiffness = 2.0
 
 
-def add_limb(mball, a, b, radius, step=None):
-    """A chain of balls along a segment: melts into a smooth tube of that radius."""
+def add_limb(mball, a, b, radius, step=None, stiffness=2.0):
+    """A chain of balls along a segment: melts into a smooth tube of that radius. A stiffer chain
+    reaches less far past its surface, so two of them side by side (the thighs) stay apart; its
+    balls lie closer together to still make one smooth tube."""
     length = math.dist(a, b)
-    count = max(2, int(length / (step or radius * 0.9)) + 1)
+    count = max(2, int(length / (step or radius * 1.8 / stiffness)) + 1)
     for i in range(count):
         t = i / (count - 1)
-        add_ball(mball, tuple(a[k] + (b[k] - a[k]) * t for k in range(3)), radius)
+        add_ball(mball, tuple(a[k] + (b[k] - a[k]) * t for k in range(3)), radius, stiffness)
 
 
 def figure(build):
@@ -142,9 +150,9 @@ def figure(build):
         # A mitten of a hand, palm down, and a thumb pointing forward.
         add_ellipsoid(data, (0.775 * side, 1.468, 0.0), (0.05, 0.024, 0.046))
         add_ellipsoid(data, (0.83 * side, 1.466, -0.004), (0.04, 0.02, 0.04))
-        add_limb(data, (0.745 * side, 1.462, 0.03), (0.785 * side, 1.458, 0.075), 0.016, 0.012)
-        add_limb(data, (0.1 * side, 0.9, 0), (0.1 * side, 0.48, 0), c["thigh"])
-        add_limb(data, (0.1 * side, 0.47, 0), (0.1 * side, 0.1, 0), c["shin"])
+        add_limb(data, (0.745 * side, 1.462, 0.03), (0.785 * side, 1.458, 0.075), 0.016, 0.008, 5.0)
+        add_limb(data, (0.1 * side, 0.88, 0), (0.1 * side, 0.48, 0), c["thigh"], stiffness=LEGS)
+        add_limb(data, (0.1 * side, 0.47, 0), (0.1 * side, 0.1, 0), c["shin"], stiffness=LEGS)
         add_ellipsoid(data, (0.1 * side, 0.05, 0.045), (0.058, 0.048, 0.12))
     obj = bpy.data.objects.new(build + "_blobs", data)
     bpy.context.scene.collection.objects.link(obj)
