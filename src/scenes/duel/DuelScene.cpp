@@ -21,6 +21,7 @@
 #include "platform/Presentation.h"
 #include "presentation/KnockoutCue.h"
 #include "presentation/Particles.h"
+#include "presentation/SlapReach.h"
 #include "presentation/SwingWhoosh.h"
 #include "scenes/duel/DuelDialogs.h"
 #include "scenes/duel/DuelScreen.h"
@@ -160,6 +161,11 @@ void wirePlayer(PlayerScript& p, GamePlay_Script& match, GameOverScript& gameOve
   p.slapParticle = presentation::slapHitEffect();
 }
 
+// Last on the fighter, so it bends the pose after the fighter's own late-frame step has raised its arm.
+void reachAcross(GameObject& fighter, GamePlay_Script& match) {
+  fighter.addComponent<presentation::SlapReach>().match = &match;
+}
+
 void buildCharacters(engine::Scene& scene, GamePlay_Script& match, GameOverScript& gameOver,
                      const DuelScreen& screen, const Table& table) {
   GameObject& group = scene.createObject("Characters");
@@ -172,6 +178,7 @@ void buildCharacters(engine::Scene& scene, GamePlay_Script& match, GameOverScrip
       body.addComponent<RangdollController>();
     });
     GameObject& body = *fighter.body.root;
+    reachAcross(body, match);
     body.setActive(false);
     match.Cars.push_back(&body);
     match.PLayerSprites.emplace_back(fighter.look->portrait);
@@ -217,6 +224,7 @@ void buildOpponents(engine::Scene& scene, GamePlay_Script& match, GameOverScript
       body.addComponent<RangdollController>();
     });
     GameObject& body = *fighter.body.root;
+    reachAcross(body, match);
     body.setActive(false);
     match.LevelsObject.push_back(&body);
     match.EnemySprites.emplace_back(fighter.look->portrait);

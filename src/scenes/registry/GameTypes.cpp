@@ -26,6 +26,7 @@
 #include "presentation/HealthBarTrail.h"
 #include "presentation/KnockoutCue.h"
 #include "presentation/SlapImpact.h"
+#include "presentation/SlapReach.h"
 #include "presentation/SparkBurst.h"
 #include "presentation/SwingWhoosh.h"
 #include "presentation/TapToAim.h"
@@ -73,6 +74,7 @@ void registerGameTypes() {
   types.add<presentation::HealthBarTrail>();
   types.add<presentation::KnockoutCue>();
   types.add<presentation::SlapImpact>();
+  types.add<presentation::SlapReach>();
   types.add<presentation::CountingText>();
   types.add<presentation::SwingWhoosh>();
   types.add<DialogSwitch>();

@@ -1,0 +1,119 @@
+// A slap lands on a face: in a real duel, for every build of fighter on both sides of the table
+// and in every room, the slapping palm comes within a hand's breadth of the other head during each
+// slap clip, whichever of the player's three swings it is and the opponent's own.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <string>
+
+#include "duel/GamePlay_Script.h"
+#include "duel/PlayerScript.h"
+#include "duel/slap.h"
+#include "engine/Animation.h"
+#include "engine/GameObject.h"
+#include "engine/Physics.h"
+#include "engine/Transform.h"
+#include "scenes/duel/DuelScene.h"
+#include "scenes/kit/Characters.h"
+#include "state/GameConstants.h"
+#include "support/GameSessionTest.h"
+#include "support/TestScene.h"
+
+namespace {
+
+using engine::HumanBone;
+
+constexpr float kContact = 0.2f;  // palm centre to head centre, metres
+constexpr int kMostExchanges = 12;
+constexpr float kExchangeSeconds = 3.4f;
+constexpr float kEndless = 1.0e6f;  // health that no slap of the test runs out
+const char* const kPlayerSlaps[] = {"Slap", "Slap1", "Slap2"};
+
+// The head and the palm are read at the centre of their shapes, the skull's and the hand's.
+engine::Vec3 shapeCentre(const engine::Animator& animator, HumanBone bone) {
+  const engine::Transform& t = *animator.getBoneTransform(bone);
+  const auto* shape = t.gameObject().getComponent<engine::Collider>();
+  return t.transformPoint(shape->center);
+}
+
+float palmToHead(const engine::Animator& slapper, const engine::Animator& slapped) {
+  return engine::distance(shapeCentre(slapper, HumanBone::RightHand), shapeCentre(slapped, HumanBone::Head));
+}
+
+struct Pairing {
+  int character;  // indices from 0
+  int opponent;
+  int room;
+};
+
+std::string pairingName(const ::testing::TestParamInfo<Pairing>& info) {
+  return std::string(scenes::characterLooks()[info.param.character].name) + "_" +
+         std::string(scenes::opponentLooks()[info.param.opponent].name) + "_" +
+         std::string(scenes::duelRooms()[info.param.room].sceneName);
+}
+
+class SlapReach : public test::GameSessionTest, public ::testing::WithParamInterface<Pairing> {
+ protected:
+  // The closest the palm came to the other head during each slap clip seen, by the clip's state.
+  using Closest = std::map<std::string, float>;
+
+  void SetUp() override {
+    openGame(7);
+    GameConstants::carNo = GetParam().character + 1;
+    session_->engine().scenes().loadScene(std::string(scenes::duelRooms()[GetParam().room].sceneName));
+    // The match controller drew an opponent as the scene woke; its start step, still to come,
+    // activates the one named here.
+    GameConstants::levelNo = GetParam().opponent + 1;
+    run(0.5f);
+    match_ = test::all<GamePlay_Script>(scene()).front();
+    player_ = match_->Plyrscript;
+    ASSERT_NE(player_, nullptr);
+    ASSERT_NE(player_->opponentScrip, nullptr);
+    player_->CurrentHealth = kEndless;
+    player_->opponentScrip->CurrentHealth = kEndless;
+  }
+
+  void watchFor(float seconds, Closest& closest) {
+    const engine::Animator& me = *player_->gameObject().getComponent<engine::Animator>();
+    const engine::Animator& them = *player_->Opponent->getComponent<engine::Animator>();
+    for (float t = 0; t < seconds; t += app::GameSession::kFrameSeconds) {
+      session_->frame();
+      for (const char* state : kPlayerSlaps) {
+        if (me.isInState(state)) note(closest, state, palmToHead(me, them));
+      }
+      if (them.isInState("Slap")) note(closest, "opponent Slap", palmToHead(them, me));
+    }
+  }
+
+  static void note(Closest& closest, const std::string& state, float distance) {
+    auto [it, fresh] = closest.try_emplace(state, distance);
+    if (!fresh) it->second = std::min(it->second, distance);
+  }
+
+  GamePlay_Script* match_ = nullptr;
+  PlayerScript* player_ = nullptr;
+};
+
+TEST_P(SlapReach, EverySlapClipBringsThePalmToTheOtherFace) {
+  Closest closest;
+  // The swing is drawn at random: exchange until each of the three has been thrown.
+  for (int i = 0; i < kMostExchanges && closest.size() < 4; ++i) {
+    match_->OnPointerDown();
+    match_->OnPointerUp();
+    watchFor(kExchangeSeconds, closest);
+  }
+  for (const char* state : {"Slap", "Slap1", "Slap2", "opponent Slap"}) {
+    ASSERT_TRUE(closest.contains(state)) << state << " was never thrown";
+    EXPECT_LT(closest[state], kContact) << state;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBuild, SlapReach,
+                         ::testing::Values(Pairing{0, 0, 0}, Pairing{1, 1, 1}, Pairing{2, 2, 2},
+                                           Pairing{3, 3, 0}, Pairing{4, 4, 1}, Pairing{5, 5, 2},
+                                           Pairing{6, 6, 0}, Pairing{2, 6, 1}, Pairing{6, 1, 2}),
+                         pairingName);
+
+}  // namespace
