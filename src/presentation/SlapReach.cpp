@@ -1,6 +1,8 @@
 #include "presentation/SlapReach.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "duel/GamePlay_Script.h"
 #include "duel/PlayerScript.h"
@@ -39,6 +41,8 @@ void lean(engine::Transform* bone, float degrees) {
   if (bone) bone->setLocalRotation(bone->localRotation() * engine::Quat::euler({degrees, 0.0f, 0.0f}));
 }
 
+constexpr float kRadToDeg = 1.0f / engine::kDegToRad;
+
 }  // namespace
 
 void SlapReach::start() { animator_ = gameObject().getComponent<engine::Animator>(); }
@@ -66,8 +70,10 @@ void SlapReach::lateUpdate() {
 
 void SlapReach::reach(float weight, const Victim& other) {
   const bool left = animator_->reachHand() == HumanBone::LeftHand;
-  engine::Transform* upper = animator_->getBoneTransform(left ? HumanBone::LeftUpperArm : HumanBone::RightUpperArm);
-  engine::Transform* lower = animator_->getBoneTransform(left ? HumanBone::LeftLowerArm : HumanBone::RightLowerArm);
+  engine::Transform* upper =
+      animator_->getBoneTransform(left ? HumanBone::LeftUpperArm : HumanBone::RightUpperArm);
+  engine::Transform* lower =
+      animator_->getBoneTransform(left ? HumanBone::LeftLowerArm : HumanBone::RightLowerArm);
   engine::Transform* hand = animator_->getBoneTransform(left ? HumanBone::LeftHand : HumanBone::RightHand);
   engine::Transform* hips = animator_->getBoneTransform(HumanBone::Hips);
   const engine::Transform* head = other.body->getBoneTransform(HumanBone::Head);
@@ -92,10 +98,24 @@ void SlapReach::reach(float weight, const Victim& other) {
   const Vec3 level{toWrist.x, 0.0f, toWrist.z};
   if (engine::length(level) > 1e-4f && engine::length(toWrist) > arm * kStraightest) {
     const Vec3 along = engine::normalized(level);
-    hips->setPosition(hips->position() + along * (lungeFor(toWrist, along, arm * kStraightest) * weight));
+    const float lunge = std::max(0.0f, lungeFor(toWrist, along, arm * kStraightest)) * weight;
+    hips->setPosition(hips->position() + along * lunge);
+    plantFeet(lunge);
   }
   engine::bendArmTowards(*upper, *lower, *hand, wrist, weight);
   if (other.face) other.face->transform().setPosition(cheek);
+}
+
+// The legs swing back as far as the hips went forward, so the feet stay about where they stood.
+void SlapReach::plantFeet(float lunge) {
+  for (auto [upper, foot] : {std::pair{HumanBone::LeftUpperLeg, HumanBone::LeftFoot},
+                             std::pair{HumanBone::RightUpperLeg, HumanBone::RightFoot}}) {
+    engine::Transform* thigh = animator_->getBoneTransform(upper);
+    const engine::Transform* ankle = animator_->getBoneTransform(foot);
+    if (!thigh || !ankle) continue;
+    const float leg = engine::distance(thigh->position(), ankle->position());
+    if (leg > 1e-4f) lean(thigh, std::asin(std::min(1.0f, lunge / leg)) * kRadToDeg);
+  }
 }
 
 void SlapReach::settle() {

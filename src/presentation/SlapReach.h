@@ -3,8 +3,8 @@
 // wind-up), full (the hit moment) and weighted out (the follow-through), the fighter lunges and
 // leans across the table and its arm bends onto the other face, whatever either fighter's build;
 // the face's hit-effect point goes where the palm lands. It runs after the fighters' own late-frame
-// step, so it bends the pose they left, and it writes only bones and that point: the duel plays the
-// same with or without it.
+// step, so it bends the pose they left (their raised arm too), and it writes only bones and that
+// point: the duel plays the same with or without it.
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
@@ -39,6 +39,7 @@ class SlapReach : public engine::Behaviour {
   };
   Victim victim() const;
   void reach(float weight, const Victim& victim);
+  void plantFeet(float lunge);
   void settle();
 
   engine::Animator* animator_ = nullptr;

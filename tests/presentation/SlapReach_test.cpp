@@ -1,11 +1,13 @@
 // A slap lands on a face: in a real duel, for every build of fighter on both sides of the table
 // and in every room, the slapping palm comes within a hand's breadth of the other head during each
-// slap clip, whichever of the player's three swings it is and the opponent's own.
+// slap clip, whichever of the player's three swings it is and the opponent's own, and the hit's
+// sparks start where the palm is.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <set>
 #include <string>
 
 #include "duel/GamePlay_Script.h"
@@ -15,6 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/Physics.h"
 #include "engine/Transform.h"
+#include "presentation/SparkBurst.h"
 #include "scenes/duel/DuelScene.h"
 #include "scenes/kit/Characters.h"
 #include "state/GameConstants.h"
@@ -84,6 +87,13 @@ class SlapReach : public test::GameSessionTest, public ::testing::WithParamInter
         if (me.isInState(state)) note(closest, state, palmToHead(me, them));
       }
       if (them.isInState("Slap")) note(closest, "opponent Slap", palmToHead(them, me));
+      const bool mine = std::any_of(std::begin(kPlayerSlaps), std::end(kPlayerSlaps),
+                                    [&](const char* state) { return me.isInState(state); });
+      for (presentation::SparkBurst* burst : test::all<presentation::SparkBurst>(scene())) {
+        if (!burst->slapHit || !sparks_.insert(burst).second) continue;
+        const engine::Vec3 palm = shapeCentre(mine ? me : them, HumanBone::RightHand);
+        farthestSpark_ = std::max(farthestSpark_, engine::distance(burst->transform().position(), palm));
+      }
     }
   }
 
@@ -94,6 +104,8 @@ class SlapReach : public test::GameSessionTest, public ::testing::WithParamInter
 
   GamePlay_Script* match_ = nullptr;
   PlayerScript* player_ = nullptr;
+  std::set<const presentation::SparkBurst*> sparks_;  // every slap's sparks seen
+  float farthestSpark_ = 0.0f;                        // from the slapping palm, as they started
 };
 
 TEST_P(SlapReach, EverySlapClipBringsThePalmToTheOtherFace) {
@@ -108,6 +120,8 @@ TEST_P(SlapReach, EverySlapClipBringsThePalmToTheOtherFace) {
     ASSERT_TRUE(closest.contains(state)) << state << " was never thrown";
     EXPECT_LT(closest[state], kContact) << state;
   }
+  EXPECT_GE(sparks_.size(), 4u);
+  EXPECT_LT(farthestSpark_, kContact);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBuild, SlapReach,

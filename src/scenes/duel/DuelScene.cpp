@@ -75,8 +75,9 @@ constexpr std::array kRooms = {
               .lightPosition = {-3, 8, -2}},
 };
 
-// Both fighters stand this far behind their edge of the table.
-constexpr float kStandOff = 0.45f;
+// Both fighters stand this far behind their edge of the table: close enough that a lunge and a
+// lean bring the slapping hand to the other face.
+constexpr float kStandOff = 0.1f;
 constexpr float kHandInset = 0.15f;  // rest points in from the table's edge
 constexpr float kHandSpread = 0.25f;
 
@@ -178,7 +179,7 @@ void buildCharacters(engine::Scene& scene, GamePlay_Script& match, GameOverScrip
       body.addComponent<RangdollController>();
     });
     GameObject& body = *fighter.body.root;
-    reachAcross(body, match);
+    if (platform::presentationSettings().effects) reachAcross(body, match);
     body.setActive(false);
     match.Cars.push_back(&body);
     match.PLayerSprites.emplace_back(fighter.look->portrait);
@@ -224,7 +225,7 @@ void buildOpponents(engine::Scene& scene, GamePlay_Script& match, GameOverScript
       body.addComponent<RangdollController>();
     });
     GameObject& body = *fighter.body.root;
-    reachAcross(body, match);
+    if (platform::presentationSettings().effects) reachAcross(body, match);
     body.setActive(false);
     match.LevelsObject.push_back(&body);
     match.EnemySprites.emplace_back(fighter.look->portrait);
