@@ -35,7 +35,7 @@ bool packCoverage(SDL_Surface& glyphs) {
     const unsigned char* row = bytes + static_cast<std::ptrdiff_t>(y) * glyphs.pitch;
     for (int x = 0; x < glyphs.w; ++x) {
       Uint32 pixel = 0;
-      std::memcpy(&pixel, row + 4 * x, sizeof pixel);
+      std::memcpy(&pixel, row + static_cast<std::ptrdiff_t>(x) * 4, sizeof pixel);
       *out++ = static_cast<unsigned char>((pixel & format.Amask) >> format.Ashift);
     }
   }
