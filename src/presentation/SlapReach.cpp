@@ -94,12 +94,17 @@ void SlapReach::reach(float weight, const Victim& other) {
 
   const float arm = engine::distance(upper->position(), lower->position()) +
                     engine::distance(lower->position(), hand->position());
-  const Vec3 toWrist = wrist - shoulder;
+  const float longest = arm * kStraightest;
+  Vec3 toWrist = wrist - shoulder;
   const Vec3 level{toWrist.x, 0.0f, toWrist.z};
-  if (engine::length(level) > 1e-4f && engine::length(toWrist) > arm * kStraightest) {
+  if (engine::length(level) > 1e-4f && engine::length(toWrist) > longest) {
+    // A face higher than a swing's rise: hop up to it rather than lunge the farther.
+    const float hop =
+        std::clamp(toWrist.y - longest * std::sin(kSwingRise * engine::kDegToRad), 0.0f, kHighestHop);
+    toWrist.y -= hop;
     const Vec3 along = engine::normalized(level);
-    const float lunge = std::max(0.0f, lungeFor(toWrist, along, arm * kStraightest)) * weight;
-    hips->setPosition(hips->position() + along * lunge);
+    const float lunge = std::clamp(lungeFor(toWrist, along, longest), 0.0f, kLongestLunge) * weight;
+    hips->setPosition(hips->position() + along * lunge + Vec3::up() * (hop * weight));
     plantFeet(lunge);
   }
   engine::bendArmTowards(*upper, *lower, *hand, wrist, weight);

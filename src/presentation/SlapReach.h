@@ -26,6 +26,9 @@ class SlapReach : public engine::Behaviour {
 
   static constexpr float kLeanDegrees = 22.0f;  // spine and chest, each, at full reach
   static constexpr float kStraightest = 0.97f;  // of the arm's length: a locked elbow looks broken
+  static constexpr float kSwingRise = 25.0f;    // degrees up from level that the arm may reach
+  static constexpr float kHighestHop = 0.3f;    // metres: the hips rise no more for a taller face
+  static constexpr float kLongestLunge = 1.2f;  // metres: a face flying off as a ragdoll is let go
 
   void start() override;
   void lateUpdate() override;
@@ -38,7 +41,7 @@ class SlapReach : public engine::Behaviour {
     engine::GameObject* face = nullptr;  // its hit-effect point
   };
   Victim victim() const;
-  void reach(float weight, const Victim& victim);
+  void reach(float weight, const Victim& other);
   void plantFeet(float lunge);
   void settle();
 
