@@ -19,6 +19,7 @@
 #include "menus/LoadingScript.h"
 #include "outcome/GameOverScript.h"
 #include "platform/Presentation.h"
+#include "presentation/HitStagger.h"
 #include "presentation/KnockoutCue.h"
 #include "presentation/Particles.h"
 #include "presentation/SlapReach.h"
@@ -162,9 +163,11 @@ void wirePlayer(PlayerScript& p, GamePlay_Script& match, GameOverScript& gameOve
   p.slapParticle = presentation::slapHitEffect();
 }
 
-// Last on the fighter, so it bends the pose after the fighter's own late-frame step has raised its arm.
-void reachAcross(GameObject& fighter, GamePlay_Script& match) {
+// Last on the fighter, so they bend the pose after the fighter's own late-frame step has raised its
+// arm: the reach for the other face, and the stagger when a slap lands.
+void addSlapMotion(GameObject& fighter, GamePlay_Script& match) {
   fighter.addComponent<presentation::SlapReach>().match = &match;
+  fighter.addComponent<presentation::HitStagger>().match = &match;
 }
 
 void buildCharacters(engine::Scene& scene, GamePlay_Script& match, GameOverScript& gameOver,
@@ -179,7 +182,7 @@ void buildCharacters(engine::Scene& scene, GamePlay_Script& match, GameOverScrip
       body.addComponent<RangdollController>();
     });
     GameObject& body = *fighter.body.root;
-    if (platform::presentationSettings().effects) reachAcross(body, match);
+    if (platform::presentationSettings().effects) addSlapMotion(body, match);
     body.setActive(false);
     match.Cars.push_back(&body);
     match.PLayerSprites.emplace_back(fighter.look->portrait);
@@ -225,7 +228,7 @@ void buildOpponents(engine::Scene& scene, GamePlay_Script& match, GameOverScript
       body.addComponent<RangdollController>();
     });
     GameObject& body = *fighter.body.root;
-    if (platform::presentationSettings().effects) reachAcross(body, match);
+    if (platform::presentationSettings().effects) addSlapMotion(body, match);
     body.setActive(false);
     match.LevelsObject.push_back(&body);
     match.EnemySprites.emplace_back(fighter.look->portrait);

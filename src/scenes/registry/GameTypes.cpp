@@ -24,6 +24,7 @@
 #include "presentation/CountingText.h"
 #include "presentation/FighterFace.h"
 #include "presentation/HealthBarTrail.h"
+#include "presentation/HitStagger.h"
 #include "presentation/KnockoutCue.h"
 #include "presentation/SlapImpact.h"
 #include "presentation/SlapReach.h"
@@ -75,6 +76,7 @@ void registerGameTypes() {
   types.add<presentation::KnockoutCue>();
   types.add<presentation::SlapImpact>();
   types.add<presentation::SlapReach>();
+  types.add<presentation::HitStagger>();
   types.add<presentation::CountingText>();
   types.add<presentation::SwingWhoosh>();
   types.add<DialogSwitch>();
