@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/BonePoints.h"
 #include "app/Overloaded.h"
 #include "app/SceneQuery.h"
 #include "app/ScriptFields.h"
@@ -281,13 +282,37 @@ bool runSet(ScenarioRunner& r, const Command& c) {
 
 constexpr std::string_view kTimeScale = "timeScale";
 
+constexpr std::string_view kBone = ".bone.";
+
+// CLASS.bone.NAME: the class must exist and the name must be a bone's.
+bool parseBone(const ScriptLine& p, Command& c, const std::string& text) {
+  const auto at = text.find(kBone);
+  if (at == std::string::npos || at == 0) return false;
+  c.className = text.substr(0, at);
+  c.name = text.substr(at + kBone.size());
+  c.asked = text;
+  p.type(c.className);
+  if (!engine::boneFromName(c.name)) p.fail("unknown bone \"" + c.name + "\" (one of " + boneNames() + ")");
+  return true;
+}
+
+bool runBone(ScenarioRunner& r, const Command& c) {
+  const engine::GameObject& object = r.behaviourToRead(c).gameObject();
+  const std::optional<engine::Vec3> at = bonePoint(object, *engine::boneFromName(c.name));
+  if (!at) throw ScriptError(c.line, c.className + "'s object carries no character with a bone " + c.name);
+  engine::trace("get", c.asked + " = " + listed({at->x, at->y, at->z}));
+  return true;
+}
+
 void parseGet(const ScriptLine& p, Command& c) {
-  p.expectCount(
-      2, 2, "get CLASS.FIELD, get CLASS.FIELD[I], get CLASS.FIELD.x|color|active|picture or get timeScale");
+  p.expectCount(2, 2,
+                "get CLASS.FIELD, get CLASS.FIELD[I], get CLASS.FIELD.x|color|active|picture, get "
+                "CLASS.bone.NAME or get timeScale");
   if (!p.tokens[1].quoted && p.word(1) == kTimeScale) {
     c.asked = kTimeScale;  // no class: the engine's own
     return;
   }
+  if (parseBone(p, c, p.word(1))) return;
   checkedField(p, c, p.word(1));
 }
 
@@ -296,6 +321,7 @@ bool runGet(ScenarioRunner& r, const Command& c) {
     engine::trace("get", c.asked + " = " + engine::toText(engine::Time::timeScale()));
     return true;
   }
+  if (!c.name.empty()) return runBone(r, c);
   const std::optional<std::string> value = printPart(fieldOn(r.behaviourToRead(c), c), c.part);
   if (!value) throw ScriptError(c.line, fieldName(c) + " " + missingPart(c.part));
   engine::trace("get", c.asked + " = " + *value);

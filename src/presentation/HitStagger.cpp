@@ -27,7 +27,13 @@ float envelope(float age) {
 
 }  // namespace
 
-void HitStagger::start() { animator_ = gameObject().getComponent<engine::Animator>(); }
+void HitStagger::start() {
+  animator_ = gameObject().getComponent<engine::Animator>();
+  if (const engine::Transform* hips =
+          animator_ ? animator_->getBoneTransform(engine::HumanBone::Hips) : nullptr) {
+    hipsStanding_ = hips->localPosition();
+  }
+}
 
 // The player's health lives with the opponent fighter and the opponent's with the player's.
 bool HitStagger::health(float& out) const {
@@ -57,13 +63,18 @@ void HitStagger::lateUpdate() {
   lastHealth_ = now;
   knownHealth_ = true;
 
+  if (match->Plyrscript->KO) {
+    // A knock-out's fall is the ragdoll's own: it starts from the clip's pose.
+    stand();
+    wasHit_ = false;
+    return;
+  }
   const bool hit = animator_->isInState("TakingSlap");
   engine::Transform* hips = animator_->getBoneTransform(engine::HumanBone::Hips);
   if (hit && !wasHit_) {
     stand();
     age_ = 0.0f;
     strength_ = 0.0f;
-    hipsBefore_ = hips->localPosition();
   }
   wasHit_ = hit;
   const float dt = engine::Time::deltaTime();
@@ -83,7 +94,7 @@ void HitStagger::lateUpdate() {
     return;
   }
   const float give = strength_ * envelope(age_);
-  hips->setLocalPosition(hipsBefore_ - engine::Vec3::forward() * (kStep * give));
+  hips->setLocalPosition(hipsStanding_ - engine::Vec3::forward() * (kStep * give));
   if (engine::Transform* chest = animator_->getBoneTransform(engine::HumanBone::Chest)) {
     chest->setLocalRotation(chest->localRotation() * engine::Quat::euler({-kRock * give, 0.0f, 0.0f}));
   }
@@ -92,7 +103,7 @@ void HitStagger::lateUpdate() {
 void HitStagger::stand() {
   if (age_ < 0.0f) return;
   age_ = -1.0f;
-  animator_->getBoneTransform(engine::HumanBone::Hips)->setLocalPosition(hipsBefore_);
+  animator_->getBoneTransform(engine::HumanBone::Hips)->setLocalPosition(hipsStanding_);
 }
 
 void HitStagger::describe(engine::TypeBuilder<HitStagger>& type) { type.field("match", &HitStagger::match); }

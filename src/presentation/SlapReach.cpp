@@ -45,7 +45,12 @@ constexpr float kRadToDeg = 1.0f / engine::kDegToRad;
 
 }  // namespace
 
-void SlapReach::start() { animator_ = gameObject().getComponent<engine::Animator>(); }
+void SlapReach::start() {
+  animator_ = gameObject().getComponent<engine::Animator>();
+  if (const engine::Transform* hips = animator_ ? animator_->getBoneTransform(HumanBone::Hips) : nullptr) {
+    hipsStanding_ = hips->localPosition();
+  }
+}
 
 SlapReach::Victim SlapReach::victim() const {
   PlayerScript* player = match ? match->Plyrscript : nullptr;
@@ -79,9 +84,8 @@ void SlapReach::reach(float weight, const Victim& other) {
   const engine::Transform* head = other.body->getBoneTransform(HumanBone::Head);
   if (!upper || !lower || !hand || !hips || !head) return;
 
-  if (!lunging_) hipsBefore_ = hips->localPosition();
   lunging_ = true;
-  hips->setLocalPosition(hipsBefore_);
+  hips->setLocalPosition(hipsStanding_);
   lean(animator_->getBoneTransform(HumanBone::Spine), kLeanDegrees * weight);
   lean(animator_->getBoneTransform(HumanBone::Chest), kLeanDegrees * weight);
 
@@ -127,7 +131,7 @@ void SlapReach::settle() {
   if (!lunging_) return;
   lunging_ = false;
   if (animator_ && animator_->isActiveAndEnabled()) {
-    animator_->getBoneTransform(HumanBone::Hips)->setLocalPosition(hipsBefore_);
+    animator_->getBoneTransform(HumanBone::Hips)->setLocalPosition(hipsStanding_);
   }
 }
 

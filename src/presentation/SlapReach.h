@@ -47,7 +47,9 @@ class SlapReach : public engine::Behaviour {
 
   engine::Animator* animator_ = nullptr;
   bool lunging_ = false;
-  engine::Vec3 hipsBefore_;  // the hips' local place when the lunge began
+  // The hips' local place as built, over the feet: whatever a fall or a get-up left, a lunge
+  // starts and ends there.
+  engine::Vec3 hipsStanding_;
 };
 
 }  // namespace presentation

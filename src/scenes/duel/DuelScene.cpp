@@ -19,6 +19,7 @@
 #include "menus/LoadingScript.h"
 #include "outcome/GameOverScript.h"
 #include "platform/Presentation.h"
+#include "presentation/GetUp.h"
 #include "presentation/HitStagger.h"
 #include "presentation/KnockoutCue.h"
 #include "presentation/Particles.h"
@@ -180,6 +181,7 @@ void buildCharacters(engine::Scene& scene, GamePlay_Script& match, GameOverScrip
       body.setTag("Player");
       wirePlayer(body.addComponent<PlayerScript>(), match, gameOver, screen, table, built);
       body.addComponent<RangdollController>();
+      body.addComponent<presentation::GetUp>();  // after the fighter: its idle frames place the body first
     });
     GameObject& body = *fighter.body.root;
     if (platform::presentationSettings().effects) addSlapMotion(body, match);

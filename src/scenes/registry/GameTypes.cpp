@@ -23,6 +23,7 @@
 #include "presentation/AccessibilitySwitches.h"
 #include "presentation/CountingText.h"
 #include "presentation/FighterFace.h"
+#include "presentation/GetUp.h"
 #include "presentation/HealthBarTrail.h"
 #include "presentation/HitStagger.h"
 #include "presentation/KnockoutCue.h"
@@ -74,6 +75,7 @@ void registerGameTypes() {
   types.add<presentation::SparkBurst>();
   types.add<presentation::HealthBarTrail>();
   types.add<presentation::KnockoutCue>();
+  types.add<presentation::GetUp>();
   types.add<presentation::SlapImpact>();
   types.add<presentation::SlapReach>();
   types.add<presentation::HitStagger>();

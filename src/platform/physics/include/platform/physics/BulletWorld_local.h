@@ -58,6 +58,8 @@ struct JointEntry {
   std::unique_ptr<btTypedConstraint> constraint;  // null while a linked body is not in the world
   Entry* a = nullptr;
   Entry* b = nullptr;  // null when pinned to the world
+  btTransform frameA;  // the joint in a's body space, and in b's (or the world's)
+  btTransform frameB;
 };
 
 // A car's wheels: a Bullet raycast vehicle on its chassis entry, while that entry is dynamic.
@@ -99,6 +101,7 @@ class BulletWorld final : public engine::PhysicsWorld {
   // The step (BulletWorld_step.cpp).
   void pullPoses();
   void applyPending();
+  void holdJoints();
   void pushPoses();
   void collectContacts();
 
@@ -120,7 +123,8 @@ class BulletWorld final : public engine::PhysicsWorld {
   std::vector<std::unique_ptr<Entry>> entries_;
   std::vector<std::unique_ptr<JointEntry>> joints_;
   std::vector<std::unique_ptr<VehicleEntry>> vehicles_;
-  std::vector<Entry*> dynamicOrder_;  // reused each step
+  std::vector<Entry*> dynamicOrder_;     // reused each step
+  std::vector<JointEntry*> jointOrder_;  // reused each step
   ContactTracker contacts_;
 
   btDefaultCollisionConfiguration config_{contactPools()};
