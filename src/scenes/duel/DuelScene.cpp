@@ -20,8 +20,10 @@
 #include "outcome/GameOverScript.h"
 #include "platform/Presentation.h"
 #include "presentation/GetUp.h"
+#include "presentation/HitStagger.h"
 #include "presentation/KnockoutCue.h"
 #include "presentation/Particles.h"
+#include "presentation/SlapReach.h"
 #include "presentation/SwingWhoosh.h"
 #include "scenes/duel/DuelDialogs.h"
 #include "scenes/duel/DuelScreen.h"
@@ -75,8 +77,9 @@ constexpr std::array kRooms = {
               .lightPosition = {-3, 8, -2}},
 };
 
-// Both fighters stand this far behind their edge of the table.
-constexpr float kStandOff = 0.45f;
+// Both fighters stand this far behind their edge of the table: close enough that a lunge and a
+// lean bring the slapping hand to the other face.
+constexpr float kStandOff = 0.1f;
 constexpr float kHandInset = 0.15f;  // rest points in from the table's edge
 constexpr float kHandSpread = 0.25f;
 
@@ -161,6 +164,13 @@ void wirePlayer(PlayerScript& p, GamePlay_Script& match, GameOverScript& gameOve
   p.slapParticle = presentation::slapHitEffect();
 }
 
+// Last on the fighter, so they bend the pose after the fighter's own late-frame step has raised its
+// arm: the reach for the other face, and the stagger when a slap lands.
+void addSlapMotion(GameObject& fighter, GamePlay_Script& match) {
+  fighter.addComponent<presentation::SlapReach>().match = &match;
+  fighter.addComponent<presentation::HitStagger>().match = &match;
+}
+
 void buildCharacters(engine::Scene& scene, GamePlay_Script& match, GameOverScript& gameOver,
                      const DuelScreen& screen, const Table& table) {
   GameObject& group = scene.createObject("Characters");
@@ -174,6 +184,7 @@ void buildCharacters(engine::Scene& scene, GamePlay_Script& match, GameOverScrip
       body.addComponent<presentation::GetUp>();  // after the fighter: its idle frames place the body first
     });
     GameObject& body = *fighter.body.root;
+    if (platform::presentationSettings().effects) addSlapMotion(body, match);
     body.setActive(false);
     match.Cars.push_back(&body);
     match.PLayerSprites.emplace_back(fighter.look->portrait);
@@ -219,6 +230,7 @@ void buildOpponents(engine::Scene& scene, GamePlay_Script& match, GameOverScript
       body.addComponent<RangdollController>();
     });
     GameObject& body = *fighter.body.root;
+    if (platform::presentationSettings().effects) addSlapMotion(body, match);
     body.setActive(false);
     match.LevelsObject.push_back(&body);
     match.EnemySprites.emplace_back(fighter.look->portrait);

@@ -25,8 +25,10 @@
 #include "presentation/FighterFace.h"
 #include "presentation/GetUp.h"
 #include "presentation/HealthBarTrail.h"
+#include "presentation/HitStagger.h"
 #include "presentation/KnockoutCue.h"
 #include "presentation/SlapImpact.h"
+#include "presentation/SlapReach.h"
 #include "presentation/SparkBurst.h"
 #include "presentation/SwingWhoosh.h"
 #include "presentation/TapToAim.h"
@@ -75,6 +77,8 @@ void registerGameTypes() {
   types.add<presentation::KnockoutCue>();
   types.add<presentation::GetUp>();
   types.add<presentation::SlapImpact>();
+  types.add<presentation::SlapReach>();
+  types.add<presentation::HitStagger>();
   types.add<presentation::CountingText>();
   types.add<presentation::SwingWhoosh>();
   types.add<DialogSwitch>();
