@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/BonePoints.h"
 #include "app/Overloaded.h"
 #include "app/SceneQuery.h"
 #include "app/ScriptFields.h"
@@ -18,6 +19,7 @@
 #include "engine/Physics.h"
 #include "engine/Reflection.h"
 #include "engine/Scene.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/Trace.h"
 #include "engine/ui/Widget.h"
@@ -132,12 +134,23 @@ void requireStarted(const engine::Behaviour& target, const Command& c) {
   }
 }
 
+// An operation that needs a part of its behaviour that this scene does not give it has nothing
+// here to act on: the name does not resolve in this scene.
+void requirePart(const engine::Behaviour& target, const engine::OperationInfo& op, const Command& c) {
+  const engine::PartInfo* part = engine::TypeRegistry::instance().of(target).missingPart(op, target);
+  if (!part) return;
+  throw ScriptError(c.line, c.className + "." + c.member + " needs " + part->name + ": not there in scene " +
+                                target.gameObject().scene().name());
+}
+
 bool runCall(ScenarioRunner& r, const Command& c) {
   engine::Behaviour& target = r.behaviour(c);
+  const engine::OperationInfo& op = *engine::TypeRegistry::instance().of(target).operation(c.member);
+  requirePart(target, op, c);
   requireStarted(target, c);
   engine::Value argument;
   if (c.value) argument = c.value->value;
-  if (engine::TypeRegistry::instance().of(target).operation(c.member)->arg == engine::ArgKind::Object) {
+  if (op.arg == engine::ArgKind::Object) {
     const auto& name = std::get<std::string>(argument);
     engine::GameObject* object = objectNamed(*r.session().engine().scene(), name);
     if (!object) throw ScriptError(c.line, "no object named \"" + name + "\" in the scene");
@@ -269,13 +282,37 @@ bool runSet(ScenarioRunner& r, const Command& c) {
 
 constexpr std::string_view kTimeScale = "timeScale";
 
+constexpr std::string_view kBone = ".bone.";
+
+// CLASS.bone.NAME: the class must exist and the name must be a bone's.
+bool parseBone(const ScriptLine& p, Command& c, const std::string& text) {
+  const auto at = text.find(kBone);
+  if (at == std::string::npos || at == 0) return false;
+  c.className = text.substr(0, at);
+  c.name = text.substr(at + kBone.size());
+  c.asked = text;
+  p.type(c.className);
+  if (!engine::boneFromName(c.name)) p.fail("unknown bone \"" + c.name + "\" (one of " + boneNames() + ")");
+  return true;
+}
+
+bool runBone(ScenarioRunner& r, const Command& c) {
+  const engine::GameObject& object = r.behaviourToRead(c).gameObject();
+  const std::optional<engine::Vec3> at = bonePoint(object, *engine::boneFromName(c.name));
+  if (!at) throw ScriptError(c.line, c.className + "'s object carries no character with a bone " + c.name);
+  engine::trace("get", c.asked + " = " + listed({at->x, at->y, at->z}));
+  return true;
+}
+
 void parseGet(const ScriptLine& p, Command& c) {
-  p.expectCount(
-      2, 2, "get CLASS.FIELD, get CLASS.FIELD[I], get CLASS.FIELD.x|color|active|picture or get timeScale");
+  p.expectCount(2, 2,
+                "get CLASS.FIELD, get CLASS.FIELD[I], get CLASS.FIELD.x|color|active|picture, get "
+                "CLASS.bone.NAME or get timeScale");
   if (!p.tokens[1].quoted && p.word(1) == kTimeScale) {
     c.asked = kTimeScale;  // no class: the engine's own
     return;
   }
+  if (parseBone(p, c, p.word(1))) return;
   checkedField(p, c, p.word(1));
 }
 
@@ -284,6 +321,7 @@ bool runGet(ScenarioRunner& r, const Command& c) {
     engine::trace("get", c.asked + " = " + engine::toText(engine::Time::timeScale()));
     return true;
   }
+  if (!c.name.empty()) return runBone(r, c);
   const std::optional<std::string> value = printPart(fieldOn(r.behaviourToRead(c), c), c.part);
   if (!value) throw ScriptError(c.line, fieldName(c) + " " + missingPart(c.part));
   engine::trace("get", c.asked + " = " + *value);
@@ -566,9 +604,21 @@ ScenarioRunner::~ScenarioRunner() = default;
 
 void ScenarioRunner::run(const Script& script) {
   for (const Command& command : script.commands) {
-    if (!command.entry->run(*this, command)) return;
-    session_.engine().settle();  // a scene a command loaded is current for the next command
+    if (!runLine(command)) return;
   }
+}
+
+// A scene the line loads (at once, or in the frames it runs) that cannot be built with the game
+// as the script has set it (a character number without a character) is that line's fault; the
+// scene that was current stays.
+bool ScenarioRunner::runLine(const Command& command) {
+  try {
+    if (!command.entry->run(*this, command)) return false;
+    session_.engine().settle();  // a scene a command loaded is current for the next command
+  } catch (const engine::SceneError& e) {
+    throw ScriptError(command.line, e.what());
+  }
+  return true;
 }
 
 bool ScenarioRunner::advance(long frames) {

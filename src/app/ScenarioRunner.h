@@ -47,6 +47,7 @@ class ScenarioRunner {
 
  private:
   engine::Scene& current(const Command& command) const;  // throws ScriptError before a boot or load
+  bool runLine(const Command& command);                  // false to end the script
 
   GameSession& session_;
   platform::SimulatedAdNetwork& ads_;

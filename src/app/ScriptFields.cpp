@@ -18,15 +18,6 @@ const char* activity(const engine::GameObject* object) {
   return object->activeInHierarchy() ? "active" : "inactive";
 }
 
-std::string listed(std::initializer_list<float> values) {
-  std::string out = "(";
-  for (float v : values) {
-    if (out.size() > 1) out += ", ";
-    out += engine::toText(v);
-  }
-  return out + ")";
-}
-
 std::string printComponent(engine::Component* component) {
   if (!component) return "null";
   if (auto* text = dynamic_cast<engine::Text*>(component)) return text->text;
@@ -65,6 +56,15 @@ bool declaredAs(const engine::FieldInfo& field, std::initializer_list<std::strin
 }
 
 }  // namespace
+
+std::string listed(std::initializer_list<float> values) {
+  std::string out = "(";
+  for (float v : values) {
+    if (out.size() > 1) out += ", ";
+    out += engine::toText(v);
+  }
+  return out + ")";
+}
 
 engine::GameObject* objectOf(const engine::FieldAccess& field) {
   if (auto* o = std::get_if<engine::GameObject**>(&field)) return **o;

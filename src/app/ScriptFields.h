@@ -2,6 +2,7 @@
 // How a script line reads a reflected field: its value as `get` prints it, and the parts of the
 // object or widget it holds (.x, .color, .active, .picture).
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,9 @@ namespace app {
 // The scene object a reference field holds (a component's own object); nullptr when it is empty
 // or holds no reference.
 engine::GameObject* objectOf(const engine::FieldAccess& field);
+
+// Numbers as `get` prints a vector or a colour: "(1, 0.5, 2)".
+std::string listed(std::initializer_list<float> values);
 
 // The value as `get` prints it: numbers, bools and texts as themselves, a text widget its text,
 // a slider its value, an image its fill amount, a light its intensity, another behaviour

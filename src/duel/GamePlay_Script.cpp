@@ -70,20 +70,25 @@ void GamePlay_Script::awake() {
 }
 
 void GamePlay_Script::start() {
-  engine::GameObject* car = chosenCar();
-  Plyrscript = car ? car->getComponent<PlayerScript>() : nullptr;
-  if (!Plyrscript) return;  // the scene check refuses such a scene
-  if (const std::string* sprite = entry(PLayerSprites, GameConstants::carNo))
-    PlayerIcon->getComponent<engine::Image>()->sprite = *sprite;
-  if (const std::string* sprite = entry(EnemySprites, GameConstants::levelNo))
-    EnemyIcon->getComponent<engine::Image>()->sprite = *sprite;
+  if (inDuel()) setUpFighter();
   GameConstants::isGameStarted = true;
   InitialValue();
   soundManager_Script->audioSource_Component->play();
 }
 
+// The player fighter and both portraits.
+void GamePlay_Script::setUpFighter() {
+  engine::GameObject* car = chosenCar();
+  Plyrscript = car ? car->getComponent<PlayerScript>() : nullptr;
+  if (!Plyrscript) return;
+  if (const std::string* sprite = entry(PLayerSprites, GameConstants::carNo))
+    PlayerIcon->getComponent<engine::Image>()->sprite = *sprite;
+  if (const std::string* sprite = entry(EnemySprites, GameConstants::levelNo))
+    EnemyIcon->getComponent<engine::Image>()->sprite = *sprite;
+}
+
 void GamePlay_Script::InitialValue() {
-  if (GameConstants::levelNo >= 1) placeFighters();
+  if (inDuel() && GameConstants::levelNo >= 1) placeFighters();
   GameConstants::isGameStarted = true;
   GameConstants::isGamePause = false;
   GameConstants::isGameOver = false;
@@ -119,8 +124,9 @@ void GamePlay_Script::applySoundSetting() {
 }
 
 void GamePlay_Script::update() {
-  // Once locked the buttons stay locked for the scene, even if cash comes back.
-  if (canAffordUpgrade()) return;
+  // Once locked the buttons stay locked for the scene, even if cash comes back. The stage sells
+  // no upgrades.
+  if (!inDuel() || canAffordUpgrade()) return;
   handPowerButton->interactable = false;
   healthButton->interactable = false;
 }
@@ -188,7 +194,8 @@ void GamePlay_Script::VideoReward() {
   opponentObject.getComponent<slap>()->CurrentHealth = kReviveHealth;
   GameConstants::isGameStarted = true;
   opponentObject.getComponent<engine::Animator>()->play("Idle");
-  engine::Animator& carAnimator = *chosenCar()->getComponent<engine::Animator>();
+  // The chosen character: the one whose fighter start found.
+  engine::Animator& carAnimator = *Plyrscript->gameObject().getComponent<engine::Animator>();
   Plyrscript->Arm = carAnimator.getBoneTransform(engine::HumanBone::RightUpperArm);
   Plyrscript->KO = false;
   Plyrscript->opponentScrip->IKWeight = 1;
@@ -201,54 +208,75 @@ void GamePlay_Script::VideoReward() {
 
 engine::GameObject* GamePlay_Script::chosenCar() const { return entry(Cars, GameConstants::carNo); }
 
+bool GamePlay_Script::fighterInPlay() const {
+  return Plyrscript && Plyrscript->gameObject().activeInHierarchy();
+}
+
 void GamePlay_Script::describe(engine::TypeBuilder<GamePlay_Script>& type) {
   using G = GamePlay_Script;
   type.field("soundManager_Script", &G::soundManager_Script)
       .field("GameoverScript", &G::GameoverScript)
       .field("loadingScript", &G::loadingScript)
-      .field("Plyrscript", &G::Plyrscript)
-      .optional()  // the chosen character's, found at start
-      .field("particlePostion", &G::particlePostion)
-      .field("gamePlayAnimation", &G::gamePlayAnimation)
       .field("buy_Button", &G::buy_Button)
-      .field("EnemyIcon", &G::EnemyIcon)
-      .field("PlayerIcon", &G::PlayerIcon)
+      .optional()  // no scene here sells cars: SelectCar only picks
       .field("dollar_text", &G::dollar_text)
-      .field("objectiveDialog", &G::objectiveDialog)
-      .field("pauseDialog_UI", &G::pauseDialog_UI)
-      .field("CarControls", &G::CarControls)
-      .field("Joystick", &G::Joystick)
-      .field("ExitCar_Button", &G::ExitCar_Button)
       .field("currentCash", &G::currentCash)
-      .field("RepairDialouge", &G::RepairDialouge)
       .field("healthPower", &G::healthPower)
       .field("handPower", &G::handPower)
       .field("opponentHandPower", &G::opponentHandPower)
       .field("opponentHealth", &G::opponentHealth)
       .field("rewardedVideoLoaded", &G::rewardedVideoLoaded)
-      .field("healthButton", &G::healthButton)
-      .field("handPowerButton", &G::handPowerButton)
       .field("TotelCoin", &G::TotelCoin)
       .field("damage", &G::damage);
-  type.operation("OnPointerDown", &G::OnPointerDown)
-      .operation("OnPointerUp", &G::OnPointerUp)
-      .operation("SliderOnValueChange", &G::SliderOnValueChange)
-      .operation("HandPowerButton", &G::HandPowerButton)
-      .operation("HealthButton", &G::HealthButton)
-      .operation("PauseButton_OnClick", &G::PauseButton_OnClick)
-      .operation("ResumeButton_OnClick", &G::ResumeButton_OnClick)
-      .operation("RestartButton_OnClick", &G::RestartButton_OnClick)
-      .operation("MainMenuButton_OnClick", &G::MainMenuButton_OnClick)
-      .operation("BackButton_OnClick", &G::BackButton_OnClick)
-      .operation("LetsStart", &G::LetsStart)
-      .operation("OKButton_Onclick", &G::OKButton_Onclick)
-      .operation("VideoReward", &G::VideoReward)
-      .operation("enableCarControls", &G::enableCarControls)
-      .operation("ExitCar", &G::ExitCar)
-      .operation("RepairButton", &G::RepairButton)
+  type.operation("LetsStart", &G::LetsStart)
       .operation("SteeringModeButton_OnClick", &G::SteeringModeButton_OnClick)
       .operation("SelectCar", &G::selectCarFromButton)  // a button has no use for the answer
       .operation("SettingButton_OnClick", &G::SettingButton_OnClick)
       .operation("Setting_BackButton_OnClick", &G::Setting_BackButton_OnClick);
-  type.check(numberedEntryFault);
+
+  type.part(
+      "the duel's screen and dialogs", [](const G& g) { return g.inDuel(); },
+      [&] {
+        type.field("gamePlayAnimation", &G::gamePlayAnimation)
+            .field("EnemyIcon", &G::EnemyIcon)
+            .field("PlayerIcon", &G::PlayerIcon)
+            .field("objectiveDialog", &G::objectiveDialog)
+            .field("pauseDialog_UI", &G::pauseDialog_UI)
+            .field("healthButton", &G::healthButton)
+            .field("handPowerButton", &G::handPowerButton);
+        type.operation("PauseButton_OnClick", &G::PauseButton_OnClick)
+            .operation("ResumeButton_OnClick", &G::ResumeButton_OnClick)
+            .operation("RestartButton_OnClick", &G::RestartButton_OnClick)
+            .operation("MainMenuButton_OnClick", &G::MainMenuButton_OnClick)
+            .operation("BackButton_OnClick", &G::BackButton_OnClick)
+            .operation("OKButton_Onclick", &G::OKButton_Onclick);
+      });
+
+  // Before its start the controller has not looked for its fighter yet; after it, a script that
+  // changed the numbers since the build may have left the duel with none in play.
+  const auto fightersGiven = [](const G& g) { return g.inDuel() && (!g.started() || g.fighterInPlay()); };
+  type.part("the duel's fighters in play", fightersGiven, [&] {
+    type.field("Plyrscript", &G::Plyrscript)
+        .optional()  // the chosen character's, found at start
+        .field("particlePostion", &G::particlePostion);
+    type.operation("OnPointerDown", &G::OnPointerDown)
+        .operation("OnPointerUp", &G::OnPointerUp)
+        .operation("SliderOnValueChange", &G::SliderOnValueChange)
+        .operation("HandPowerButton", &G::HandPowerButton)
+        .operation("HealthButton", &G::HealthButton)
+        .operation("VideoReward", &G::VideoReward);
+    type.check(numberedEntryFault);
+  });
+
+  type.part(
+      "the stage's car controls", [](const G& g) { return !g.inDuel(); },
+      [&] {
+        type.field("CarControls", &G::CarControls)
+            .field("Joystick", &G::Joystick)
+            .field("ExitCar_Button", &G::ExitCar_Button)
+            .field("RepairDialouge", &G::RepairDialouge);
+        type.operation("enableCarControls", &G::enableCarControls)
+            .operation("ExitCar", &G::ExitCar)
+            .operation("RepairButton", &G::RepairButton);
+      });
 }

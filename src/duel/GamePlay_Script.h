@@ -3,6 +3,11 @@
 // the bought upgrades and the sound setting, sells upgrades, relays the slap control to the player
 // fighter, runs the pause dialog and the buttons that leave the duel, and revives the player after
 // a rewarded video. Also carries the driving stage's screen handlers.
+//
+// The duel rooms and the driving stage both hold one, each with only its own parts: a duel gives
+// it the fighters, the duel screen and the dialogs, the stage its car controls. The scene check
+// wants the parts of the controller's kind of scene, and an operation that needs a part the scene
+// lacks is refused (describe()).
 
 #include <string>
 #include <string_view>
@@ -45,7 +50,7 @@ class GamePlay_Script : public engine::Behaviour {
   engine::Prefab HealthParicle;
   engine::Prefab powerPaticle;
   engine::ClipPlayer* gamePlayAnimation = nullptr;  // "GPAnimation": the duel controls in and out
-  engine::GameObject* buy_Button = nullptr;
+  engine::GameObject* buy_Button = nullptr;         // none in the duel rooms or on the stage
   engine::GameObject* EnemyIcon = nullptr;
   engine::GameObject* PlayerIcon = nullptr;
   engine::Text* dollar_text = nullptr;
@@ -66,6 +71,11 @@ class GamePlay_Script : public engine::Behaviour {
   engine::Text* TotelCoin = nullptr;
   std::vector<engine::AudioSource*> audioSource;  // every source the sound setting mutes
   int damage = 0;  // the stage vehicle's whole damage in percent, kept by the car; read at the finish
+
+  // Set by the scene builder; it decides which parts the scene must give.
+  enum class SceneKind { Duel, Stage };
+  SceneKind sceneKind = SceneKind::Duel;
+  bool inDuel() const { return sceneKind == SceneKind::Duel; }
 
   static inline int currentCar = 0;  // the car last picked by SelectCar
 
@@ -114,6 +124,7 @@ class GamePlay_Script : public engine::Behaviour {
 
  private:
   void InitialValue();
+  void setUpFighter();
   void placeFighters();
   void loadStoredValues();
   void applySoundSetting();
@@ -122,5 +133,6 @@ class GamePlay_Script : public engine::Behaviour {
   void raisePlayerHealth();
   void selectCarFromButton(const std::string& name) { SelectCar(name); }
   engine::GameObject* chosenCar() const;  // nullptr when the character number has no entry
+  bool fighterInPlay() const;             // the chosen character's, found at start, stands in the duel
   engine::ClipPlayer& pauseAnimation() const;
 };

@@ -45,7 +45,7 @@ bool GamePlay_Script::SelectCar(const std::string& name) {
     const int index = static_cast<int>(i);
     currentCar = index;
     const bool owned = platform::PrefsStore::active().getInt(keys::car(index), 0) == 1;
-    buy_Button->setActive(!owned);
+    if (buy_Button) buy_Button->setActive(!owned);  // only a scene that sells cars has one
     if (!owned) {
       engine::Debug::log("currentCar" + engine::toText(currentCar) + "i" + engine::toText(index));
     }

@@ -87,6 +87,21 @@ const AnimatorState* AnimatorController::state(std::string_view stateName) const
   return nullptr;
 }
 
+float HandReach::weightAt(float time) const {
+  const std::size_t count = std::min(times.size(), weights.size());
+  if (count == 0) return 0.0f;
+  const auto end = times.begin() + static_cast<std::ptrdiff_t>(count);
+  const auto next = std::upper_bound(times.begin(), end, time);
+  if (next == times.begin()) return weights.front();
+  if (next == end) return weights[count - 1];
+  const std::size_t i = static_cast<std::size_t>(next - times.begin());
+  const float span = times[i] - times[i - 1];
+  const float f = span > 0.0f ? (time - times[i - 1]) / span : 1.0f;
+  // Eased at both ends of each span, so the hand sets off and arrives without a jolt.
+  const float eased = f * f * (3.0f - 2.0f * f);
+  return weights[i - 1] + (weights[i] - weights[i - 1]) * eased;
+}
+
 float stateLength(const AnimatorState& state) {
   return state.clip && state.clip->length > 0.0f ? state.clip->length : 1.0f;
 }
@@ -142,6 +157,15 @@ Transform* Animator::getBoneTransform(HumanBone bone) const {
 AnimatorStateInfo Animator::currentState() const {
   if (!current_) return {};
   return {current_, time_ / stateLength(*current_)};
+}
+
+float Animator::reachWeight() const {
+  if (!current_ || !current_->clip) return 0.0f;
+  return current_->clip->reach.weightAt(clipTime(*current_, time_));
+}
+
+HumanBone Animator::reachHand() const {
+  return current_ && current_->clip ? current_->clip->reach.hand : HumanBone::RightHand;
 }
 
 void Animator::play(std::string_view stateName, float normalizedTime) {
@@ -339,25 +363,28 @@ void Animator::runIKPass() {
   for (Goal& goal : goals_) goal.positionWeight = goal.rotationWeight = 0.0f;
 }
 
+void bendArmTowards(Transform& upper, Transform& lower, const Transform& hand, Vec3 target, float weight) {
+  if (weight <= 0.0f) return;
+  const TwoBoneChain chain{upper.position(), lower.position(), hand.position(), upper.rotation(),
+                           lower.rotation()};
+  const TwoBoneSolution solved = solveTwoBone(chain, target);
+  const Quat upperParent = upper.parent() ? upper.parent()->rotation() : Quat::identity();
+  const Quat lowerParent = lower.parent() ? lower.parent()->rotation() : Quat::identity();
+  // Whatever sits between the upper bone and the lower bone's parent moves with the upper bone.
+  const Quat link = chain.rootRotation.inverse() * lowerParent;
+  const Quat upperLocal = normalized(upperParent.inverse() * solved.rootRotation);
+  const Quat lowerLocal = normalized((solved.rootRotation * link).inverse() * solved.midRotation);
+  upper.setLocalRotation(slerp(upper.localRotation(), upperLocal, weight));
+  lower.setLocalRotation(slerp(lower.localRotation(), lowerLocal, weight));
+}
+
 void Animator::solveHand(IKGoal goalId, HumanBone upperBone, HumanBone lowerBone, HumanBone handBone) {
   const Goal& goal = goals_[index(goalId)];
   Transform* upper = bones_[index(upperBone)];
   Transform* lower = bones_[index(lowerBone)];
   Transform* hand = bones_[index(handBone)];
   if (!upper || !lower || !hand) return;
-  if (goal.positionWeight > 0.0f) {
-    const TwoBoneChain chain{upper->position(), lower->position(), hand->position(), upper->rotation(),
-                             lower->rotation()};
-    const TwoBoneSolution solved = solveTwoBone(chain, goal.position);
-    const Quat upperParent = upper->parent() ? upper->parent()->rotation() : Quat::identity();
-    const Quat lowerParent = lower->parent() ? lower->parent()->rotation() : Quat::identity();
-    // Whatever sits between the upper bone and the lower bone's parent moves with the upper bone.
-    const Quat link = chain.rootRotation.inverse() * lowerParent;
-    const Quat upperLocal = normalized(upperParent.inverse() * solved.rootRotation);
-    const Quat lowerLocal = normalized((solved.rootRotation * link).inverse() * solved.midRotation);
-    upper->setLocalRotation(slerp(upper->localRotation(), upperLocal, goal.positionWeight));
-    lower->setLocalRotation(slerp(lower->localRotation(), lowerLocal, goal.positionWeight));
-  }
+  bendArmTowards(*upper, *lower, *hand, goal.position, goal.positionWeight);
   if (goal.rotationWeight > 0.0f) {
     hand->setRotation(slerp(hand->rotation(), normalized(goal.rotation), goal.rotationWeight));
   }

@@ -62,12 +62,24 @@ struct ClipEvent {
   std::string operation;  // called on the behaviours of the animated object that have it
 };
 
+// How far a slapping hand gives itself to a target on the other fighter's face over the clip:
+// a weight from 0 (the clip's own arm) to 1 (on the target), keyed, eased between keys. The pose
+// stays the clip's; whoever knows the target reads the weight and bends the body (SlapReach).
+struct HandReach {
+  HumanBone hand = HumanBone::RightHand;
+  std::vector<float> times;
+  std::vector<float> weights;
+  bool empty() const { return times.empty(); }
+  float weightAt(float time) const;  // 0 for a clip without keys
+};
+
 struct SkeletalClip {
   std::string name;
   float length = 1.0f;
   bool loop = false;
   std::vector<BoneTrack> tracks;
   std::vector<ClipEvent> events;
+  HandReach reach;
 };
 
 enum class ConditionMode { If, IfNot, Equals, NotEqual, Greater, Less };
@@ -129,6 +141,9 @@ class Animator final : public Behaviour {
   // Layer 0 is the only layer.
   AnimatorStateInfo currentState() const;
   bool isInState(std::string_view stateName) const { return current_ && current_->name == stateName; }
+  // The current clip's hand reach at its time now, and the hand it moves; 0 outside a reach.
+  float reachWeight() const;
+  HumanBone reachHand() const;
   // Takes effect at the next animation step: until then the current state is unchanged. Enabling
   // the animator drops a play still pending, since it starts over in the default state.
   void play(std::string_view stateName, float normalizedTime = 0.0f);
@@ -196,5 +211,9 @@ class Animator final : public Behaviour {
   std::set<std::string, std::less<>> reportedStates_;  // unknown names already logged
   Goal goals_[static_cast<int>(IKGoal::Count)] = {};
 };
+
+// Turns the upper and the lower bone (shoulder and elbow) so that the end of `hand` (the wrist)
+// reaches `target`, by `weight` from the pose they have now. The hand keeps its local rotation.
+void bendArmTowards(Transform& upper, Transform& lower, const Transform& hand, Vec3 target, float weight);
 
 }  // namespace engine

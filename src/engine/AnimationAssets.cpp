@@ -164,8 +164,30 @@ BoneTrack parseTrack(const json& j, float length, const Where& w, std::set<Human
   return track;
 }
 
+HandReach parseReach(const json& j, float length, const Where& w) {
+  object(j, w, {"hand", "keys"});
+  const std::string name = text(j, "hand", w);
+  const std::optional<HumanBone> hand = boneFromName(name);
+  if (hand != HumanBone::LeftHand && hand != HumanBone::RightHand) {
+    w.fail("\"hand\" must be LeftHand or RightHand, not " + inQuotes(name));
+  }
+  HandReach reach{*hand, {}, {}};
+  float previous = 0.0f;
+  const json& keys = list(j, "keys", w, true);
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const Where kw = w.at("key", i);
+    object(keys[i], kw, {"time", "weight"});
+    reach.times.push_back(timeWithin(keys[i], length, kw));
+    checkOrder(reach.times.back(), previous, kw);
+    const float weight = number(keys[i], "weight", kw, std::nullopt);
+    if (weight < 0.0f || weight > 1.0f) kw.fail("\"weight\" must be from 0 to 1");
+    reach.weights.push_back(weight);
+  }
+  return reach;
+}
+
 SkeletalClip parseSkeletalClip(const json& j, const Where& w) {
-  object(j, w, {"name", "length", "loop", "tracks", "events"});
+  object(j, w, {"name", "length", "loop", "tracks", "events", "reach"});
   SkeletalClip clip;
   clip.name = text(j, "name", w);
   clip.length = positiveLength(j, w);
@@ -183,6 +205,7 @@ SkeletalClip parseSkeletalClip(const json& j, const Where& w) {
     if (operation.empty()) ew.fail("\"operation\" must not be empty");
     clip.events.push_back({time, operation});
   }
+  if (const json* reach = optional(j, "reach")) clip.reach = parseReach(*reach, clip.length, w.at("reach"));
   std::stable_sort(clip.events.begin(), clip.events.end(),
                    [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });
   return clip;

@@ -68,7 +68,8 @@ class RigidBody final : public Behaviour {
 enum class JointKind { Hinge, ConeTwist };
 
 // Links this object's body to another, at this object's origin (a ragdoll's knee, elbow, hip).
-// Without a connected body it pins this one to the world. Linked bodies do not collide.
+// Without a connected body it pins this one to the world. Linked bodies do not collide, sweep
+// their fast moves, and never drift more than a few centimetres off their joints.
 class Joint final : public Behaviour {
   SLAPDUEL_BEHAVIOUR(Joint)
  public:

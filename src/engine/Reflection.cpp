@@ -18,6 +18,14 @@ const OperationInfo* TypeInfo::operation(std::string_view operationName) const {
   return nullptr;
 }
 
+bool TypeInfo::gives(const Behaviour& behaviour, int part) const {
+  return part == kEveryScene || parts[static_cast<std::size_t>(part)].given(behaviour);
+}
+
+const PartInfo* TypeInfo::missingPart(const OperationInfo& op, const Behaviour& behaviour) const {
+  return gives(behaviour, op.part) ? nullptr : &parts[static_cast<std::size_t>(op.part)];
+}
+
 std::optional<Value> coerce(const Value& value, ArgKind kind) {
   switch (kind) {
     case ArgKind::None:
@@ -58,8 +66,14 @@ const TypeInfo& TypeRegistry::of(const Behaviour& behaviour) const {
                         " is not registered");
 }
 
+std::vector<const TypeInfo*> TypeRegistry::all() const {
+  std::vector<const TypeInfo*> out;
+  for (const auto& [name, type] : types_) out.push_back(type.get());
+  return out;
+}
+
 BoundCall::BoundCall(Behaviour& target, std::string_view operation, const Value& argument)
-    : target_(&target), operation_(TypeRegistry::instance().of(target).operation(operation)) {
+    : target_(&target), type_(&TypeRegistry::instance().of(target)), operation_(type_->operation(operation)) {
   if (!operation_) {
     throw ReflectionError("REFLECT: " + std::string(target.typeName()) + " has no operation " +
                           std::string(operation));
@@ -72,6 +86,9 @@ BoundCall::BoundCall(Behaviour& target, std::string_view operation, const Value&
   argument_ = std::move(*coerced);
 }
 
-void BoundCall::operator()() const { operation_->invoke(*target_, argument_); }
+void BoundCall::operator()() const {
+  if (type_->missingPart(*operation_, *target_)) return;
+  operation_->invoke(*target_, argument_);
+}
 
 }  // namespace engine

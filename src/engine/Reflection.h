@@ -32,6 +32,9 @@ using FieldAccess = std::variant<int*, float*, bool*, std::string*, Vec3*, GameO
 
 enum class FieldKind { Int, Float, Bool, Text, Vector, Object, Component };
 
+// Where a field or an operation belongs to no part of its behaviour: every scene gives it.
+constexpr int kEveryScene = -1;
+
 struct FieldInfo {
   std::string name;
   FieldKind kind = FieldKind::Int;
@@ -44,6 +47,7 @@ struct FieldInfo {
   // A list field (a std::vector of one of the kinds): each entry as `access` would give it, in
   // order; `kind` is the entries' kind.
   std::function<std::vector<FieldAccess>(Behaviour&)> entries;
+  int part = kEveryScene;  // the index of its part in TypeInfo::parts
 
   bool isList() const { return static_cast<bool>(entries); }
 };
@@ -59,6 +63,16 @@ struct OperationInfo {
   std::string name;
   ArgKind arg = ArgKind::None;
   std::function<void(Behaviour&, const Value&)> invoke;
+  int part = kEveryScene;  // the part it needs
+};
+
+// A part of a behaviour that only some scenes give it (the duel's screen and dialogs, the
+// stage's car controls). The scene check wants its references set only where it is given, and an
+// operation that needs it is refused where it is not: a binding does nothing (game operations
+// report nothing), the scenario runner names the line.
+struct PartInfo {
+  std::string name;  // as a message names it: "the stage's car controls"
+  std::function<bool(const Behaviour&)> given;
 };
 
 // A behaviour's own check of a built scene: empty when all is well, else what is wrong, starting
@@ -70,9 +84,14 @@ struct TypeInfo {
   std::vector<FieldInfo> fields;
   std::vector<OperationInfo> operations;
   std::vector<SceneFaultCheck> checks;
+  std::vector<PartInfo> parts;
 
   const FieldInfo* field(std::string_view fieldName) const;
   const OperationInfo* operation(std::string_view operationName) const;
+  // Whether the behaviour's scene gave it that part (kEveryScene: always).
+  bool gives(const Behaviour& behaviour, int part) const;
+  // The part an operation needs that the behaviour's scene did not give it; nullptr when none.
+  const PartInfo* missingPart(const OperationInfo& operation, const Behaviour& behaviour) const;
 };
 
 class ReflectionError : public std::runtime_error {
@@ -96,6 +115,7 @@ class TypeBuilder {
   TypeBuilder& field(std::string name, M T::*member) {
     FieldInfo& info = info_.fields.emplace_back();
     info.name = std::move(name);
+    info.part = part_;
     if constexpr (isVector<M>) {
       using Entry = typename M::value_type;
       info.kind = fieldKind<Entry>();
@@ -136,24 +156,42 @@ class TypeBuilder {
 
   // A fault the scene builder can make that no single field shows (a list too short, a speed
   // that never arrives); `fn(const T&)` returns what is wrong, or an empty text.
+  // Inside a part (below), the check runs only where the part is given.
   template <class F>
   TypeBuilder& check(F fn) {
-    info_.checks.push_back([fn](const Behaviour& b) -> std::string { return fn(static_cast<const T&>(b)); });
+    std::function<bool(const Behaviour&)> given;
+    if (part_ != kEveryScene) given = info_.parts[static_cast<std::size_t>(part_)].given;
+    info_.checks.push_back([fn, given](const Behaviour& b) -> std::string {
+      return !given || given(b) ? fn(static_cast<const T&>(b)) : std::string();
+    });
     return *this;
   }
 
   TypeBuilder& operation(std::string name, void (T::*fn)()) {
-    info_.operations.push_back(
-        {std::move(name), ArgKind::None, [fn](Behaviour& b, const Value&) { (static_cast<T&>(b).*fn)(); }});
+    info_.operations.push_back({std::move(name), ArgKind::None,
+                                [fn](Behaviour& b, const Value&) { (static_cast<T&>(b).*fn)(); }, part_});
     return *this;
   }
 
   template <class A>
   TypeBuilder& operation(std::string name, void (T::*fn)(A)) {
     using Arg = std::remove_cvref_t<A>;
-    info_.operations.push_back({std::move(name), argKind<Arg>(), [fn](Behaviour& b, const Value& v) {
-                                  (static_cast<T&>(b).*fn)(std::get<Arg>(v));
-                                }});
+    info_.operations.push_back(
+        {std::move(name), argKind<Arg>(),
+         [fn](Behaviour& b, const Value& v) { (static_cast<T&>(b).*fn)(std::get<Arg>(v)); }, part_});
+    return *this;
+  }
+
+  // The fields, operations and checks that `describe()` adds make up a part of the behaviour that
+  // only some scenes give it; `given(const T&)` tells whether the behaviour's scene did.
+  template <class G, class D>
+  TypeBuilder& part(std::string name, G given, D describe) {
+    if (part_ != kEveryScene) throw ReflectionError("REFLECT: " + info_.name + ": a part holds no part");
+    info_.parts.push_back(
+        {std::move(name), [given](const Behaviour& b) { return given(static_cast<const T&>(b)); }});
+    part_ = static_cast<int>(info_.parts.size()) - 1;
+    describe();
+    part_ = kEveryScene;
     return *this;
   }
 
@@ -217,6 +255,7 @@ class TypeBuilder {
     }
   }
   TypeInfo& info_;
+  int part_ = kEveryScene;  // the part being described
 };
 
 class TypeRegistry {
@@ -236,6 +275,7 @@ class TypeRegistry {
 
   const TypeInfo* find(std::string_view typeName) const;
   const TypeInfo& of(const Behaviour& behaviour) const;  // throws for an unregistered class
+  std::vector<const TypeInfo*> all() const;              // by name
 
  private:
   std::map<std::string, std::unique_ptr<TypeInfo>, std::less<>> types_;
@@ -252,6 +292,7 @@ class BoundCall {
 
  private:
   Behaviour* target_;
+  const TypeInfo* type_;
   const OperationInfo* operation_;
   Value argument_;
 };

@@ -19,7 +19,7 @@ bool isEmpty(const FieldAccess& access) {
 // What is wrong with one behaviour, without the scene's name; empty when nothing is.
 std::string faultOf(Behaviour& behaviour, const TypeInfo& type) {
   for (const FieldInfo& field : type.fields) {
-    if (!isReference(field.kind) || field.optional) continue;
+    if (!isReference(field.kind) || field.optional || !type.gives(behaviour, field.part)) continue;
     if (!field.isList()) {
       if (isEmpty(field.access(behaviour))) return type.name + "." + field.name + " is not set";
       continue;

@@ -6,7 +6,8 @@
 //
 // Every behaviour the reflection knows is checked, on active and inactive objects alike: each
 // reference field (an object or a component) must hold something unless its description marks it
-// `.optional()`, and each of the type's own `check`s must pass.
+// `.optional()` or it belongs to a part that its scene does not give the behaviour, and each of the
+// type's own `check`s must pass.
 
 #include "engine/SceneManager.h"
 

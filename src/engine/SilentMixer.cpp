@@ -11,7 +11,7 @@ int SilentMixer::play(const AudioClip& clip, float volume, bool loop) {
   std::erase_if(voices_, [this](const Voice& v) { return !sounding(v); });
   const int id = nextId_++;
   voices_.push_back({id, clip.name, volume, loop, Time::unscaledTime() + clip.length});
-  log_.push_back({clip.name, volume, loop});
+  if (keepLog_) log_.push_back({clip.name, volume, loop});
   return id;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The mixer of headless runs: plays nothing, but keeps each voice for as long as its clip would
-// sound (on unscaled time; a loop until stopped) and logs every start, so tests can hear it.
+// sound (on unscaled time; a loop until stopped). A test's mixer also logs every start, so the
+// test can hear it; the game's own keeps no log, which would grow for as long as the run goes on.
 
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@ class SilentMixer final : public AudioMixer {
     bool operator==(const Played&) const = default;
   };
 
+  enum class Log { Off, Kept };
+  explicit SilentMixer(Log log = Log::Off) : keepLog_(log == Log::Kept) {}
+
   int play(const AudioClip& clip, float volume, bool loop) override;
   void stop(int voice) override;
   bool isPlaying(int voice) const override;
@@ -28,8 +32,8 @@ class SilentMixer final : public AudioMixer {
   // Clip names of the voices playing now, oldest first.
   std::vector<std::string> playing() const;
 
-  const std::vector<Played>& log() const { return log_; }
-  void clear();  // forgets the log and stops every voice
+  const std::vector<Played>& log() const { return log_; }  // empty unless Log::Kept
+  void clear();                                            // forgets the log and stops every voice
 
  private:
   struct Voice {
@@ -43,6 +47,7 @@ class SilentMixer final : public AudioMixer {
   bool sounding(const Voice& v) const;
 
   std::vector<Voice> voices_;
+  bool keepLog_;
   std::vector<Played> log_;
   int nextId_ = 0;  // ids are never reused, so a stale id cannot stop someone else's sound
 };

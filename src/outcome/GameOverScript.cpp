@@ -123,9 +123,17 @@ void GameOverScript::bookExperience() {
   addToStored(keys::xplevel, currentXP);
 }
 
-int GameOverScript::matchScore() const { return gamePlay->Plyrscript->score; }
+// No fighter, no score: the stage has none, nor has a duel whose numbers a script changed after
+// its build.
+int GameOverScript::matchScore() const {
+  const PlayerScript* fighter = gamePlay->Plyrscript;
+  return fighter ? fighter->score : 0;
+}
 
-void GameOverScript::playControlsOffScreen() { gamePlay->gamePlayAnimation->playBackwards("GPAnimation"); }
+// The stage has no duel controls to take off.
+void GameOverScript::playControlsOffScreen() {
+  if (gamePlay->inDuel()) gamePlay->gamePlayAnimation->playBackwards("GPAnimation");
+}
 
 // The prompt's test reads a missing counter as 1 and the increment as 0: from a fresh store the
 // prompt comes at the third win. A "yes" parks the counter at 3, past the prompt for good.
@@ -149,7 +157,6 @@ void GameOverScript::describe(engine::TypeBuilder<GameOverScript>& type) {
       .field("gamePlay_UI", &G::gamePlay_UI)
       .field("gameOver_Dialog", &G::gameOver_Dialog)
       .field("gameWin_Dialog", &G::gameWin_Dialog)
-      .field("StoryEndDialog", &G::StoryEndDialog)
       .field("revive_Dialog", &G::revive_Dialog)
       .field("rateUs_Dialog", &G::rateUs_Dialog)
       .field("gameOverText", &G::gameOverText)
@@ -158,10 +165,12 @@ void GameOverScript::describe(engine::TypeBuilder<GameOverScript>& type) {
       .field("missionReward_TextWin", &G::missionReward_TextWin)
       .field("TotalMissionReward_TextWin", &G::TotalMissionReward_TextWin)
       .field("currentXP", &G::currentXP)
-      .field("currentCash", &G::currentCash)
-      .field("timer", &G::timer)
-      .optional()  // only the driving stage has a countdown
-      .operation("LevelComplete", &G::LevelComplete)
+      .field("currentCash", &G::currentCash);
+  // The stunt contact's dialog and the countdown are the stage's; a duel's flow has neither.
+  type.part(
+      "the stage's countdown and story end", [](const G& g) { return g.gamePlay && !g.gamePlay->inDuel(); },
+      [&] { type.field("StoryEndDialog", &G::StoryEndDialog).field("timer", &G::timer); });
+  type.operation("LevelComplete", &G::LevelComplete)
       .operation("FailChecker", &G::FailChecker)
       .operation("LevelFailed", &G::LevelFailed)
       .operation("Revive_Yes", &G::Revive_Yes)

@@ -29,7 +29,7 @@ class GameOverScript : public engine::Behaviour {
   engine::GameObject* gamePlay_UI = nullptr;
   engine::GameObject* gameOver_Dialog = nullptr;
   engine::GameObject* gameWin_Dialog = nullptr;
-  engine::GameObject* StoryEndDialog = nullptr;  // shown by the stage's stunt contact
+  engine::GameObject* StoryEndDialog = nullptr;  // shown by the stage's stunt contact; a duel has none
   engine::GameObject* revive_Dialog = nullptr;
   engine::GameObject* rateUs_Dialog = nullptr;
   engine::Prefab gameCompletePartcle;

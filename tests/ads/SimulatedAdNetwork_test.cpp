@@ -197,6 +197,29 @@ TEST_F(SimulatedAdNetworkTest, AShowUsesUpTheLoadedVideo) {
             std::to_string(recorder_.frame()) + " rewardedVideoFailedToPlay unit-1: no video is loaded");
 }
 
+// The game asks again on every screen and shows far less often: each fill still plays once.
+TEST_F(SimulatedAdNetworkTest, EachFillPlaysOneShow) {
+  for (int i = 0; i < 3; ++i) {
+    loadVideo();
+    network_.requestInterstitial({kUnit, "", ""});
+    recorder_.pump(network_, kLoadFrames);
+  }
+  for (int i = 0; i < 3; ++i) {
+    network_.showInterstitial(kUnit);
+    ASSERT_TRUE(network_.view()) << "interstitial show " << i;
+    network_.close();
+    network_.showRewardedVideo(kUnit, "");
+    ASSERT_TRUE(network_.view()) << "rewarded show " << i;
+    network_.close();
+  }
+  network_.showInterstitial(kUnit);
+  EXPECT_FALSE(network_.view());
+  network_.showRewardedVideo(kUnit, "");
+  recorder_.pump(network_);
+  EXPECT_EQ(recorder_.lines().back(),
+            std::to_string(recorder_.frame()) + " rewardedVideoFailedToPlay unit-1: no video is loaded");
+}
+
 TEST_F(SimulatedAdNetworkTest, ClosingByHandReportsOneCloseOnTheNextPump) {
   loadVideo();
   network_.showRewardedVideo(kUnit, "");

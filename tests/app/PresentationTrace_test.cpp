@@ -20,8 +20,10 @@
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "presentation/CountingText.h"
 #include "presentation/HealthBarTrail.h"
+#include "presentation/HitStagger.h"
 #include "presentation/KnockoutCue.h"
 #include "presentation/SlapImpact.h"
+#include "presentation/SlapReach.h"
 #include "presentation/SparkBurst.h"
 #include "scenes/registry/SceneList.h"
 
@@ -39,6 +41,8 @@ void notePresentation(const engine::Scene& scene, std::set<std::string>& seen) {
     if (object->getComponent<presentation::HealthBarTrail>()) seen.insert("HealthBarTrail");
     if (object->getComponent<presentation::CountingText>()) seen.insert("CountingText");
     if (object->getComponent<presentation::KnockoutCue>()) seen.insert("KnockoutCue");
+    if (object->getComponent<presentation::SlapReach>()) seen.insert("SlapReach");
+    if (object->getComponent<presentation::HitStagger>()) seen.insert("HitStagger");
     if (const auto* burst = object->getComponent<presentation::SparkBurst>(); burst && burst->slapHit)
       seen.insert("SparkBurst");
   }
@@ -83,8 +87,8 @@ TEST(DuelPresentation, ChangesNoLineOfAnAutoplayTraceAndIsThereOnlyWhenSwitchedO
   ASSERT_NE(on.trace.find("scene GamePlay"), std::string::npos) << "the session never reached a duel";
   ASSERT_NE(on.trace.find("sound hornStart"), std::string::npos) << "no slap landed";
   EXPECT_TRUE(on.trace == off.trace) << "the presentation changed the trace";
-  EXPECT_EQ(on.seen, (std::set<std::string>{"CountingText", "HealthBarTrail", "KnockoutCue", "SlapImpact",
-                                            "SparkBurst"}));
+  EXPECT_EQ(on.seen, (std::set<std::string>{"CountingText", "HealthBarTrail", "HitStagger", "KnockoutCue",
+                                            "SlapImpact", "SlapReach", "SparkBurst"}));
   EXPECT_TRUE(off.seen.empty());
   // Both duels ended in a knock-out the window would replay; without the presentation, no cue.
   EXPECT_GE(on.knockOuts, 2);

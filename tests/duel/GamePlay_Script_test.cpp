@@ -320,6 +320,40 @@ TEST_F(DuelTest, ANumberWithoutItsEntryFailsTheBuildNamingTheList) {
   }
 }
 
+// A duel room gives the controller its fighters, screen and dialogs, and no car controls.
+TEST_F(DuelTest, ADuelWantsItsOwnPartsAndNoCarControls) {
+  struct Case {
+    const char* name;
+    std::function<void(engine::Scene&, G&)> spoil;
+    const char* error;  // nullptr: builds
+  };
+  const Case cases[] = {
+      {"no car controls",
+       [](engine::Scene&, G& g) {
+         g.CarControls = g.Joystick = g.ExitCar_Button = g.RepairDialouge = nullptr;
+       },
+       nullptr},
+      {"no pause dialog", [](engine::Scene&, G& g) { g.pauseDialog_UI = nullptr; },
+       "SCENE Duel: GamePlay_Script.pauseDialog_UI is not set"},
+      {"no health button", [](engine::Scene&, G& g) { g.healthButton = nullptr; },
+       "SCENE Duel: GamePlay_Script.healthButton is not set"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    spoil_ = c.spoil;
+    try {
+      startDuel();
+      EXPECT_EQ(c.error, nullptr) << "built";
+      engine::BoundCall(*controller_, "enableCarControls")();  // the stage's: nothing to show here
+      engine::BoundCall(*controller_, "OnPointerDown")();
+      EXPECT_TRUE(Plyr().OnTrigger);
+    } catch (const engine::SceneError& e) {
+      ASSERT_NE(c.error, nullptr) << e.what();
+      EXPECT_STREQ(e.what(), c.error);
+    }
+  }
+}
+
 // --- Slap control -------------------------------------------------------------------------------
 
 TEST_F(DuelTest, PressStartsTheAccuracySweep) {

@@ -48,6 +48,25 @@ TEST(AnimationAssets, LoadsAControllerWithInlineAndFileClips) {
   EXPECT_EQ(slap->clip->tracks[0].eulerDegrees[1], (engine::Vec3{45, 0, 70}));
 }
 
+// The reach's weight: held before its first key and after its last, eased between keys (half way
+// at the middle of a span, less than linear near its start).
+TEST(AnimationAssets, AHandReachIsReadAndEasedBetweenItsKeys) {
+  const auto clip = AnimationAssets::skeletalClipFromJson(
+      R"({"name":"c","length":1,"reach":{"hand":"LeftHand","keys":[{"time":0.2,"weight":0},)"
+      R"({"time":0.4,"weight":1},{"time":0.6,"weight":1},{"time":1,"weight":0}]}})",
+      "reach.json");
+  EXPECT_EQ(clip->reach.hand, engine::HumanBone::LeftHand);
+  const struct {
+    float time, weight;
+  } samples[] = {{0.0f, 0.0f}, {0.2f, 0.0f}, {0.3f, 0.5f}, {0.4f, 1.0f},
+                 {0.5f, 1.0f}, {0.8f, 0.5f}, {1.0f, 0.0f}};
+  for (const auto& s : samples) EXPECT_NEAR(clip->reach.weightAt(s.time), s.weight, 1e-5f) << s.time;
+  EXPECT_LT(clip->reach.weightAt(0.22f), 0.1f * 0.5f);  // eased: well under the linear 0.1
+  const auto without = AnimationAssets::skeletalClipFromJson(R"({"name":"c","length":1})", "plain.json");
+  EXPECT_TRUE(without->reach.empty());
+  EXPECT_EQ(without->reach.weightAt(0.5f), 0.0f);
+}
+
 TEST(AnimationAssets, AFileLoadedTwiceIsParsedOnce) {
   AnimationAssets assets;
   auto first = assets.loadController(kData + "duel.json");
@@ -213,6 +232,23 @@ INSTANTIATE_TEST_SUITE_P(
         BadDocument{"eventWithoutOperation", Kind::SkeletalClip,
                     "{\"name\":\"c\",\"length\":1,\"events\":[{\"time\":0.5}]}",
                     "ANIM: bad.json: event 0: missing \"operation\""},
+        BadDocument{"reachWithAFoot", Kind::SkeletalClip,
+                    R"({"name":"c","length":1,"reach":{"hand":"LeftFoot","keys":[{"time":0,"weight":1}]}})",
+                    "ANIM: bad.json: reach: \"hand\" must be LeftHand or RightHand, not \"LeftFoot\""},
+        BadDocument{
+            "reachTooStrong", Kind::SkeletalClip,
+            R"({"name":"c","length":1,"reach":{"hand":"RightHand","keys":[{"time":0,"weight":1.5}]}})",
+            "ANIM: bad.json: reach key 0: \"weight\" must be from 0 to 1"},
+        BadDocument{"reachOutOfOrder", Kind::SkeletalClip,
+                    R"({"name":"c","length":1,"reach":{"hand":"RightHand","keys":[{"time":0.5,"weight":1},)"
+                    R"({"time":0.2,"weight":0}]}})",
+                    "ANIM: bad.json: reach key 1: keys must be in time order"},
+        BadDocument{"reachWithoutKeys", Kind::SkeletalClip,
+                    R"({"name":"c","length":1,"reach":{"hand":"RightHand","keys":[]}})",
+                    "ANIM: bad.json: reach: \"keys\" must not be empty"},
+        BadDocument{"reachMisspelt", Kind::SkeletalClip,
+                    R"({"name":"c","length":1,"reach":{"hand":"RightHand","kyes":[]}})",
+                    "ANIM: bad.json: reach: unknown field \"kyes\""},
         BadDocument{
             "unknownProperty", Kind::PropertyClip,
             "{\"name\":\"c\",\"length\":1,\"curves\":[{\"property\":\"PositionW\",\"keys\":[{\"time\":0,"

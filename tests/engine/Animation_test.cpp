@@ -62,7 +62,8 @@ engine::Transition when(std::string to, std::vector<engine::Condition> condition
 }
 
 // Idle (looping, 1 s; "Swing" at 0.5) leads to Slap, Hit or Block by parameters; Slap (1 s; "Hit"
-// at 0.25 and 0.5; the right upper arm turns 0 to 90 degrees about z) returns at its end.
+// at 0.25 and 0.5; the right upper arm turns 0 to 90 degrees about z; the left hand reaches in from
+// 0.25, fully at 0.5 and out by the end) returns at its end.
 std::shared_ptr<engine::AnimatorController> duelController() {
   using engine::ConditionMode;
   auto idle = clip("idle", 1.0f, true);
@@ -70,6 +71,7 @@ std::shared_ptr<engine::AnimatorController> duelController() {
   auto slap = clip("slap", 1.0f);
   slap->events = {{0.25f, "Hit"}, {0.5f, "Hit"}};
   slap->tracks = {{HumanBone::RightUpperArm, {0.0f, 1.0f}, {{0, 0, 0}, {0, 0, 90}}}};
+  slap->reach = {HumanBone::LeftHand, {0.25f, 0.5f, 1.0f}, {0.0f, 1.0f, 0.0f}};
   auto c = std::make_shared<engine::AnimatorController>();
   c->name = "Duel";
   c->defaultState = "Idle";
@@ -203,6 +205,20 @@ TEST_F(AnimatorTest, PlayTakesEffectAtTheNextAnimationStepFromItsNormalizedTime)
   steps(1);
   EXPECT_TRUE(animator->isInState("Slap"));
   EXPECT_FLOAT_EQ(animator->currentState().normalizedTime, 0.5f + kStep);
+}
+
+TEST_F(AnimatorTest, ReachWeightFollowsTheCurrentClipsTime) {
+  steps(1);
+  EXPECT_EQ(animator->reachWeight(), 0.0f);  // Idle has no reach
+  animator->play("Slap", 0.375f);
+  steps(1);
+  EXPECT_EQ(animator->reachHand(), HumanBone::LeftHand);
+  EXPECT_FLOAT_EQ(animator->reachWeight(), 1.0f);  // at 0.5
+  steps(2);
+  EXPECT_FLOAT_EQ(animator->reachWeight(), 0.5f);  // half way out, at 0.75
+  steps(2);
+  EXPECT_TRUE(animator->isInState("Idle"));
+  EXPECT_EQ(animator->reachWeight(), 0.0f);
 }
 
 TEST_F(AnimatorTest, UnknownStateIsLoggedOnceAndIgnored) {

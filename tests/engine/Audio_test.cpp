@@ -153,4 +153,16 @@ TEST_F(AudioTest, ClearForgetsTheLogAndEveryVoice) {
   EXPECT_FALSE(a.isPlaying());
 }
 
+// The headless game's mixer lasts as long as the process: of a long run's sounds it keeps none
+// that have ended.
+TEST_F(AudioTest, TheGamesOwnMixerKeepsNoLog) {
+  SilentMixer own;
+  for (int frame = 0; frame < 600; ++frame) {
+    own.play(kClick, 1.0f, false);
+    engine.step(1.0f / 60.0f);
+  }
+  EXPECT_TRUE(own.log().empty());
+  EXPECT_NEAR(static_cast<double>(own.playing().size()), 30.0, 1.0) << "the clicks of the last half second";
+}
+
 }  // namespace

@@ -70,6 +70,62 @@ TEST_F(ReflectionTest, OnlyReferencesAreMarkedOptional) {
   EXPECT_FALSE(type.field("clicks")->optional);
 }
 
+// A part of a behaviour that only some scenes give it: where its scene has not, a binding to one
+// of its operations does nothing, and the type names the part that is missing.
+class Dimmer : public engine::Behaviour {
+  SLAPDUEL_BEHAVIOUR(Dimmer)
+ public:
+  bool fitted = false;
+  int level = 0;
+  void Up() { ++level; }
+  void Off() { level = 0; }
+  static void describe(engine::TypeBuilder<Dimmer>& t) {
+    t.operation("Off", &Dimmer::Off);
+    t.part(
+        "the knob", [](const Dimmer& d) { return d.fitted; }, [&] { t.operation("Up", &Dimmer::Up); });
+  }
+};
+
+TEST(TypeBuilder, AnOperationOfAPartTheSceneDidNotGiveIsRefused) {
+  engine::TypeRegistry::instance().add<Dimmer>();
+  engine::Engine engine;
+  Dimmer* dimmer = nullptr;
+  test::loadScene(engine,
+                  [&](engine::Scene& s) { dimmer = &s.createObject("dimmer").addComponent<Dimmer>(); });
+  const engine::TypeInfo& type = engine::TypeRegistry::instance().of(*dimmer);
+  const engine::BoundCall up(*dimmer, "Up");  // bound whatever the scene gives
+  up();
+  EXPECT_EQ(dimmer->level, 0);
+  ASSERT_NE(type.missingPart(*type.operation("Up"), *dimmer), nullptr);
+  EXPECT_EQ(type.missingPart(*type.operation("Up"), *dimmer)->name, "the knob");
+  EXPECT_EQ(type.missingPart(*type.operation("Off"), *dimmer), nullptr);
+
+  dimmer->fitted = true;
+  up();
+  EXPECT_EQ(dimmer->level, 1);
+  EXPECT_EQ(type.missingPart(*type.operation("Up"), *dimmer), nullptr);
+}
+
+// A field belongs to one part at most.
+class Nested : public engine::Behaviour {
+  SLAPDUEL_BEHAVIOUR(Nested)
+ public:
+  int level = 0;
+  static void describe(engine::TypeBuilder<Nested>& t) {
+    const auto always = [](const Nested&) { return true; };
+    t.part("outer", always, [&] { t.part("inner", always, [&] { t.field("level", &Nested::level); }); });
+  }
+};
+
+TEST(TypeBuilder, APartWithinAPartIsADescriptionError) {
+  try {
+    engine::TypeRegistry::instance().add<Nested>();
+    ADD_FAILURE() << "registered";
+  } catch (const engine::ReflectionError& e) {
+    EXPECT_STREQ(e.what(), "REFLECT: Nested: a part holds no part");
+  }
+}
+
 // Marking a number optional means nothing: the description is wrong, and says so at registration.
 class Gauge : public engine::Behaviour {
   SLAPDUEL_BEHAVIOUR(Gauge)

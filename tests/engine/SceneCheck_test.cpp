@@ -1,6 +1,7 @@
 // The check of a built scene: empty references name themselves in one line, on active and
 // inactive objects; optional ones and engine components pass; a type's own check speaks for
-// itself; the builder's progress is untouched.
+// itself; a part of the behaviour is checked only where the scene gives it; the builder's progress
+// is untouched.
 #include "engine/SceneCheck.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,9 @@ class Lamp : public engine::Behaviour {
   engine::GameObject* spare = nullptr;  // may stay empty
   std::vector<engine::GameObject*> shades;
   int brightness = 1;
+  bool onMains = false;  // a lamp on the mains has a plug; one on a battery has none
+  engine::GameObject* plug = nullptr;
+  int volts = 0;
   static void describe(engine::TypeBuilder<Lamp>& t) {
     t.field("bulb", &Lamp::bulb).field("flicker", &Lamp::flicker).field("spare", &Lamp::spare).optional();
     t.field("brightness", &Lamp::brightness).field("shades", &Lamp::shades);
@@ -33,6 +37,12 @@ class Lamp : public engine::Behaviour {
       return l.brightness > 0 ? std::string()
                               : "brightness must be above 0, is " + std::to_string(l.brightness);
     });
+    t.part(
+        "the mains", [](const Lamp& l) { return l.onMains; },
+        [&] {
+          t.field("plug", &Lamp::plug).field("volts", &Lamp::volts);
+          t.check([](const Lamp& l) { return l.volts > 0 ? std::string() : "volts must be above 0"; });
+        });
   }
 };
 
@@ -92,7 +102,27 @@ INSTANTIATE_TEST_SUITE_P(Faults, SceneCheck,
                                                 },
                                                 false, "SCENE Hall: Lamp.flicker is not set"},
                                            Case{"typesOwnCheck", [](Lamp& l) { l.brightness = -2; }, false,
-                                                "SCENE Hall: Lamp.brightness must be above 0, is -2"}),
+                                                "SCENE Hall: Lamp.brightness must be above 0, is -2"},
+                                           Case{"aPartNotGivenWantsNothing", [](Lamp&) {}, false, nullptr},
+                                           Case{"aGivenPartWantsItsReferences",
+                                                [](Lamp& l) {
+                                                  l.onMains = true;
+                                                  l.volts = 230;
+                                                },
+                                                false, "SCENE Hall: Lamp.plug is not set"},
+                                           Case{"aGivenPartRunsItsOwnCheck",
+                                                [](Lamp& l) {
+                                                  l.onMains = true;
+                                                  l.plug = l.bulb;
+                                                },
+                                                false, "SCENE Hall: Lamp.volts must be above 0"},
+                                           Case{"aGivenPartWhole",
+                                                [](Lamp& l) {
+                                                  l.onMains = true;
+                                                  l.plug = l.bulb;
+                                                  l.volts = 230;
+                                                },
+                                                false, nullptr}),
                          test::caseName);
 
 }  // namespace

@@ -114,6 +114,24 @@ TEST_F(PhysicsTest, DynamicBodyFallsUnderGravityAndRestsOnTheFloor) {
   EXPECT_NEAR(length(ball->getComponent<engine::RigidBody>()->velocity()), 0.0f, 0.05f);
 }
 
+// The world keeps a small pool of contacts (a duel needs some 160); a scene with more touching
+// pairs than that still rests every body on the floor.
+TEST_F(PhysicsTest, MoreContactsThanThePoolHoldsStillRest) {
+  constexpr int kSide = 20;  // 400 balls, each touching the floor
+  std::vector<engine::GameObject*> balls;
+  build([&](engine::Scene& s) {
+    makeFloor(s);
+    for (int i = 0; i < kSide * kSide; ++i) {
+      const Vec3 at{static_cast<float>(i % kSide) - 9.5f, 0.6f, static_cast<float>(i / kSide) - 9.5f};
+      balls.push_back(&makeObject(s, "Ball", at));
+      addSphere(*balls.back(), 0.4f);
+      addBody(*balls.back());
+    }
+  });
+  run(2.0f);
+  for (const engine::GameObject* ball : balls) ASSERT_NEAR(ball->transform().position().y, 0.4f, 0.03f);
+}
+
 TEST_F(PhysicsTest, KinematicBodyFollowsItsTransformAndPushesWithoutFalling) {
   engine::GameObject* paddle = nullptr;
   engine::GameObject* crate = nullptr;

@@ -31,7 +31,7 @@ class SwingWhooshTest : public test::GameSessionTest {
     return found;
   }
 
-  engine::SilentMixer mixer_;
+  engine::SilentMixer mixer_{engine::SilentMixer::Log::Kept};
 };
 
 TEST_F(SwingWhooshTest, EachSwingSoundsOnceAndLeavesNoTraceLine) {

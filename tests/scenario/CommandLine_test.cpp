@@ -62,6 +62,68 @@ TEST(CommandLine, AHandlerReachedBeforeItsBehaviourStartedIsRefusedNamingTheLine
       0);
 }
 
+// Each kind of scene gives the match controller only its own parts: the stage has no fighter and
+// no duel dialog, a duel room no car controls, and a duel whose numbers a script changed after the
+// build has no fighter in play. What needs a part that is not there is a name that does not
+// resolve in that scene.
+TEST(CommandLine, AnOperationOnAPartTheSceneLacksExitsWithTwoNamingTheLine) {
+  struct Case {
+    const char* scene;
+    const char* meddling;  // between the load and the first frame
+    const char* line;
+    const char* part;
+  };
+  const char* const fighters = "needs the duel's fighters in play: not there in scene ";
+  const char* const dialogs = "needs the duel's screen and dialogs: not there in scene ";
+  const char* const carControls = "needs the stage's car controls: not there in scene ";
+  const Case cases[] = {
+      {"Stage", "", "call GamePlay_Script.VideoReward", fighters},
+      {"Stage", "", "call GamePlay_Script.OnPointerDown", fighters},
+      {"Stage", "", "call GamePlay_Script.OnPointerUp", fighters},
+      {"Stage", "", "call GamePlay_Script.SliderOnValueChange", fighters},
+      {"Stage", "", "press GamePlay_Script", fighters},
+      {"Stage", "", "release GamePlay_Script", fighters},
+      {"Stage", "", "call GamePlay_Script.PauseButton_OnClick", dialogs},
+      {"GamePlay", "", "call GamePlay_Script.enableCarControls", carControls},
+      {"GamePlayTavern", "", "call GamePlay_Script.RepairButton", carControls},
+      {"GamePlay", "state set carNo 0\n", "release GamePlay_Script", fighters},
+      {"GamePlay", "state set levelNo 0\n", "call GamePlay_Script.VideoReward", fighters},
+      {"GamePlayRooftop", "state set levelNo 9\n", "call GamePlay_Script.HealthButton", fighters},
+  };
+  for (const Case& c : cases) {
+    const std::string script =
+        std::string("load ") + c.scene + "\n" + c.meddling + "frames 1\n" + c.line + "\nframes 1\n";
+    const int line = *c.meddling ? 4 : 3;
+    const auto result = test::runBinary({"--seed", "1", "--script", "-"}, script);
+    EXPECT_EQ(result.status, 2) << script << result.err;
+    EXPECT_NE(result.err.find("line " + std::to_string(line) + ": GamePlay_Script."), std::string::npos)
+        << script << result.err;
+    EXPECT_NE(result.err.find(c.part + std::string(c.scene) + "\n"), std::string::npos) << result.err;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+  }
+}
+
+// A character number the duel has no character for: the load is that line's fault.
+TEST(CommandLine, ACharacterNumberWithoutACharacterStopsAtTheLoadWithTwo) {
+  for (const int carNo : {0, -1, 8, 99}) {
+    const std::string script = "state set carNo " + std::to_string(carNo) + "\nload GamePlay\nframes 1\n";
+    const auto result = test::runBinary({"--seed", "1", "--script", "-"}, script);
+    EXPECT_EQ(result.status, 2) << carNo;
+    EXPECT_EQ(result.out, "") << carNo;  // no scene became current
+    EXPECT_NE(result.err.find("line 2: SCENE GamePlay: GamePlay_Script.Cars has no entry for number " +
+                              std::to_string(carNo)),
+              std::string::npos)
+        << result.err;
+    EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+  }
+  // The stage has no characters to choose from, and the first and last character build.
+  for (const char* script :
+       {"state set carNo 0\nload Stage\nframes 1\n", "state set carNo 1\nload GamePlay\nframes 1\n",
+        "state set carNo 7\nload GamePlay\nframes 1\n"}) {
+    EXPECT_EQ(test::runBinary({"--seed", "1", "--script", "-"}, script).status, 0) << script;
+  }
+}
+
 TEST(CommandLine, AWaitPastOneGameDayExitsWithTwoBeforeTheFirstLineRuns) {
   for (const char* script : {"boot\nrun 1e20\n", "boot\nrun 1e17\n", "boot\nframes 2147483647\n"}) {
     const auto result = test::runBinary({"--script", "-"}, script);

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "duel/GamePlay_Script.h"
+#include "duel/PlayerScript.h"
 #include "engine/ContinuousRotation.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -19,6 +21,7 @@
 #include "engine/Physics.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/ui/Widget.h"
 #include "outcome/GameOverScript.h"
 #include "scenes/duel/DuelScene.h"
 #include "scenes/registry/SceneList.h"
@@ -28,6 +31,8 @@
 #include "stage/PointsOnCollision.h"
 #include "stage/TrafficCar.h"
 #include "stage/tunnelScript.h"
+#include "state/GameConstants.h"
+#include "state/PrefsKeys.h"
 #include "state/SceneOrder.h"
 #include "state/SoundManagerScript.h"
 #include "support/GameSessionTest.h"
@@ -157,6 +162,62 @@ TEST_F(StageRun, AStageWithoutTheMatchControllerFailsItsBuildSayingSo) {
     EXPECT_STREQ(
         e.what(),
         "SCENE Stage: LevelComplete.CarSelection: the scene has no active object named \"GamePlayScript\"");
+  }
+}
+
+// The stage gives its match controller its car controls and no duel: no fighter anywhere, a start
+// step that only shows the cash, and the duel's operations bound to a button do nothing.
+TEST_F(StageRun, TheMatchControllerRunsWithoutFightersOrDuelDialogs) {
+  session_->store().setInt(keys::cash, 321);
+  load();
+  run(0.1f);
+  auto& match = only<GamePlay_Script>(scene());
+  EXPECT_EQ(match.sceneKind, GamePlay_Script::SceneKind::Stage);
+  EXPECT_TRUE(test::all<PlayerScript>(scene()).empty());
+  EXPECT_TRUE(match.Cars.empty());
+  EXPECT_EQ(match.Plyrscript, nullptr);
+  EXPECT_TRUE(GameConstants::isGameStarted);
+  EXPECT_EQ(match.dollar_text->text, "321");
+  for (const char* operation : {"VideoReward", "OnPointerDown", "OnPointerUp", "SliderOnValueChange",
+                                "HealthButton", "PauseButton_OnClick", "OKButton_Onclick"}) {
+    engine::BoundCall(match, operation)();
+  }
+  run(0.1f);
+  EXPECT_EQ(session_->store().getInt(keys::cash), 321);  // no upgrade sold
+  engine::BoundCall(match, "enableCarControls")();
+  EXPECT_TRUE(match.CarControls->activeSelf());
+}
+
+// What the stage's kind of scene must give: the controller's car controls, the game-over flow's
+// countdown and story end.
+TEST_F(StageRun, AStageWithoutItsOwnPartsFailsItsBuildNamingThem) {
+  struct Case {
+    std::function<void(scenes::StageObjects&)> spoil;
+    const char* error;
+  };
+  const Case cases[] = {
+      {[](scenes::StageObjects& o) { o.match->Joystick = nullptr; },
+       "SCENE Stage: GamePlay_Script.Joystick is not set"},
+      {[](scenes::StageObjects& o) { o.match->RepairDialouge = nullptr; },
+       "SCENE Stage: GamePlay_Script.RepairDialouge is not set"},
+      {[](scenes::StageObjects& o) { o.gameOver->timer = nullptr; },
+       "SCENE Stage: GameOverScript.timer is not set"},
+      {[](scenes::StageObjects& o) { o.gameOver->StoryEndDialog = nullptr; },
+       "SCENE Stage: GameOverScript.StoryEndDialog is not set"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    session_->engine().scenes().setSceneList({{"Stage", [&c](engine::Scene& s) -> engine::SceneBuild {
+                                                 scenes::StageObjects stage = scenes::buildStageLogic(s);
+                                                 c.spoil(stage);
+                                                 co_return;
+                                               }}});
+    try {
+      load();
+      ADD_FAILURE() << "built";
+    } catch (const engine::SceneError& e) {
+      EXPECT_STREQ(e.what(), c.error);
+    }
   }
 }
 

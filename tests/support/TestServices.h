@@ -40,7 +40,7 @@ class TestServices {
   platform::TempStore folder_;
   std::unique_ptr<platform::PrefsStore> store_;
   platform::HeadlessDevice device_;
-  engine::SilentMixer mixer_;
+  engine::SilentMixer mixer_{engine::SilentMixer::Log::Kept};
   TraceRecorder trace_;
   platform::ServicesScope scope_;
 };

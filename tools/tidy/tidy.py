@@ -6,7 +6,7 @@ usage: tidy.py BUILD_DIR JOBS FILE...
 A source that came out clean is remembered in the cache folder (SLAPDUEL_TIDY_CACHE, by default
 ~/.cache/slapduel/tidy) under a key made of its preprocessed text (the build's own compile command
 with -E, so a changed header counts), that command, .clang-tidy, clang-tidy's version and this
-script. A source with that key is not analysed again. A source with findings is never remembered,
+script, with the checkout's folder written the same wherever it is. A source with that key is not analysed again. A source with findings is never remembered,
 so its findings show on every run until they are fixed. A finding in a header shows once, however
 many sources include it.
 """
@@ -45,9 +45,12 @@ def cache_key(entry, args, common):
                          stderr=subprocess.DEVNULL)
     if run.returncode != 0:
         return None
+    # The checkout's own folder is left out of the key: a fresh clone elsewhere (CI's) finds the
+    # results of the one before it.
+    root = str(ROOT).encode()
     digest = hashlib.sha256(common)
-    digest.update(shlex.join(args).encode())
-    digest.update(run.stdout)
+    digest.update(shlex.join(args).encode().replace(root, b"@ROOT@"))
+    digest.update(run.stdout.replace(root, b"@ROOT@"))
     return digest.hexdigest()
 
 

@@ -39,6 +39,20 @@ std::unique_ptr<btTypedConstraint> makeCone(const engine::Joint& joint, btRigidB
   return cone;
 }
 
+// A ragdoll stands on one light foot under seventy kilograms: the solver's usual ten passes let
+// the chain sink into the floor, so a world with links solves harder.
+constexpr int kLinkedSolverIterations = 40;
+
+// A limb flung that hard crosses the floor's thin slab between two steps; linked bodies are
+// swept instead, with a sphere a little inside their shape.
+void sweepFastMoves(btRigidBody& body) {
+  btVector3 centre;
+  float radius = 0.0f;
+  body.getCollisionShape()->getBoundingSphere(centre, radius);
+  body.setCcdMotionThreshold(radius * 0.1f);
+  body.setCcdSweptSphereRadius(radius * 0.2f);
+}
+
 }  // namespace
 
 void BulletWorld::addJoint(engine::Joint& joint) {
@@ -78,9 +92,15 @@ void BulletWorld::connect(JointEntry& j, Entry& a, Entry* b) {
       b ? b->rigid->getWorldTransform().inverse() * (a.rigid->getWorldTransform() * frameA) : frameA;
   auto make = joint.kind == engine::JointKind::Hinge ? makeHinge : makeCone;
   j.constraint = make(joint, *a.rigid, b ? b->rigid.get() : nullptr, frameA, frameB);
+  btContactSolverInfo& solver = world_.getSolverInfo();
+  solver.m_numIterations = std::max(solver.m_numIterations, kLinkedSolverIterations);
+  sweepFastMoves(*a.rigid);
+  if (b) sweepFastMoves(*b->rigid);
   world_.addConstraint(j.constraint.get(), true);  // linked bodies do not collide
   j.a = &a;
   j.b = b;
+  j.frameA = frameA;
+  j.frameB = frameB;
 }
 
 void BulletWorld::disconnect(JointEntry& j) {

@@ -29,6 +29,7 @@ void BulletWorld::step(float fixedDeltaTime) {
   applyPending();
   driveVehicles(fixedDeltaTime);
   world_.stepSimulation(fixedDeltaTime, 1, fixedDeltaTime);
+  holdJoints();
   pushPoses();
   writeBackVehicles();  // after the chassis has moved its object, so wheel objects land on it
   collectContacts();
@@ -76,6 +77,38 @@ void BulletWorld::applyPending() {
     }
     body->pendingForce = {};
     body->pendingVelocityChange = {};
+  }
+}
+
+// A knock-out's pushes pile up on one light head, more than the solver can hold in a step: a
+// dynamic body that has drifted off its joint is put back on it, parents first, and loses the
+// speed that carried it away.
+void BulletWorld::holdJoints() {
+  constexpr float kSlack = 0.03f;  // metres a joint may give
+  jointOrder_.clear();
+  for (auto& j : joints_) {
+    if (j->constraint && j->b && j->a->mode == BodyMode::Dynamic) jointOrder_.push_back(j.get());
+  }
+  std::sort(jointOrder_.begin(), jointOrder_.end(), [](const JointEntry* x, const JointEntry* y) {
+    return depthOf(x->a->object->transform()) < depthOf(y->a->object->transform());
+  });
+  for (JointEntry* j : jointOrder_) {
+    btRigidBody& child = *j->a->rigid;
+    const btRigidBody& parent = *j->b->rigid;
+    const btVector3 onChild = child.getWorldTransform() * j->frameA.getOrigin();
+    const btVector3 onParent = parent.getWorldTransform() * j->frameB.getOrigin();
+    const btVector3 gap = onChild - onParent;
+    const btScalar length = gap.length();
+    if (length <= kSlack) continue;
+    const btVector3 away = gap / length;
+    btTransform pose = child.getWorldTransform();
+    pose.setOrigin(pose.getOrigin() - away * (length - kSlack));
+    child.setWorldTransform(pose);
+    child.setInterpolationWorldTransform(pose);
+    const btVector3 relative = child.getLinearVelocity() -
+                               parent.getVelocityInLocalPoint(onParent - parent.getCenterOfMassPosition());
+    const btScalar leaving = relative.dot(away);
+    if (leaving > 0.0f) child.setLinearVelocity(child.getLinearVelocity() - away * leaving);
   }
 }
 

@@ -4,6 +4,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <stdexcept>
 
 namespace platform::sdl {
@@ -21,31 +23,53 @@ int wrappedAlign(engine::TextAlign align) {
   return TTF_WRAPPED_ALIGN_CENTER;
 }
 
+// SDL2_ttf's blended glyphs are the text's colour (white) in every pixel and differ only in alpha,
+// so the alpha alone is kept: a byte a pixel, rows packed tight over the front of the surface's
+// own pixels (each write lands behind the pixel it reads). False for a surface of another layout.
+bool packCoverage(SDL_Surface& glyphs) {
+  const SDL_PixelFormat& format = *glyphs.format;
+  if (format.BytesPerPixel != 4 || format.Amask == 0) return false;
+  auto* const bytes = static_cast<unsigned char*>(glyphs.pixels);
+  unsigned char* out = bytes;
+  for (int y = 0; y < glyphs.h; ++y) {
+    const unsigned char* row = bytes + static_cast<std::ptrdiff_t>(y) * glyphs.pitch;
+    for (int x = 0; x < glyphs.w; ++x) {
+      Uint32 pixel = 0;
+      std::memcpy(&pixel, row + static_cast<std::ptrdiff_t>(x) * 4, sizeof pixel);
+      *out++ = static_cast<unsigned char>((pixel & format.Amask) >> format.Ashift);
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
-TextRenderer::TextRenderer(std::filesystem::path fontFile) : fontFile_(std::move(fontFile)) {
+TextRenderer::TextRenderer(const std::filesystem::path& fontFile) {
   if (TTF_Init() != 0)
     throw std::runtime_error(std::string("TEXT: SDL2_ttf does not start: ") + TTF_GetError());
-  if (TTF_Font* probe = TTF_OpenFont(fontFile_.c_str(), 24)) {
-    fonts_.emplace(24, probe);
-    return;
-  }
+  font_ = TTF_OpenFont(fontFile.c_str(), fontSize_);
+  if (font_) return;
   const std::string error = TTF_GetError();
   TTF_Quit();
-  throw std::runtime_error("TEXT: cannot open the font " + fontFile_.string() + ": " + error);
+  throw std::runtime_error("TEXT: cannot open the font " + fontFile.string() + ": " + error);
 }
 
 TextRenderer::~TextRenderer() {
   for (auto& [key, entry] : cache_) glDeleteTextures(1, &entry.texture.id);
-  for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+  TTF_CloseFont(font_);
   TTF_Quit();
 }
 
+// One face for every size: a face per size kept its own glyph cache, and the larger-text search
+// goes through a dozen sizes for a single label.
 TTF_Font* TextRenderer::font(int pixelSize) {
-  if (auto it = fonts_.find(pixelSize); it != fonts_.end()) return it->second;
-  TTF_Font* opened = TTF_OpenFont(fontFile_.c_str(), pixelSize);
-  if (opened) fonts_.emplace(pixelSize, opened);
-  return opened;
+  if (pixelSize == fontSize_) return font_;
+  if (TTF_SetFontSize(font_, pixelSize) != 0) {
+    fontSize_ = 0;  // the face's size is unknown now: set it again next time
+    return nullptr;
+  }
+  fontSize_ = pixelSize;
+  return font_;
 }
 
 TextTexture TextRenderer::render(const KeyView& key) {
@@ -56,10 +80,11 @@ TextTexture TextRenderer::render(const KeyView& key) {
   SDL_Surface* glyphs = TTF_RenderUTF8_Blended_Wrapped(face, copy.c_str(), SDL_Color{255, 255, 255, 255},
                                                        static_cast<Uint32>(key.wrap));
   if (!glyphs) return {};
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(glyphs);
-  if (!rgba) return {};
-  TextTexture out{0, rgba->w, rgba->h};
+  if (!packCoverage(*glyphs)) {
+    SDL_FreeSurface(glyphs);
+    return {};
+  }
+  TextTexture out{0, glyphs->w, glyphs->h};
   glGenTextures(1, &out.id);
   glBindTexture(GL_TEXTURE_2D, out.id);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -67,10 +92,8 @@ TextTexture TextRenderer::render(const KeyView& key) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba->pixels);
-  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-  SDL_FreeSurface(rgba);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, glyphs->w, glyphs->h, 0, GL_RED, GL_UNSIGNED_BYTE, glyphs->pixels);
+  SDL_FreeSurface(glyphs);
   return out;
 }
 

@@ -32,13 +32,14 @@ out vec4 fragColor;
 void main() { fragColor = uColor; }
 )";
 
+// Text textures hold the glyphs' coverage alone, in their red channel.
 const char* const kTextShader = R"(#version 300 es
 precision mediump float;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
 in vec2 vUv;
 out vec4 fragColor;
-void main() { fragColor = uColor * texture(uTexture, vUv); }
+void main() { fragColor = vec4(uColor.rgb, uColor.a * texture(uTexture, vUv).r); }
 )";
 
 // An offscreen picture's rows run bottom-up, the quad's corners top-down.

@@ -160,26 +160,12 @@ DuelDialogs buildDuelDialogs(engine::Scene& scene, engine::GameObject& canvas, G
       {{"YesButton", "RATE US", gameOver, "RateUs_Yes"}, {"NoButton", "LATER", gameOver, "RateUs_No"}},
       "ui_dialog.json");
   addMessage(scene, *d.outcome.rateUs, "Tell us with a few stars.");
-  return d;
-}
 
-StageStandIns buildStageStandIns(engine::Scene& scene, engine::GameObject& canvas) {
-  engine::GameObject& group = createGroup(scene, canvas, "StageStandIns", {0, 0, 1920, 1080});
-  auto hidden = [&](const char* name) {
-    engine::GameObject& object = createGroup(scene, group, name, {0, 0, 400, 200});
-    object.setActive(false);
-    return &object;
-  };
-  StageStandIns s;
-  s.carControls = hidden("CarControls");
-  s.joystick = hidden("Joystick");
-  s.exitCar = hidden("ExitCar_Button");
-  s.repair = hidden("RepairDialouge");
-  s.buy = hidden("BuyButton");
-  s.timeUp = hidden("TimeUp1");
-  s.stageControls = hidden("RCC_UI");
-  s.storyEnd = hidden("StoryEndDialog");
-  return s;
+  for (auto [object, name] : {std::pair{&d.timeUp, "TimeUp1"}, std::pair{&d.moreTimeControls, "RCC_UI"}}) {
+    *object = &createGroup(scene, canvas, name, {0, 0, 400, 200});
+    (*object)->setActive(false);
+  }
+  return d;
 }
 
 }  // namespace scenes

@@ -19,8 +19,11 @@
 #include "menus/LoadingScript.h"
 #include "outcome/GameOverScript.h"
 #include "platform/Presentation.h"
+#include "presentation/GetUp.h"
+#include "presentation/HitStagger.h"
 #include "presentation/KnockoutCue.h"
 #include "presentation/Particles.h"
+#include "presentation/SlapReach.h"
 #include "presentation/SwingWhoosh.h"
 #include "scenes/duel/DuelDialogs.h"
 #include "scenes/duel/DuelScreen.h"
@@ -74,8 +77,9 @@ constexpr std::array kRooms = {
               .lightPosition = {-3, 8, -2}},
 };
 
-// Both fighters stand this far behind their edge of the table.
-constexpr float kStandOff = 0.45f;
+// Both fighters stand this far behind their edge of the table: close enough that a lunge and a
+// lean bring the slapping hand to the other face.
+constexpr float kStandOff = 0.1f;
 constexpr float kHandInset = 0.15f;  // rest points in from the table's edge
 constexpr float kHandSpread = 0.25f;
 
@@ -160,6 +164,13 @@ void wirePlayer(PlayerScript& p, GamePlay_Script& match, GameOverScript& gameOve
   p.slapParticle = presentation::slapHitEffect();
 }
 
+// Last on the fighter, so they bend the pose after the fighter's own late-frame step has raised its
+// arm: the reach for the other face, and the stagger when a slap lands.
+void addSlapMotion(GameObject& fighter, GamePlay_Script& match) {
+  fighter.addComponent<presentation::SlapReach>().match = &match;
+  fighter.addComponent<presentation::HitStagger>().match = &match;
+}
+
 void buildCharacters(engine::Scene& scene, GamePlay_Script& match, GameOverScript& gameOver,
                      const DuelScreen& screen, const Table& table) {
   GameObject& group = scene.createObject("Characters");
@@ -170,8 +181,10 @@ void buildCharacters(engine::Scene& scene, GamePlay_Script& match, GameOverScrip
       body.setTag("Player");
       wirePlayer(body.addComponent<PlayerScript>(), match, gameOver, screen, table, built);
       body.addComponent<RangdollController>();
+      body.addComponent<presentation::GetUp>();  // after the fighter: its idle frames place the body first
     });
     GameObject& body = *fighter.body.root;
+    if (platform::presentationSettings().effects) addSlapMotion(body, match);
     body.setActive(false);
     match.Cars.push_back(&body);
     match.PLayerSprites.emplace_back(fighter.look->portrait);
@@ -217,6 +230,7 @@ void buildOpponents(engine::Scene& scene, GamePlay_Script& match, GameOverScript
       body.addComponent<RangdollController>();
     });
     GameObject& body = *fighter.body.root;
+    if (platform::presentationSettings().effects) addSlapMotion(body, match);
     body.setActive(false);
     match.LevelsObject.push_back(&body);
     match.EnemySprites.emplace_back(fighter.look->portrait);
@@ -225,7 +239,7 @@ void buildOpponents(engine::Scene& scene, GamePlay_Script& match, GameOverScript
 
 void wireMatch(GamePlay_Script& match, SoundManagerScript& sounds, GameOverScript& gameOver,
                LoadingScript& overlay, const Table& table, const DuelScreen& screen,
-               const DuelDialogs& dialogs, const StageStandIns& stage) {
+               const DuelDialogs& dialogs) {
   match.soundManager_Script = &sounds;
   match.GameoverScript = &gameOver;
   match.loadingScript = &overlay;
@@ -236,16 +250,11 @@ void wireMatch(GamePlay_Script& match, SoundManagerScript& sounds, GameOverScrip
   match.HealthParicle = presentation::healthUpgradeEffect();
   match.powerPaticle = presentation::powerUpgradeEffect();
   match.gamePlayAnimation = screen.controlsInOut;
-  match.buy_Button = stage.buy;
   match.EnemyIcon = screen.opponentIcon;
   match.PlayerIcon = screen.playerIcon;
   match.dollar_text = screen.cash;
   match.objectiveDialog = dialogs.objective;
   match.pauseDialog_UI = dialogs.pause;
-  match.CarControls = stage.carControls;
-  match.Joystick = stage.joystick;
-  match.ExitCar_Button = stage.exitCar;
-  match.RepairDialouge = stage.repair;
   match.healthButton = screen.healthButton;
   match.handPowerButton = screen.handPowerButton;
   match.TotelCoin = screen.cash;
@@ -291,7 +300,6 @@ engine::SceneBuild buildDuel(engine::Scene& scene, const RoomStyle& room) {
   GameObject& dialogCanvas = createCanvas(scene, "DialogCanvas", 50);
   const DuelScreen screen = buildDuelScreen(scene, hud, match);
   const DuelDialogs dialogs = buildDuelDialogs(scene, dialogCanvas, match, gameOver);
-  const StageStandIns stage = buildStageStandIns(scene, dialogCanvas);
   co_yield 0.4f;
 
   buildCharacters(scene, match, gameOver, screen, table);
@@ -301,12 +309,11 @@ engine::SceneBuild buildDuel(engine::Scene& scene, const RoomStyle& room) {
     addSwingWhoosh(scene, sounds, match);
     scene.createObject("KnockoutCue").addComponent<presentation::KnockoutCue>().match = &match;
   }
-  wireMatch(match, sounds, gameOver, overlay, table, screen, dialogs, stage);
+  wireMatch(match, sounds, gameOver, overlay, table, screen, dialogs);
   wireGameOver(gameOver, sounds, overlay, match,
-               {.timeUp = stage.timeUp,
-                .drivingControls = stage.stageControls,
+               {.timeUp = dialogs.timeUp,
+                .drivingControls = dialogs.moreTimeControls,
                 .screen = screen.root,
-                .storyEnd = stage.storyEnd,
                 .outcome = dialogs.outcome});
   scene.createObject("AdvertListener").addComponent<AdvertEventListener>()._GameController = &match;
 }

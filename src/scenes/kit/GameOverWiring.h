@@ -32,7 +32,7 @@ struct GameOverParts {
   engine::GameObject* timeUp = nullptr;           // "TimeUp1": the extra time's notice
   engine::GameObject* drivingControls = nullptr;  // "rcc_UI"
   engine::GameObject* screen = nullptr;           // the play screen the dialogs replace
-  engine::GameObject* storyEnd = nullptr;
+  engine::GameObject* storyEnd = nullptr;         // the stage's; a duel has none
   OutcomeDialogs outcome;
 };
 

@@ -23,9 +23,12 @@
 #include "presentation/AccessibilitySwitches.h"
 #include "presentation/CountingText.h"
 #include "presentation/FighterFace.h"
+#include "presentation/GetUp.h"
 #include "presentation/HealthBarTrail.h"
+#include "presentation/HitStagger.h"
 #include "presentation/KnockoutCue.h"
 #include "presentation/SlapImpact.h"
+#include "presentation/SlapReach.h"
 #include "presentation/SparkBurst.h"
 #include "presentation/SwingWhoosh.h"
 #include "presentation/TapToAim.h"
@@ -72,7 +75,10 @@ void registerGameTypes() {
   types.add<presentation::SparkBurst>();
   types.add<presentation::HealthBarTrail>();
   types.add<presentation::KnockoutCue>();
+  types.add<presentation::GetUp>();
   types.add<presentation::SlapImpact>();
+  types.add<presentation::SlapReach>();
+  types.add<presentation::HitStagger>();
   types.add<presentation::CountingText>();
   types.add<presentation::SwingWhoosh>();
   types.add<DialogSwitch>();

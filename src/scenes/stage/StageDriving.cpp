@@ -50,7 +50,7 @@ void buildStageDriving(engine::Scene& scene, const StageObjects& stage) {
                                    .match = stage.match,
                                    .driver = &driver,
                                    .seat = &seat,
-                                   .trafficCount = static_cast<int>(stage.traffic.size())});
+                                   .trafficCount = static_cast<int>(stage.traffic.cars.size())});
 
   // The repair dialog's own button, and the damage shown beside the repair button.
   addRepairButtons(scene, *stage.match->RepairDialouge, driver);
@@ -68,7 +68,7 @@ void buildStageDriving(engine::Scene& scene, const StageObjects& stage) {
   radar.car = stage.playerCar;
   radar.walker = &walkerObject;
   radar.finish = &stage.finish->transform();
-  for (TrafficCar* car : stage.traffic) radar.traffic.push_back(&car->transform());
+  for (TrafficCar* car : stage.traffic.cars) radar.traffic.push_back(&car->transform());
 }
 
 }  // namespace scenes

@@ -37,11 +37,10 @@ CarParts drawCar(engine::Scene& scene, engine::GameObject& object, const CarLook
   const float floor = -groundBelow;
   auto& body = object.addComponent<engine::ShapeRenderer>();
   const float w = 2 * kCarHalfWidth, l = 2 * kCarHalfLength;
-  const Color lower = look.police ? Color{0.10f, 0.10f, 0.12f, 1} : look.body;
-  const Color upper = look.police ? Color{0.95f, 0.95f, 0.95f, 1} : look.body;
-  body.add(shapeOf(ShapeKind::Box, {0, floor + 0.55f, 0}, {w, 0.45f, l}, lower));
-  body.add(shapeOf(ShapeKind::Box, {0, floor + 0.86f, 0.05f}, {w - 0.02f, 0.2f, l - 0.1f}, upper));
-  body.add(shapeOf(ShapeKind::Box, {0, floor + 1.22f, -0.25f}, {w - 0.25f, 0.55f, 2.1f}, upper));  // cabin
+  body.add(shapeOf(ShapeKind::Box, {0, floor + 0.55f, 0}, {w, 0.45f, l}, look.sills.value_or(look.body)));
+  body.add(shapeOf(ShapeKind::Box, {0, floor + 0.86f, 0.05f}, {w - 0.02f, 0.2f, l - 0.1f}, look.body));
+  body.add(
+      shapeOf(ShapeKind::Box, {0, floor + 1.22f, -0.25f}, {w - 0.25f, 0.55f, 2.1f}, look.body));  // cabin
   body.add(shapeOf(ShapeKind::Box, {0, floor + 1.24f, -0.25f}, {w - 0.2f, 0.4f, 1.9f}, kGlass));
   body.add(shapeOf(ShapeKind::Box, {0, floor + 0.45f, kCarHalfLength}, {w - 0.1f, 0.22f, 0.12f}, look.trim));
   body.add(shapeOf(ShapeKind::Box, {0, floor + 0.45f, -kCarHalfLength}, {w - 0.1f, 0.22f, 0.12f}, look.trim));
@@ -58,14 +57,6 @@ CarParts drawCar(engine::Scene& scene, engine::GameObject& object, const CarLook
     const float x = (i % 2 == 0 ? -1.0f : 1.0f) * kWheelHalfTrack;
     const float z = (i < 2 ? 1.0f : -1.0f) * kWheelBase / 2;
     parts.wheels[static_cast<std::size_t>(i)] = &wheel(scene, object, names[i], {x, axleY, z});
-  }
-  if (look.police) {
-    engine::GameObject& bar = scene.createObject("LightBar", &object);
-    bar.transform().setLocalPosition({0, floor + 1.58f, -0.25f});
-    auto& lamps = bar.addComponent<engine::ShapeRenderer>();
-    lamps.add(shapeOf(ShapeKind::Box, {-0.35f, 0, 0}, {0.62f, 0.16f, 0.3f}, {0.95f, 0.10f, 0.10f, 1}));
-    lamps.add(shapeOf(ShapeKind::Box, {0.35f, 0, 0}, {0.62f, 0.16f, 0.3f}, {0.10f, 0.25f, 0.95f, 1}));
-    parts.lightBar = &bar;
   }
   return parts;
 }

@@ -3,6 +3,7 @@
 // police) with four wheel objects each, and the player on foot with legs that swing from the hip.
 
 #include <array>
+#include <optional>
 
 #include "engine/Math.h"
 #include "engine/Scene.h"
@@ -22,14 +23,13 @@ inline constexpr float kWheelBase = 2.6f;        // front axle to rear axle
 
 struct CarLook {
   engine::Color body;
-  engine::Color trim;
-  bool police = false;  // white doors, a light bar on the roof
+  engine::Color trim;                                 // the bumpers
+  std::optional<engine::Color> sills = std::nullopt;  // below the waist line, where not the body's colour
 };
 
 // Wheels in the order front left, front right, rear left, rear right; each spins about its local x.
 struct CarParts {
   std::array<engine::GameObject*, 4> wheels{};
-  engine::GameObject* lightBar = nullptr;  // police only: where the two lights go
 };
 
 // Draws a car on `object`, whose origin is `groundBelow` metres above the ground (a chassis body's

@@ -26,14 +26,4 @@ std::span<const Prop> props() {
   return kProps;
 }
 
-std::span<const TrafficLoop> trafficLoops() {
-  static constexpr std::array kLoops = {
-      TrafficLoop{215.0f, 445.0f, 9.0f, 0.05f},
-      TrafficLoop{215.0f, 445.0f, 9.0f, 0.30f},
-      TrafficLoop{215.0f, 445.0f, 9.0f, 0.55f},
-      TrafficLoop{215.0f, 445.0f, 9.0f, 0.80f},
-  };
-  return kLoops;
-}
-
 }  // namespace scenes::stage_layout

@@ -1,8 +1,8 @@
 #pragma once
 // Where things are on the driving stage. The road runs along +z from the start; driving on the
 // right, the player's lane is at +x. In order along the road: the start, the props, the pendulum,
-// the traffic with the police car, the tunnel, the stunt ramp, the bridge over the ravine, the
-// destination line and the finish gate.
+// the traffic with the police car (its loops and places are StageTraffic's), the tunnel, the stunt
+// ramp, the bridge over the ravine, the destination line and the finish gate.
 
 #include <span>
 #include <string_view>
@@ -22,7 +22,6 @@ inline constexpr engine::Vec3 kWalkerStart{-2.0f, 0.0f, -3.0f};
 
 inline constexpr float kPendulumZ = 175.0f;
 inline constexpr float kPendulumPivotHeight = 10.0f;
-inline constexpr float kPoliceZ = 300.0f;
 inline constexpr float kTunnelFrom = 470.0f;
 inline constexpr float kTunnelTo = 540.0f;
 inline constexpr float kRampZ = 575.0f;  // the foot of the ramp, on the left lane
@@ -40,15 +39,5 @@ struct Prop {
 };
 
 std::span<const Prop> props();
-
-// The traffic's closed loops: down the left lane against the player, across, and back up the
-// right lane, each car starting part of the way round.
-struct TrafficLoop {
-  float from, to;  // along the road
-  float speed;     // metres a second
-  float startAt;   // fraction of the loop where the car starts
-};
-
-std::span<const TrafficLoop> trafficLoops();
 
 }  // namespace scenes::stage_layout

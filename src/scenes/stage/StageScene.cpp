@@ -1,44 +1,31 @@
 #include "scenes/stage/StageScene.h"
 
-#include <string>
-#include <vector>
-
 #include "duel/GamePlay_Script.h"
 #include "engine/Audio.h"
-#include "engine/ContinuousRotation.h"
 #include "engine/GameObject.h"
-#include "engine/Light.h"
-#include "engine/PathMover.h"
-#include "engine/Physics.h"
-#include "engine/ShapeRenderer.h"
 #include "engine/Vehicle.h"
 #include "engine/ui/Widget.h"
 #include "menus/LoadingScript.h"
 #include "outcome/GameOverScript.h"
-#include "presentation/Particles.h"
 #include "scenes/kit/GameOverWiring.h"
 #include "scenes/kit/LoadingOverlay.h"
-#include "scenes/kit/SceneryKit.h"
 #include "scenes/kit/SoundKit.h"
 #include "scenes/kit/WidgetKit.h"
-#include "scenes/stage/StageCars.h"
 #include "scenes/stage/StageDriving.h"
-#include "scenes/stage/StageDuelStandIns.h"
+#include "scenes/stage/StagePlayerCar.h"
 #include "scenes/stage/StageScreen.h"
+#include "scenes/stage/StageTraffic.h"
 #include "scenes/stage/StageWorld.h"
 #include "stage/Countdown.h"
 #include "stage/LevelComplete.h"
-#include "stage/Lights.h"
 #include "stage/PointsOnCollision.h"
 #include "stage/StageTimeUp.h"
-#include "stage/TrafficCar.h"
 #include "stage/tunnelScript.h"
 #include "state/SoundManagerScript.h"
 
 namespace scenes {
 namespace {
 
-using engine::Color;
 using engine::GameObject;
 using engine::Vec3;
 
@@ -91,20 +78,6 @@ void buildPlayerCarBehaviours(engine::Scene& scene, StageObjects& out, const Sta
   out.tunnel = &car.addComponent<tunnelScript>();
 }
 
-void buildTraffic(engine::Scene& scene, StageObjects& out) {
-  constexpr Color kBodies[] = {
-      {0.15f, 0.40f, 0.85f, 1}, {0.95f, 0.75f, 0.10f, 1}, {0.20f, 0.60f, 0.35f, 1}, {0.55f, 0.20f, 0.65f, 1}};
-  int n = 0;
-  for (const stage_layout::TrafficLoop& loop : stage_layout::trafficLoops()) {
-    const std::string name = n == 0 ? "TrafficCar" : "TrafficCar" + std::to_string(n + 1);
-    TrafficCar& car = buildTrafficCar(scene, name, loop, *out.sounds, kBodies[n % 4]);
-    out.traffic.push_back(&car);
-    ++n;
-  }
-  out.policeLights = &buildPoliceCar(scene);
-  out.policeCar = &out.policeLights->gameObject();
-}
-
 }  // namespace
 
 StageObjects buildStageLogic(engine::Scene& scene) {
@@ -114,6 +87,7 @@ StageObjects buildStageLogic(engine::Scene& scene) {
   // Named so that the stage behaviours find it; it goes live first, so the countdown starts
   // with the stage already running.
   out.match = &scene.createObject("GamePlayScript").addComponent<GamePlay_Script>();
+  out.match->sceneKind = GamePlay_Script::SceneKind::Stage;
   out.gameOver = &scene.createObject("GameOver").addComponent<GameOverScript>();
 
   out.hudCanvas = &createCanvas(scene, "StageCanvas", 0);
@@ -121,7 +95,6 @@ StageObjects buildStageLogic(engine::Scene& scene) {
   const StageScreen screen = buildStageScreen(scene, *out.hudCanvas, *out.match);
   const StageDialogs dialogs = buildStageDialogs(scene, *out.dialogCanvas, *out.gameOver);
   buildSteeringDialog(scene, *out.dialogCanvas, screen, *out.match);
-  addDuelStandIns(scene, *out.hudCanvas, *out.match, *out.gameOver);
   out.screen = screen.root;
   out.carControls = screen.carControls;
   out.joystick = screen.joystick;
@@ -159,7 +132,7 @@ StageObjects buildStageLogic(engine::Scene& scene) {
   out.vehicle = &buildPlayerCar(scene);
   out.playerCar = &out.vehicle->gameObject();
   buildPlayerCarBehaviours(scene, out, world, screen, dialogs);
-  buildTraffic(scene, out);
+  out.traffic = buildStageTraffic(scene, *out.sounds);
   return out;
 }
 

@@ -1,19 +1,18 @@
 #pragma once
 // The driving stage, "Stage": its logic (match controller, game-over flow with the countdown,
-// sound manager, the player's car with the scoring, finish and tunnel behaviours, a traffic car
-// and a police car) and the screens that go with it. The road, the car's own driving, the walker
-// and the camera work are dressing that builds on the objects returned here.
+// sound manager, the player's car with the scoring, finish and tunnel behaviours, the traffic and
+// a police car) and the screens that go with it. The road, the car's own driving, the walker and
+// the camera work are dressing that builds on the objects returned here.
 //
 // Places are StageLayout's: the road runs along +z, the car starts at kCarStart, the finish is at
 // kFinishZ. Nothing tagged "Environment" but the finish may touch the car: that contact pays the
-// award.
-
-#include <vector>
+// award. The traffic, with its own places, is StageTraffic's.
 
 #include "engine/Math.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
 #include "scenes/stage/StageLayout.h"
+#include "scenes/stage/StageTraffic.h"
 
 namespace engine {
 class GameObject;
@@ -25,10 +24,8 @@ class Countdown;
 class GameOverScript;
 class GamePlay_Script;
 class LevelComplete;
-class Lights;
 class PointsOnCollision;
 class SoundManagerScript;
-class TrafficCar;
 class tunnelScript;
 
 namespace scenes {
@@ -53,10 +50,8 @@ struct StageObjects {
   engine::GameObject* startPoint = nullptr;  // the award measures the distance from here
   engine::GameObject* finish = nullptr;      // tagged "Environment"
   engine::GameObject* tunnelZone = nullptr;  // a trigger across the road
-  std::vector<TrafficCar*> traffic;          // the first on "TrafficCar"; each with a mover, wheels, a zone
-  engine::GameObject* policeCar = nullptr;
-  Lights* policeLights = nullptr;
-  engine::GameObject* camera = nullptr;  // "Main Camera", behind the car's start
+  StageTraffic traffic;                      // the traffic cars and the police car's lights
+  engine::GameObject* camera = nullptr;      // "Main Camera", behind the car's start
 
   // Screens.
   engine::GameObject* hudCanvas = nullptr;

@@ -13,6 +13,14 @@ const std::string kPlayFailure = "the video could not be played";
 const std::string kNothingLoaded = "no video is loaded";
 const std::string kViewOpen = "another advert is showing";
 
+// Uses up one fill of the unit; false when it has none.
+bool takeLoaded(std::map<std::string, int, std::less<>>& loaded, std::string_view unit) {
+  auto it = loaded.find(unit);
+  if (it == loaded.end()) return false;
+  if (--it->second == 0) loaded.erase(it);
+  return true;
+}
+
 }  // namespace
 
 SimulatedAdNetwork::SimulatedAdNetwork(SimulatedAdTimings timings, AdHandOff handOff)
@@ -61,23 +69,20 @@ bool SimulatedAdNetwork::bannerShown(std::string_view adUnit) const {
 void SimulatedAdNetwork::requestInterstitial(const InterstitialRequest& request) {
   const std::string unit = request.adUnit;
   answerLoad(
-      fill_, [this, unit] { interstitials_.insert(unit); },
+      fill_, [this, unit] { ++interstitials_[unit]; },
       [unit](AdEvents& e) { e.interstitialLoaded.raise(unit); },
       [unit](AdEvents& e) { e.interstitialFailed.raise(unit, kNoFill); });
 }
 
 // An interstitial that cannot be shown is simply not shown: the game hears nothing of it.
 void SimulatedAdNetwork::showInterstitial(std::string_view adUnit) {
-  auto it = interstitials_.find(adUnit);
-  if (it == interstitials_.end() || view_) return;
-  interstitials_.erase(it);
+  if (view_ || !takeLoaded(interstitials_, adUnit)) return;
   if (fill_ == AdFill::PlayFail) return;
   open(AdView::Kind::Interstitial, std::string(adUnit));
 }
 
 void SimulatedAdNetwork::destroyInterstitial(std::string_view adUnit) {
-  auto [first, last] = interstitials_.equal_range(adUnit);
-  interstitials_.erase(first, last);
+  if (auto it = interstitials_.find(adUnit); it != interstitials_.end()) interstitials_.erase(it);
 }
 
 // Rewarded videos.
@@ -86,8 +91,7 @@ void SimulatedAdNetwork::requestRewardedVideo(const RewardedVideoRequest& reques
   lastRewarded_ = request;
   const std::string unit = request.adUnit;
   answerLoad(
-      fill_, [this, unit] { videos_.insert(unit); },
-      [unit](AdEvents& e) { e.rewardedVideoLoaded.raise(unit); },
+      fill_, [this, unit] { ++videos_[unit]; }, [unit](AdEvents& e) { e.rewardedVideoLoaded.raise(unit); },
       [unit](AdEvents& e) { e.rewardedVideoFailed.raise(unit, kNoFill); });
 }
 
@@ -103,10 +107,9 @@ void SimulatedAdNetwork::showRewardedVideo(std::string_view adUnit, std::string_
 
 // Why a rewarded video cannot play now, if it cannot. A video that was tried is used up.
 const std::string* SimulatedAdNetwork::rewardedShowFailure(std::string_view adUnit) {
-  auto it = videos_.find(adUnit);
-  if (it == videos_.end()) return &kNothingLoaded;
+  if (videos_.find(adUnit) == videos_.end()) return &kNothingLoaded;
   if (view_) return &kViewOpen;
-  videos_.erase(it);
+  takeLoaded(videos_, adUnit);
   return fill_ == AdFill::PlayFail ? &kPlayFailure : nullptr;
 }
 

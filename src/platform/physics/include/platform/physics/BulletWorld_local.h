@@ -23,6 +23,16 @@ namespace platform {
 
 enum class BodyMode { Static, Kinematic, Dynamic };
 
+// Bullet's default pools hold 4096 contact manifolds and as many collision algorithms, about 4 MB
+// a world, every page written when the world is made. A knock-out with both fighters down needs
+// some 160; past its pool Bullet takes them from the heap, with the same results.
+inline btDefaultCollisionConstructionInfo contactPools() {
+  btDefaultCollisionConstructionInfo pools;
+  pools.m_defaultMaxPersistentManifoldPoolSize = 256;
+  pools.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return pools;
+}
+
 // Bullet reads a kinematic body's pose from here; the world fills it from the object before each step.
 class PoseState final : public btMotionState {
  public:
@@ -53,6 +63,8 @@ struct JointEntry {
   std::unique_ptr<btTypedConstraint> constraint;  // null while a linked body is not in the world
   Entry* a = nullptr;
   Entry* b = nullptr;  // null when pinned to the world
+  btTransform frameA;  // the joint in a's body space, and in b's (or the world's)
+  btTransform frameB;
 };
 
 // A car's wheels: a Bullet raycast vehicle on its chassis entry, while that entry is dynamic.
@@ -63,17 +75,6 @@ struct VehicleEntry {
   std::unique_ptr<btRaycastVehicle> raycast;
   btVector3 velocityBefore{0.0f, 0.0f, 0.0f};  // the chassis, as the step began
 };
-
-// Bullet's default pools hold 4096 contact manifolds and 4096 pair algorithms, megabytes laid out
-// and touched for every scene; a duel keeps about a hundred of each, some 160 at the most over
-// ten autoplayed duels, the stage under thirty. Past its pool Bullet takes from the heap, which changes
-// nothing in what it computes.
-inline btDefaultCollisionConstructionInfo collisionPools() {
-  btDefaultCollisionConstructionInfo info;
-  info.m_defaultMaxPersistentManifoldPoolSize = 256;
-  info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
-  return info;
-}
 
 class BulletWorld final : public engine::PhysicsWorld {
  public:
@@ -105,6 +106,7 @@ class BulletWorld final : public engine::PhysicsWorld {
   // The step (BulletWorld_step.cpp).
   void pullPoses();
   void applyPending();
+  void holdJoints();
   void pushPoses();
   void collectContacts();
 
@@ -126,10 +128,11 @@ class BulletWorld final : public engine::PhysicsWorld {
   std::vector<std::unique_ptr<Entry>> entries_;
   std::vector<std::unique_ptr<JointEntry>> joints_;
   std::vector<std::unique_ptr<VehicleEntry>> vehicles_;
-  std::vector<Entry*> dynamicOrder_;  // reused each step
+  std::vector<Entry*> dynamicOrder_;     // reused each step
+  std::vector<JointEntry*> jointOrder_;  // reused each step
   ContactTracker contacts_;
 
-  btDefaultCollisionConfiguration config_{collisionPools()};
+  btDefaultCollisionConfiguration config_{contactPools()};
   btCollisionDispatcher dispatcher_{&config_};
   btDbvtBroadphase broadphase_;
   btSequentialImpulseConstraintSolver solver_;

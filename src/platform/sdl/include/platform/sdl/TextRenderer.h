@@ -1,6 +1,7 @@
 #pragma once
-// Text as GL textures through SDL2_ttf: white glyphs on clear, tinted when drawn. A texture is
-// kept per text and pixel size while it is drawn every frame, and dropped once it is not.
+// Text as GL textures through SDL2_ttf: the glyphs' coverage alone, a byte a pixel (GL_R8), tinted
+// when drawn. A texture is kept per text and pixel size while it is drawn every frame, and dropped
+// once it is not.
 
 #include <GLES3/gl3.h>
 
@@ -27,7 +28,7 @@ class TextRenderer {
   static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
   // Throws std::runtime_error "TEXT: ..." naming the font file when it cannot be opened.
-  explicit TextRenderer(std::filesystem::path fontFile = kDefaultFont);
+  explicit TextRenderer(const std::filesystem::path& fontFile = kDefaultFont);
   ~TextRenderer();
   TextRenderer(const TextRenderer&) = delete;
   TextRenderer& operator=(const TextRenderer&) = delete;
@@ -73,8 +74,8 @@ class TextRenderer {
   _TTF_Font* font(int pixelSize);
   TextTexture render(const KeyView& key);
 
-  std::filesystem::path fontFile_;
-  std::map<int, _TTF_Font*> fonts_;
+  _TTF_Font* font_ = nullptr;
+  int fontSize_ = 24;  // the size font_ is set to
   std::map<Key, Entry, KeyLess> cache_;
   std::map<Key, Grown, KeyLess> grown_;  // `align` holds the largest size
 };

@@ -17,7 +17,6 @@
 #include <map>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -117,8 +116,11 @@ class SimulatedAdNetwork final : public AdSdk {
   bool initialising_ = false;
   std::multimap<double, Answer> due_;  // equal times keep the order they were asked in
   std::map<std::string, Banner, std::less<>> banners_;
-  std::multiset<std::string, std::less<>> interstitials_;  // loaded, one entry per fill
-  std::multiset<std::string, std::less<>> videos_;
+  // Fills not yet shown, per ad unit: a count, since the game asks for far more than it shows and
+  // an entry per fill would pile up over a long session.
+  using LoadedCount = std::map<std::string, int, std::less<>>;
+  LoadedCount interstitials_;
+  LoadedCount videos_;
   std::optional<AdView> view_;
   std::uint64_t nextViewId_ = 1;
   std::optional<RewardedVideoRequest> lastRewarded_;

@@ -1,30 +1,51 @@
-#include "scenes/stage/StageCars.h"
+#include "scenes/stage/StageTraffic.h"
 
-#include <cmath>
+#include <array>
 #include <string>
-#include <vector>
 
 #include "engine/ContinuousRotation.h"
 #include "engine/GameObject.h"
 #include "engine/Light.h"
 #include "engine/PathMover.h"
 #include "engine/Physics.h"
-#include "engine/Vehicle.h"
+#include "engine/ShapeRenderer.h"
+#include "scenes/kit/SceneryKit.h"
 #include "scenes/stage/StageFigures.h"
+#include "scenes/stage/StageLayout.h"
 #include "stage/Lights.h"
 #include "stage/TrafficCar.h"
 
 namespace scenes {
 namespace {
 
+using engine::Color;
 using engine::Vec3;
 namespace layout = stage_layout;
 
-constexpr Vec3 kChassisHalfExtents{0.9f, 0.35f, 2.0f};
-constexpr float kChassisMass = 1200.0f;
-constexpr float kChassisRestHeight = 0.63f;  // of its centre above the ground, on its springs
+// A closed loop down the left lane against the player, across, and back up the right lane.
+struct TrafficLoop {
+  float from, to;  // along the road
+  float speed;     // metres a second
+  float startAt;   // fraction of the loop where the car starts
+};
 
-// A car-sized body that goes only where its transform goes (the traffic and the police).
+// Between the pendulum and the tunnel, the four cars spread round one loop.
+constexpr std::array kLoops = {
+    TrafficLoop{215.0f, 445.0f, 9.0f, 0.05f},
+    TrafficLoop{215.0f, 445.0f, 9.0f, 0.30f},
+    TrafficLoop{215.0f, 445.0f, 9.0f, 0.55f},
+    TrafficLoop{215.0f, 445.0f, 9.0f, 0.80f},
+};
+
+constexpr Color kBodies[] = {
+    {0.15f, 0.40f, 0.85f, 1}, {0.95f, 0.75f, 0.10f, 1}, {0.20f, 0.60f, 0.35f, 1}, {0.55f, 0.20f, 0.65f, 1}};
+constexpr Color kTrafficTrim{0.85f, 0.85f, 0.88f, 1};
+
+constexpr float kPoliceZ = 300.0f;  // pulled over on the right, beside the traffic's loop
+constexpr CarLook kPoliceLook{
+    .body = {0.95f, 0.95f, 0.95f, 1}, .trim = {0.1f, 0.1f, 0.12f, 1}, .sills = Color{0.10f, 0.10f, 0.12f, 1}};
+
+// A car-sized body that goes only where its transform goes.
 engine::GameObject& kinematicCar(engine::Scene& scene, std::string name, Vec3 at) {
   engine::GameObject& car = scene.createObject(std::move(name));
   car.transform().setLocalPosition(at);
@@ -35,7 +56,7 @@ engine::GameObject& kinematicCar(engine::Scene& scene, std::string name, Vec3 at
   return car;
 }
 
-// The length of a closed path, and the point `distance` along it with the index of the next one.
+// The length of a closed path.
 float lengthOf(const std::vector<Vec3>& path) {
   float total = 0;
   for (std::size_t i = 0; i < path.size(); ++i)
@@ -43,27 +64,9 @@ float lengthOf(const std::vector<Vec3>& path) {
   return total;
 }
 
-}  // namespace
-
-engine::Vehicle& buildPlayerCar(engine::Scene& scene) {
-  engine::GameObject& car = scene.createObject("PlayerCar");
-  car.setTag("Player");
-  car.transform().setLocalPosition(layout::kCarStart + Vec3{0, kChassisRestHeight, 0});
-  car.addComponent<engine::Collider>().halfExtents = kChassisHalfExtents;
-  car.addComponent<engine::RigidBody>().setMass(kChassisMass);
-  auto& vehicle = car.addComponent<engine::Vehicle>();
-  vehicle.wheelRadius = kWheelRadius;
-  vehicle.halfTrack = kWheelHalfTrack;
-  vehicle.wheelBase = kWheelBase;
-  const CarParts parts =
-      drawCar(scene, car, {{0.86f, 0.12f, 0.10f, 1}, {0.15f, 0.15f, 0.17f, 1}}, kChassisRestHeight);
-  vehicle.setWheelObjects(parts.wheels);
-  return vehicle;
-}
-
 // Up the player's lane, round the far end, down the other lane and round the near end: the four
 // corners are cut by a point each, so the cars turn in two steps.
-std::vector<Vec3> trafficPath(const layout::TrafficLoop& loop) {
+std::vector<Vec3> trafficPath(const TrafficLoop& loop) {
   const float x = layout::kLaneX, half = layout::kLaneX / 2, bend = 5.0f;
   const std::vector<Vec3> corners = {
       {x, 0, loop.from}, {x, 0, loop.to},    {half, 0, loop.to + bend},    {-half, 0, loop.to + bend},
@@ -83,11 +86,11 @@ std::vector<Vec3> trafficPath(const layout::TrafficLoop& loop) {
   return path;
 }
 
-TrafficCar& buildTrafficCar(engine::Scene& scene, std::string name, const layout::TrafficLoop& loop,
-                            SoundManagerScript& sounds, engine::Color body) {
+TrafficCar& buildTrafficCar(engine::Scene& scene, std::string name, const TrafficLoop& loop,
+                            SoundManagerScript& sounds, Color body) {
   const std::vector<Vec3> path = trafficPath(loop);
   engine::GameObject& car = kinematicCar(scene, std::move(name), path.front());
-  const CarParts parts = drawCar(scene, car, {body, {0.85f, 0.85f, 0.88f, 1}}, 0.0f);
+  const CarParts parts = drawCar(scene, car, {body, kTrafficTrim}, 0.0f);
   auto& mover = car.addComponent<engine::PathMover>();
   mover.points = path;
   mover.speed = loop.speed;
@@ -110,14 +113,24 @@ TrafficCar& buildTrafficCar(engine::Scene& scene, std::string name, const layout
   return traffic;
 }
 
+// The bar on the roof, red and blue, where the two lights go.
+engine::GameObject& lightBar(engine::Scene& scene, engine::GameObject& car) {
+  engine::GameObject& bar = scene.createObject("LightBar", &car);
+  bar.transform().setLocalPosition({0, 1.58f, -0.25f});
+  auto& lamps = bar.addComponent<engine::ShapeRenderer>();
+  lamps.add(shapeOf(engine::ShapeKind::Box, {-0.35f, 0, 0}, {0.62f, 0.16f, 0.3f}, {0.95f, 0.10f, 0.10f, 1}));
+  lamps.add(shapeOf(engine::ShapeKind::Box, {0.35f, 0, 0}, {0.62f, 0.16f, 0.3f}, {0.10f, 0.25f, 0.95f, 1}));
+  return bar;
+}
+
 Lights& buildPoliceCar(engine::Scene& scene) {
-  engine::GameObject& car =
-      kinematicCar(scene, "PoliceCar", {layout::kRoadHalfWidth + 3, 0, layout::kPoliceZ});
+  engine::GameObject& car = kinematicCar(scene, "PoliceCar", {layout::kRoadHalfWidth + 3, 0, kPoliceZ});
   car.transform().setLocalEulerAngles({0, -15, 0});  // pulled over at an angle, nose to the road
-  const CarParts parts = drawCar(scene, car, {{0.95f, 0.95f, 0.95f, 1}, {0.1f, 0.1f, 0.12f, 1}, true}, 0.0f);
-  auto light = [&](const char* name, float x, engine::Color color) {
+  drawCar(scene, car, kPoliceLook, 0.0f);
+  const engine::GameObject& bar = lightBar(scene, car);
+  auto light = [&](const char* name, float x, Color color) {
     engine::GameObject& bulb = scene.createObject(name, &car);
-    bulb.transform().setLocalPosition(parts.lightBar->transform().localPosition() + Vec3{x, 0.3f, 0});
+    bulb.transform().setLocalPosition(bar.transform().localPosition() + Vec3{x, 0.3f, 0});
     auto& l = bulb.addComponent<engine::Light>();
     l.color = color;
     l.intensity = 0.0f;  // the flashing lights them
@@ -128,6 +141,18 @@ Lights& buildPoliceCar(engine::Scene& scene) {
   lights.RedLight = light("RedLight", -0.35f, {1.0f, 0.08f, 0.06f, 1});
   lights.BlueLight = light("BlueLight", 0.35f, {0.10f, 0.25f, 1.0f, 1});
   return lights;
+}
+
+}  // namespace
+
+StageTraffic buildStageTraffic(engine::Scene& scene, SoundManagerScript& sounds) {
+  StageTraffic out;
+  for (std::size_t n = 0; n < kLoops.size(); ++n) {
+    const std::string name = n == 0 ? "TrafficCar" : "TrafficCar" + std::to_string(n + 1);
+    out.cars.push_back(&buildTrafficCar(scene, name, kLoops[n], sounds, kBodies[n % 4]));
+  }
+  out.policeLights = &buildPoliceCar(scene);
+  return out;
 }
 
 }  // namespace scenes
