@@ -10,6 +10,7 @@
 #   ./dev.sh libfuzz [SECONDS]  the same target under libFuzzer with clang and AddressSanitizer (default 600 s)
 #   ./dev.sh format [check]  clang-format every source, test and benchmark (check: change nothing, fail if unformatted)
 #   ./dev.sh tidy [FILE...]  clang-tidy with .clang-tidy over src/ (or the given files); clean files cached
+#   ./dev.sh assets      make the fighters' models again (assets/models/, with Blender)
 #   ./dev.sh web [--build-only]  build the browser version (its wasm libraries once) and serve it on 127.0.0.1
 #   ./dev.sh web test    build the browser version, run its tests in headless Chromium and under node
 set -euo pipefail
@@ -18,7 +19,7 @@ cd "$(dirname "$0")"
 packages=(
   g++ cmake ninja-build pkg-config clang-format
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libbullet-dev libsqlite3-dev
-  nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+  nlohmann-json3-dev libtinygltf-dev libgtest-dev libgmock-dev libbenchmark-dev
   libgles-dev libegl-dev fonts-dejavu-core xvfb xauth imagemagick
 )
 
@@ -69,6 +70,11 @@ case "${1:-}" in
     else
       ctest --preset release
     fi
+    ;;
+  assets)
+    install_missing blender
+    # One thread: Blender's threaded normals round differently from run to run.
+    blender -b -t 1 --factory-startup --python tools/assets/make_fighters.py -- assets/models
     ;;
   sanitize)
     install_missing "${packages[@]}"

@@ -36,6 +36,11 @@ slapduel_wasm_library(PkgConfig::BULLET INCLUDES include/bullet
 slapduel_wasm_library(PkgConfig::SDL INCLUDES include/SDL2
                       FILES libSDL2_ttf.a libSDL2_mixer.a libfreetype.a libSDL2.a)
 slapduel_wasm_library(nlohmann_json::nlohmann_json INCLUDES include)
+# The glTF reader is one header of Debian's libtinygltf-dev: a copy of it alone, never /usr/include.
+find_file(TINYGLTF_HEADER tiny_gltf.h PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH NO_DEFAULT_PATH REQUIRED)
+configure_file(${TINYGLTF_HEADER} ${CMAKE_BINARY_DIR}/tinygltf/tiny_gltf.h COPYONLY)
+add_library(slapduel_tinygltf INTERFACE IMPORTED GLOBAL)
+set_target_properties(slapduel_tinygltf PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${CMAKE_BINARY_DIR}/tinygltf)
 add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)  # no threads in the browser build
 
 # SDL 2.26's audio calls these from JavaScript; the linker cannot see that and would drop them.

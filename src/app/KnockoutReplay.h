@@ -86,6 +86,7 @@ class KnockoutReplay {
   platform::sdl::PoseRecording recording_;
   // Kept between frames: no allocation once warm.
   std::vector<platform::sdl::SolidDraw> solids_;
+  std::vector<platform::sdl::SkinDraw> skins_;
   std::vector<platform::sdl::LightDraw> lights_;
   platform::sdl::PosedPicture picture_;
   std::vector<platform::sdl::UiItem> marks_;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,8 +14,11 @@
 #include "engine/Physics.h"
 #include "engine/Reflection.h"
 #include "engine/ShapeRenderer.h"
+#include "engine/SkinnedMeshRenderer.h"
 #include "platform/physics/BulletWorld.h"
 #include "presentation/FighterFace.h"
+#include "scenes/kit/Assets.h"
+#include "scenes/kit/FighterBody.h"
 #include "support/TestScene.h"
 
 namespace {
@@ -63,27 +67,45 @@ class FighterBuild : public ::testing::TestWithParam<FighterCase> {
                                      : scenes::buildCharacter(s, GetParam().index);
     });
   }
-  const engine::Shape& bodyShape(HumanBone bone) const {
-    return fighter_.body.bone(bone)->gameObject().getComponent<engine::ShapeRenderer>()->shapes.front();
+  const engine::SkinnedMeshRenderer& skin() const {
+    return *fighter_.body.root->getComponent<engine::SkinnedMeshRenderer>();
+  }
+  // The colour the body wears at its rest-pose vertex nearest to `p` (model space).
+  engine::Color colourAt(Vec3 p) const {
+    const engine::SkinnedVertex* nearest = nullptr;
+    for (const engine::SkinnedVertex& v : skin().model->vertices) {
+      if (!nearest || engine::distance(v.position, p) < engine::distance(nearest->position, p)) nearest = &v;
+    }
+    return skin().palette.at(static_cast<std::size_t>(nearest->slot));
+  }
+  // The drawn skull: the collider, a little bigger.
+  float skullRadius() const {
+    return fighter_.body.bone(HumanBone::Head)->gameObject().getComponent<engine::Collider>()->radius * 1.15f;
   }
 
   engine::Engine engine_{platform::makeBulletWorld};
   Fighter fighter_;
 };
 
-TEST_P(FighterBuild, EveryBoneIsBodiedAndDrawnLikeItsCollider) {
+TEST_P(FighterBuild, EveryBoneIsBodiedAndTheSkinFollowsEachOnce) {
+  ASSERT_NE(fighter_.body.root->getComponent<engine::SkinnedMeshRenderer>(), nullptr);
+  ASSERT_NE(skin().model, nullptr);
+  EXPECT_EQ(skin().model->source,
+            scenes::assetPath(scenes::bodyModel(lookOf(GetParam()).proportions.build)).string());
+  ASSERT_EQ(skin().joints.size(), skin().model->joints.size());
+  std::set<const engine::Transform*> bound;
+  for (std::size_t j = 0; j < skin().joints.size(); ++j) {
+    const auto bone = engine::boneFromName(skin().model->joints[j]);
+    ASSERT_TRUE(bone.has_value()) << skin().model->joints[j];
+    EXPECT_EQ(skin().joints[j].bone, fighter_.body.bone(*bone)) << skin().model->joints[j];
+    bound.insert(skin().joints[j].bone);
+  }
+  EXPECT_EQ(bound.size(), static_cast<std::size_t>(HumanBone::Count)) << "every bone moves the skin";
   for (int b = 0; b < static_cast<int>(HumanBone::Count); ++b) {
     const auto bone = static_cast<HumanBone>(b);
     engine::Transform* transform = fighter_.body.animator->getBoneTransform(bone);
     ASSERT_NE(transform, nullptr) << engine::boneName(bone);
-    engine::GameObject& object = transform->gameObject();
-    ASSERT_NE(object.getComponent<engine::RigidBody>(), nullptr) << engine::boneName(bone);
-    const auto* renderer = object.getComponent<engine::ShapeRenderer>();
-    ASSERT_NE(renderer, nullptr) << engine::boneName(bone);
-    ASSERT_FALSE(renderer->shapes.empty()) << engine::boneName(bone);
-    // The ragdoll falls the way it is drawn.
-    EXPECT_EQ(renderer->shapes.front().offset, object.getComponent<engine::Collider>()->center)
-        << engine::boneName(bone);
+    EXPECT_NE(transform->gameObject().getComponent<engine::RigidBody>(), nullptr) << engine::boneName(bone);
   }
 }
 
@@ -91,22 +113,21 @@ TEST_P(FighterBuild, WearsItsLook) {
   const Look& look = lookOf(GetParam());
   EXPECT_EQ(fighter_.look, &look);
   EXPECT_EQ(fighter_.body.root->name(), look.name);
-  EXPECT_EQ(bodyShape(HumanBone::Chest).color, look.shirt);
-  EXPECT_EQ(bodyShape(HumanBone::Hips).color, look.trousers);
-  EXPECT_EQ(bodyShape(HumanBone::LeftUpperLeg).color, look.trousers);
-  EXPECT_EQ(bodyShape(HumanBone::RightFoot).color, look.shoes);
-  EXPECT_EQ(bodyShape(HumanBone::Head).color, look.skin);
-  EXPECT_EQ(bodyShape(HumanBone::Head).kind, engine::ShapeKind::Sphere);
-  EXPECT_EQ(bodyShape(HumanBone::RightUpperArm).kind, engine::ShapeKind::Capsule);
+  // Places on the rest body, in the model's metres: the side of the skull, a thigh, a shoe's toe,
+  // the chest's side under the arm, the forearm.
+  EXPECT_EQ(colourAt({0.125f, 1.7f, 0.0f}), look.skin);
+  EXPECT_EQ(colourAt({-0.1f, 0.7f, 0.08f}), look.trousers);
+  EXPECT_EQ(colourAt({0.1f, 0.06f, 0.17f}), look.shoes);
+  EXPECT_EQ(colourAt({-0.6f, 1.47f, 0.045f}), look.skin);
+  const engine::Color side = colourAt({-0.17f, 1.3f, -0.05f});
+  EXPECT_TRUE(side == look.shirt || (side == look.accent && look.pattern != scenes::Pattern::Plain))
+      << "the shirt, or the pattern on it";
 
   // Hair and hats ride on the face, which turns with a slap; only they reach over the skull.
   ASSERT_NE(fighter_.face, nullptr);
-  const engine::Shape& skull = bodyShape(HumanBone::Head);
-  const Vec3 faceAt = fighter_.face->transform().localPosition();
   const auto& face = fighter_.face->getComponent<engine::ShapeRenderer>()->shapes;
   const auto overSkull = std::count_if(face.begin(), face.end(), [&](const engine::Shape& s) {
-    return s.color == look.hair &&
-           faceAt.y + s.offset.y + s.size.y * 0.5f > skull.offset.y + skull.size.y * 0.5f;
+    return s.color == look.hair && s.offset.y + s.size.y * 0.5f > skullRadius();
   });
   EXPECT_EQ(overSkull > 0, look.headwear != scenes::Headwear::Bald);
 }
@@ -125,7 +146,7 @@ TEST_P(FighterBuild, HasAFaceOnTheFrontOfItsHead) {
   ASSERT_NE(life, nullptr);
   EXPECT_EQ(life->animator, fighter_.body.animator);
   const auto& shapes = fighter_.face->getComponent<engine::ShapeRenderer>()->shapes;
-  const float radius = bodyShape(HumanBone::Head).size.x * 0.5f;
+  const float radius = skullRadius();
   for (int side = 0; side < 2; ++side) {
     const engine::Shape& white = shapes.at(static_cast<std::size_t>(life->eyeShapes[side]));
     const engine::Shape& pupil = shapes.at(static_cast<std::size_t>(life->eyeShapes[side] + 1));

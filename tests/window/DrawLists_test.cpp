@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "engine/GameObject.h"
@@ -11,6 +12,7 @@
 #include "engine/Physics.h"
 #include "engine/Scene.h"
 #include "engine/ShapeRenderer.h"
+#include "engine/SkinnedMeshRenderer.h"
 #include "engine/ui/Widget.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/sdl/AdOverlay.h"
@@ -109,6 +111,44 @@ TEST_F(DrawListTest, ACapsuleIsATubeBetweenTwoDomes) {
   EXPECT_NEAR(bottom, -0.5f, 1e-5f);
   EXPECT_EQ(drawn[1].mesh, MeshKind::Dome);
   EXPECT_EQ(drawn[2].mesh, MeshKind::Dome);
+}
+
+// A two-joint body: a joint's matrix takes a rest-pose point about that joint to the same point
+// about its bone as the bone stands now, stretched by the joint's scale; a hidden body is left out.
+TEST_F(DrawListTest, ASkinnedBodysJointsFollowTheirBonesFromTheRestPose) {
+  auto model = std::make_shared<engine::SkinnedModel>();
+  model->joints = {"Hips", "LeftUpperArm"};
+  model->restJoints = {{0, 1, 0}, {-0.2f, 1.5f, 0}};
+  GameObject& root = scene.createObject("Fighter");
+  GameObject& hips = scene.createObject("Hips", &root);
+  GameObject& arm = scene.createObject("LeftUpperArm", &hips);
+  root.transform().setLocalPosition({3, 0, 0});
+  hips.transform().setLocalPosition({0, 1.1f, 0});
+  arm.transform().setLocalPosition({-0.25f, 0.5f, 0});
+  arm.transform().setLocalRotation(engine::Quat::euler({0, 0, 90}));  // the arm let down
+  auto& skin = root.addComponent<engine::SkinnedMeshRenderer>();
+  skin.model = model;
+  skin.joints = {{&hips.transform(), Vec3::one()}, {&arm.transform(), {2, 1, 1}}};
+  skin.palette[1] = kRed;
+
+  std::vector<platform::sdl::SkinDraw> drawn;
+  platform::sdl::collectSkins(scene, drawn);
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_EQ(drawn[0].model, model);
+  EXPECT_EQ(drawn[0].palette[1], kRed);
+  const auto near = [](Vec3 a, Vec3 b) { return engine::distance(a, b) < 1e-5f; };
+  EXPECT_TRUE(near(drawn[0].joints[0].transformPoint({0, 1.2f, 0}), {3, 1.3f, 0}));
+  EXPECT_TRUE(near(drawn[0].centre, {3, 1.1f, 0})) << "round the first joint";
+  // 0.1 m out along the arm at rest is 0.2 m (scaled) down the let-down arm from its shoulder.
+  const Vec3 shoulder = arm.transform().position();
+  const Vec3 hand = drawn[0].joints[1].transformPoint({-0.3f, 1.5f, 0});
+  EXPECT_TRUE(near(drawn[0].joints[1].transformPoint(model->restJoints[1]), shoulder));
+  EXPECT_NEAR(engine::distance(hand, shoulder), 0.2f, 1e-5f);
+  EXPECT_NEAR(std::fabs(hand.y - shoulder.y), 0.2f, 1e-5f) << "along the bone as it is turned now";
+
+  root.setActive(false);
+  platform::sdl::collectSkins(scene, drawn);
+  EXPECT_TRUE(drawn.empty());
 }
 
 TEST_F(DrawListTest, OnlyActiveObjectsWithShapesAreDrawn) {

@@ -45,8 +45,21 @@ SolidDraw solid(MeshKind mesh, Vec3 at, float turnDegrees = 0.0f, float size = 1
           engine::Color::white()};
 }
 
-void keep(PoseRecording& recording, double time, std::vector<SolidDraw> solids) {
-  recording.record(time, solids, {}, engine::Color::white());
+void keep(PoseRecording& recording, double time, std::vector<SolidDraw> solids,
+          std::vector<platform::sdl::SkinDraw> skins = {}) {
+  recording.record(time, solids, skins, {}, engine::Color::white());
+}
+
+// A body of two joints: the first stands at `at`, the second swings `swing` metres along x.
+platform::sdl::SkinDraw body(const std::shared_ptr<engine::SkinnedModel>& model, Vec3 at, float swing,
+                             engine::Color shirt) {
+  platform::sdl::SkinDraw draw;
+  draw.model = model;
+  draw.centre = at;
+  draw.joints[0] = Mat4::translation(at);
+  draw.joints[1] = Mat4::translation(at + Vec3{swing, 0, 0});
+  draw.palette.fill(shirt);
+  return draw;
 }
 
 TEST(PoseRecording, PlacesEveryShapeBetweenTheFramesAroundTheTimeAsked) {
@@ -76,6 +89,26 @@ TEST(PoseRecording, PlacesEveryShapeBetweenTheFramesAroundTheTimeAsked) {
   recording.sample(1.05, picture);
   const Vec3 halfTurned = axisOf(picture.solids[0].model, 0);
   EXPECT_NEAR(std::atan2(-halfTurned.z, halfTurned.x) * engine::kRadToDeg, 30.0f, 2.0f);
+}
+
+TEST(PoseRecording, BlendsEachBodysJointsAndColoursAndNotAnotherBody) {
+  auto model = std::make_shared<engine::SkinnedModel>();
+  model->joints = {"Hips", "RightHand"};
+  auto other = std::make_shared<engine::SkinnedModel>(*model);
+  const engine::Color red{1, 0, 0, 1}, black{0, 0, 0, 1};
+  PoseRecording recording;
+  // Body 0 swings its hand and reddens; body 1 is another model in the next frame.
+  keep(recording, 1.0, {}, {body(model, {0, 1, 0}, 0.0f, black), body(model, {2, 1, 0}, 0.0f, black)});
+  keep(recording, 1.1, {}, {body(model, {0, 1, 0}, 0.4f, red), body(other, {2, 1, 0}, 0.4f, red)});
+  PosedPicture picture;
+  recording.sample(1.075, picture);
+  ASSERT_EQ(picture.skins.size(), 2u);
+  EXPECT_NEAR(placeOf(picture.skins[0].joints[1]).x, 0.3f, 1e-4f);
+  EXPECT_NEAR(placeOf(picture.skins[0].joints[0]).y, 1.0f, 1e-5f);
+  EXPECT_NEAR(picture.skins[0].palette[3].r, 0.75f, 1e-4f);
+  EXPECT_EQ(picture.skins[1].model, other) << "the nearer frame's body";
+  EXPECT_NEAR(placeOf(picture.skins[1].joints[1]).x, 2.4f, 1e-5f) << "not blended with another model";
+  EXPECT_EQ(picture.skins[1].palette[3], red);
 }
 
 TEST(PoseRecording, BlendsOnlyTheSameShapeAndKeepsTheLatestTwoSeconds) {

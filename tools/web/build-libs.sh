@@ -26,7 +26,7 @@ fi
 
 # The wasm libraries are the same versions as the native ones: those of the installed -dev packages.
 dev_packages=(libsdl2-dev libfreetype-dev libsdl2-ttf-dev libsdl2-mixer-dev libbullet-dev libsqlite3-dev)
-tools=(emscripten cmake ninja-build dpkg-dev tcl nlohmann-json3-dev)
+tools=(emscripten cmake ninja-build dpkg-dev tcl nlohmann-json3-dev libtinygltf-dev)
 
 install_missing() {
   local missing=() p

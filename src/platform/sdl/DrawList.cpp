@@ -6,6 +6,7 @@
 #include "engine/Light.h"
 #include "engine/Physics.h"
 #include "engine/Scene.h"
+#include "engine/SkinnedMeshRenderer.h"
 
 namespace platform::sdl {
 namespace {
@@ -61,6 +62,29 @@ void collectSolids(const engine::Scene& scene, std::vector<SolidDraw>& out) {
     if (!painted) return;
     const Mat4 model = objectModel(object.transform());
     for (const engine::Shape& shape : painted->shapes) appendShape(model, shape, out);
+  });
+}
+
+void collectSkins(const engine::Scene& scene, std::vector<SkinDraw>& out) {
+  out.clear();
+  forEachActive(scene, [&out](const engine::GameObject& object) {
+    const auto* skin = object.getComponent<engine::SkinnedMeshRenderer>();
+    if (!skin || !skin->model) return;
+    const engine::SkinnedModel& model = *skin->model;
+    SkinDraw& draw = out.emplace_back();
+    draw.model = skin->model;
+    draw.palette = skin->palette;
+    for (std::size_t j = 0; j < model.joints.size() && j < skin->joints.size(); ++j) {
+      const engine::JointBinding& binding = skin->joints[j];
+      if (!binding.bone) continue;
+      // About the joint as it stood at rest: stretched to the fighter, then turned and moved with
+      // its bone.
+      draw.joints[j] =
+          objectModel(*binding.bone) * Mat4::scaling(binding.scale) * Mat4::translation(-model.restJoints[j]);
+    }
+    const engine::Transform* first = skin->joints.empty() ? nullptr : skin->joints.front().bone;
+    draw.centre = (first ? *first : object.transform()).position();
+    draw.radius = skin->reach;
   });
 }
 

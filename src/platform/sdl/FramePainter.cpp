@@ -71,7 +71,7 @@ void FramePainter::paint(const PosedPicture& picture, const CameraView& camera,
   window_.drawableSize(width, height);
   const Viewport viewport = letterbox(width, height);
   clear(viewport, height, picture.sky);
-  shapes_.draw(picture.solids, picture.lights, camera, picture.sky, viewport, height);
+  shapes_.draw(picture.solids, picture.skins, picture.lights, camera, picture.sky, viewport, height);
   items_.assign(onTop.begin(), onTop.end());
   widgets_.draw(items_, viewport, height);
   glDisable(GL_SCISSOR_TEST);

@@ -11,67 +11,21 @@
 namespace platform::sdl {
 namespace {
 
-// Light per vertex: the colour is all the pixel stage interpolates. A light's w says its kind:
-// 0 for the direction towards a distant light, 1 for a point that shines; one loop serves both
-// kinds without branching on them (a software renderer pays for both sides of a branch), over
-// only the lights the shape's list names (the same for all its vertices). A point light's fall-off
-// and its easing towards a ceiling are pointLightReach and pointLightStrength (DrawList.h); the
-// constants come in from there.
-const char* const kVertexShaderBody = R"(
+// Each placement is lit per vertex (SceneShading) by the lights its list names.
+const char* const kShapeMain = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 aModel;
 layout(location = 6) in mat3 aNormalMatrix;
 layout(location = 9) in vec4 aColor;
 layout(location = 10) in uvec2 aLights;  // the lights that reach this shape, 4 bits each; how many
-uniform mat4 uViewProjection;
-uniform vec4 uLightPosition[kMaxLights];
-uniform vec3 uLightColor[kMaxLights];
-uniform vec2 uLightStrength[kMaxLights];  // intensity, 1 / range (0 for a directional light)
-uniform vec3 uEye;
-uniform vec4 uFog;  // the sky's colour, and how far the fog starts
 out vec4 vColor;
 void main() {
   vec4 world = aModel * vec4(aPosition, 1.0);
   vec3 n = normalize(aNormalMatrix * aNormal);
-  vec3 lit = vec3(0.38) + 0.12 * n.y;  // a little more from the sky than from the floor
-  const float room = kCeiling - kKnee;
-  int count = int(aLights.y);
-  for (int k = 0; k < count; ++k) {
-    int i = int((aLights.x >> (4u * uint(k))) & 15u);
-    vec4 light = uLightPosition[i];
-    vec3 toLight = light.xyz - world.xyz * light.w;
-    float squared = max(dot(toLight, toLight), 1e-8);
-    float inverse = inversesqrt(squared);
-    float x = squared * inverse * uLightStrength[i].y;
-    float s = uLightStrength[i].x * max(1.0 - x, 0.25) * (1.0 - smoothstep(0.75, 1.0, x));
-    float eased = s <= kKnee ? s : kCeiling - room * room / (s - kKnee + room);
-    float strength = mix(uLightStrength[i].x, eased, light.w);
-    lit += uLightColor[i] * (strength * max(dot(n, toLight) * inverse, 0.0));
-  }
-  // Far things fade into the sky before the view's far end cuts them off.
-  float fog = smoothstep(uFog.w, kFogEnd, distance(world.xyz, uEye));
-  vColor = vec4(mix(aColor.rgb * lit, uFog.rgb, fog), aColor.a);
+  vColor = shaded(world.xyz, n, aColor, aLights);
   gl_Position = uViewProjection * world;
 }
-)";
-
-// The fog thickens from kFogStart to kFogEnd metres from the eye: rooms stay clear of it.
-constexpr float kFogStart = 0.55f * CameraView::kFar;
-constexpr float kFogEnd = 0.97f * CameraView::kFar;
-
-std::string vertexShader() {
-  return "#version 300 es\nconst int kMaxLights = " + std::to_string(GlRenderer::kMaxLights) +
-         ";\nconst float kKnee = " + std::to_string(kLightKnee) +
-         ";\nconst float kCeiling = " + std::to_string(kLightCeiling) +
-         ";\nconst float kFogEnd = " + std::to_string(kFogEnd) + ";" + kVertexShaderBody;
-}
-
-const char* const kFragmentShader = R"(#version 300 es
-precision mediump float;
-in vec4 vColor;
-out vec4 fragColor;
-void main() { fragColor = vColor; }
 )";
 
 float det3(const Mat4& m) {
@@ -124,13 +78,8 @@ void instanceAttributes() {
 }  // namespace
 
 GlRenderer::GlRenderer()
-    : program_("scene", vertexShader().c_str(), kFragmentShader),
-      viewProjection_(program_.uniform("uViewProjection")),
-      lightPosition_(program_.uniform("uLightPosition")),
-      lightColor_(program_.uniform("uLightColor")),
-      lightStrength_(program_.uniform("uLightStrength")),
-      eye_(program_.uniform("uEye")),
-      fog_(program_.uniform("uFog")) {}
+    : program_("scene", (sceneVertexPrelude() + kShapeMain).c_str(), kSceneFragmentShader),
+      shading_(program_) {}
 
 GlRenderer::~GlRenderer() {
   for (auto& [key, batch] : batches_) {
@@ -181,23 +130,13 @@ void GlRenderer::place(const SolidDraw& solid, const Mat4& view, bool viewMirror
   const float radius = longest * 0.8660254f;
   if (!volume_.mayShow(centre, radius)) return;  // the software renderer would shade it for nothing
 
-  // Each vertex pays for every light it is lit by, so a shape is lit only by the lights that can
-  // reach it: a slap's sparks by the hands, not the whole room.
-  std::uint32_t lightList = 0, lightCount = 0;
-  bool pointLit = false;
-  for (std::size_t i = 0; i < lights_.size(); ++i) {
-    const LightDraw& l = lights_[i];
-    if (!l.directional && engine::length(l.position - middle) >= l.range + radius) continue;
-    pointLit = pointLit || !l.directional;
-    lightList |= static_cast<std::uint32_t>(i) << (4 * lightCount);
-    ++lightCount;
-  }
+  const LightList reach = lightsReaching(middle, radius, lights_);
 
   const bool mirrored = (det3(m) < 0.0f) != viewMirrors;
   BatchKey key{solid.mesh, {1, 1, 1}, mirrored};
   // A box's fine grid is for a point light's pool; under the sun alone a face is lit evenly and
   // only the fog, which is worked out per vertex too, wants vertices along it.
-  if (solid.mesh == MeshKind::Box) key.cells = pointLit ? boxCells(m) : fogCells(m);
+  if (solid.mesh == MeshKind::Box) key.cells = reach.pointLit ? boxCells(m) : fogCells(m);
   Batch& batch = batchFor(key);
   if (batch.instances.empty()) {
     batch.farthest = -1e30f;
@@ -211,36 +150,16 @@ void GlRenderer::place(const SolidDraw& solid, const Mat4& view, bool viewMirror
   std::copy(color, color + 4, instance.color);
   instance.depth = -centre.z;
   batch.farthest = std::max(batch.farthest, instance.depth + radius);
-  instance.lightList = lightList;
-  instance.lightCount = lightCount;
-}
-
-void GlRenderer::setLights() {
-  float positions[kMaxLights * 4] = {};
-  float colors[kMaxLights * 3] = {};
-  float strengths[kMaxLights * 2] = {};
-  for (std::size_t i = 0; i < lights_.size(); ++i) {
-    const LightDraw& l = lights_[i];
-    const engine::Vec3 p = l.directional ? -l.direction : l.position;
-    const float place[4] = {p.x, p.y, p.z, l.directional ? 0.0f : 1.0f};
-    std::copy(place, place + 4, positions + i * 4);
-    colors[i * 3] = l.color.x;
-    colors[i * 3 + 1] = l.color.y;
-    colors[i * 3 + 2] = l.color.z;
-    strengths[i * 2] = l.intensity;
-    strengths[i * 2 + 1] = l.directional ? 0.0f : 1.0f / std::max(l.range, 0.001f);
-  }
-  const auto count = static_cast<GLsizei>(lights_.size());
-  glUniform4fv(lightPosition_, count, positions);
-  glUniform3fv(lightColor_, count, colors);
-  glUniform2fv(lightStrength_, count, strengths);
+  instance.lightList = reach.list;
+  instance.lightCount = reach.count;
 }
 
 void GlRenderer::draw(const engine::Scene& scene, const Viewport& viewport, int drawableHeight,
                       engine::Vec3 nudge) {
   solids_.clear();
   collectSolids(scene, solids_);
-  if (solids_.empty()) return;
+  collectSkins(scene, skins_);
+  if (solids_.empty() && skins_.empty()) return;
 
   CameraView camera = sceneCamera(scene);
   const engine::Vec3 right = engine::normalized(engine::cross(camera.forward, camera.up));
@@ -249,11 +168,12 @@ void GlRenderer::draw(const engine::Scene& scene, const Viewport& viewport, int 
   drawLists(camera, scene.sky, viewport, drawableHeight);
 }
 
-void GlRenderer::draw(std::span<const SolidDraw> solids, std::span<const LightDraw> lights,
-                      const CameraView& camera, engine::Color sky, const Viewport& viewport,
-                      int drawableHeight) {
+void GlRenderer::draw(std::span<const SolidDraw> solids, std::span<const SkinDraw> skins,
+                      std::span<const LightDraw> lights, const CameraView& camera, engine::Color sky,
+                      const Viewport& viewport, int drawableHeight) {
   solids_.assign(solids.begin(), solids.end());
-  if (solids_.empty()) return;
+  skins_.assign(skins.begin(), skins.end());
+  if (solids_.empty() && skins_.empty()) return;
   lights_.assign(lights.begin(), lights.end());
   chooseLights(lights_, camera.eye, camera.forward, kMaxLights);
   drawLists(camera, sky, viewport, drawableHeight);
@@ -283,11 +203,10 @@ void GlRenderer::drawLists(const CameraView& camera, engine::Color sky, const Vi
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glDisable(GL_BLEND);
+  // The fighters stand nearest: drawn first, they hide what is behind them before it is shaded.
+  skinPass_.draw(skins_, view, viewProjection, volume_, viewMirrors, camera.eye, sky, lights_);
   program_.use();
-  glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, viewProjection.m);
-  glUniform3f(eye_, camera.eye.x, camera.eye.y, camera.eye.z);
-  glUniform4f(fog_, sky.r, sky.g, sky.b, kFogStart);
-  setLights();
+  shading_.set(viewProjection, camera.eye, sky, lights_);
   for (const Batch* batch : order_) {
     // The meshes wind counter-clockwise seen from outside; a mirroring view or model turns that
     // round on the screen.

@@ -19,6 +19,10 @@ bool sameShape(const SolidDraw& a, const SolidDraw& b) {
          engine::length(column(a.model, 3) - column(b.model, 3)) <= PoseRecording::kSameShapeMetres;
 }
 
+bool sameBody(const SkinDraw& a, const SkinDraw& b) {
+  return a.model == b.model && engine::length(a.centre - b.centre) <= PoseRecording::kSameShapeMetres;
+}
+
 }  // namespace
 
 Mat4 between(const Mat4& a, const Mat4& b, float t) {
@@ -42,8 +46,8 @@ void PoseRecording::clear() {
 double PoseRecording::earliest() const { return count_ ? at(0).time : 0.0; }
 double PoseRecording::latest() const { return count_ ? at(count_ - 1).time : 0.0; }
 
-void PoseRecording::record(double time, std::span<const SolidDraw> solids, std::span<const LightDraw> lights,
-                           engine::Color sky) {
+void PoseRecording::record(double time, std::span<const SolidDraw> solids, std::span<const SkinDraw> skins,
+                           std::span<const LightDraw> lights, engine::Color sky) {
   if (count_ && time < latest()) clear();
   Frame* slot = nullptr;
   if (count_ && time == latest()) {
@@ -56,12 +60,14 @@ void PoseRecording::record(double time, std::span<const SolidDraw> solids, std::
   }
   slot->time = time;
   slot->solids.assign(solids.begin(), solids.end());
+  slot->skins.assign(skins.begin(), skins.end());
   slot->lights.assign(lights.begin(), lights.end());
   slot->sky = sky;
 }
 
 void PoseRecording::sample(double time, PosedPicture& out) const {
   out.solids.clear();
+  out.skins.clear();
   out.lights.clear();
   if (!count_) return;
   // The first frame after `time`; the one before it is the other side.
@@ -80,6 +86,17 @@ void PoseRecording::sample(double time, PosedPicture& out) const {
     const SolidDraw& to = t < 0.5f ? other.solids[i] : nearer.solids[i];
     out.solids[i].model = between(from.model, to.model, t);
     out.solids[i].color = lerp(from.color, to.color, t);
+  }
+  out.skins.assign(nearer.skins.begin(), nearer.skins.end());
+  for (std::size_t i = 0; i < out.skins.size() && i < other.skins.size(); ++i) {
+    if (!sameBody(nearer.skins[i], other.skins[i])) continue;
+    const SkinDraw& from = t < 0.5f ? nearer.skins[i] : other.skins[i];
+    const SkinDraw& to = t < 0.5f ? other.skins[i] : nearer.skins[i];
+    for (std::size_t j = 0; j < from.model->joints.size(); ++j)
+      out.skins[i].joints[j] = between(from.joints[j], to.joints[j], t);
+    out.skins[i].centre = engine::lerp(from.centre, to.centre, t);
+    for (std::size_t k = 0; k < out.skins[i].palette.size(); ++k)
+      out.skins[i].palette[k] = lerp(from.palette[k], to.palette[k], t);
   }
   out.lights.assign(nearer.lights.begin(), nearer.lights.end());
   out.sky = nearer.sky;

@@ -15,6 +15,7 @@
 #include "engine/ShapeRenderer.h"
 #include "presentation/FighterFace.h"
 #include "scenes/kit/Assets.h"
+#include "scenes/kit/FighterBody.h"
 
 namespace scenes {
 namespace {
@@ -48,38 +49,6 @@ constexpr Look kOpponents[kOpponentCount] = {
     {"Boss",       {0.92f, 0.75f, 0.62f}, {0.13f, 0.13f, 0.15f}, {0.06f, 0.06f, 0.07f}, {0.08f, 0.08f, 0.08f}, {0.05f, 0.05f, 0.05f}, {1.15f, 1.45f, 1.10f}, Headwear::Bald,      "portrait_opponent_7", {0.60f, 0.04f, 0.06f}, Pattern::Tie,        Mouth::Frown, Extra::Scar,      1.00f},
 };
 // clang-format on
-
-enum class Paint { Skin, Shirt, Trousers, Shoes };
-
-struct BodyPart {
-  HumanBone bone;
-  ShapeKind kind;
-  Paint paint;
-  Vec3 swell;  // a rounded trunk or extremity: its collider's extents stretched by this; 0 keeps them
-};
-
-// How each bone's collider is drawn: limbs as capsules, the trunk, hands and feet as soft
-// ellipsoids a little fuller than their boxes so that the pieces run into each other.
-constexpr BodyPart kBodyParts[] = {
-    {HumanBone::Hips, ShapeKind::Sphere, Paint::Trousers, {1.15f, 1.9f, 1.25f}},
-    {HumanBone::Spine, ShapeKind::Sphere, Paint::Shirt, {1.35f, 2.3f, 1.3f}},
-    {HumanBone::Chest, ShapeKind::Sphere, Paint::Shirt, {1.15f, 1.6f, 1.3f}},
-    {HumanBone::Neck, ShapeKind::Capsule, Paint::Skin, {}},
-    {HumanBone::Head, ShapeKind::Sphere, Paint::Skin, {}},
-    {HumanBone::LeftUpperArm, ShapeKind::Capsule, Paint::Shirt, {}},
-    {HumanBone::LeftLowerArm, ShapeKind::Capsule, Paint::Skin, {}},
-    {HumanBone::LeftHand, ShapeKind::Sphere, Paint::Skin, {1.2f, 1.9f, 1.2f}},
-    {HumanBone::RightUpperArm, ShapeKind::Capsule, Paint::Shirt, {}},
-    {HumanBone::RightLowerArm, ShapeKind::Capsule, Paint::Skin, {}},
-    {HumanBone::RightHand, ShapeKind::Sphere, Paint::Skin, {1.2f, 1.9f, 1.2f}},
-    {HumanBone::LeftUpperLeg, ShapeKind::Capsule, Paint::Trousers, {}},
-    {HumanBone::LeftLowerLeg, ShapeKind::Capsule, Paint::Trousers, {}},
-    {HumanBone::LeftFoot, ShapeKind::Sphere, Paint::Shoes, {1.15f, 1.7f, 1.1f}},
-    {HumanBone::RightUpperLeg, ShapeKind::Capsule, Paint::Trousers, {}},
-    {HumanBone::RightLowerLeg, ShapeKind::Capsule, Paint::Trousers, {}},
-    {HumanBone::RightFoot, ShapeKind::Sphere, Paint::Shoes, {1.15f, 1.7f, 1.1f}},
-};
-static_assert(std::size(kBodyParts) == static_cast<std::size_t>(HumanBone::Count));
 
 // A shape on the head, in head radii from the skull's centre; the face looks along +z. `roll`
 // turns it about the face's axis, degrees.
@@ -177,124 +146,12 @@ bool wearsHat(Headwear headwear) {
 
 Color browColor(const Look& look) { return wearsHat(look.headwear) ? kDarkBrow : look.hair; }
 
-Color paintColor(const Look& look, Paint paint) {
-  switch (paint) {
-    case Paint::Skin:
-      return look.skin;
-    case Paint::Shirt:
-      return look.shirt;
-    case Paint::Trousers:
-      return look.trousers;
-    case Paint::Shoes:
-      return look.shoes;
-  }
-  return look.skin;
-}
-
 // A head a little bigger than its collider reads as a character across the table; the hit
 // effects' point in front of the face stays where the collider puts it.
 constexpr float kDrawnHead = 1.15f;
 
-// The drawn shape sits on the bone's collider, so the ragdoll falls the way it looks.
-engine::Shape limbShape(const engine::Collider& collider, const BodyPart& part, Color color) {
-  const Vec3 full = collider.halfExtents * 2.0f;
-  engine::Shape shape{part.kind, collider.center, full, engine::Quat::identity(), color};
-  if (part.swell != Vec3{}) {
-    shape.size = {full.x * part.swell.x, full.y * part.swell.y, full.z * part.swell.z};
-  } else if (part.kind == ShapeKind::Sphere) {
-    shape.size = Vec3::one() * (collider.radius * 2.0f * kDrawnHead);
-  } else if (part.kind == ShapeKind::Capsule) {
-    // Capsules run along y: arms are laid along x.
-    const float length = isArmBone(part.bone) ? full.x : full.y;
-    const float thickness = isArmBone(part.bone) ? std::max(full.y, full.z) : std::max(full.x, full.z);
-    shape.size = {thickness, length, thickness};
-    if (isArmBone(part.bone)) shape.rotation = engine::Quat::euler({0, 0, 90});
-  }
-  return shape;
-}
-
 engine::Shape headShape(const HeadShape& part, float radius, Color color) {
   return {part.kind, part.offset * radius, part.size * radius, engine::Quat::euler({0, 0, part.roll}), color};
-}
-
-// ---- The outfit's pattern: shapes laid on the trunk's ellipsoids ---------------------------
-
-// A band round an ellipsoid of full size `size` centred at `centre`, at `height` of its half height.
-engine::Shape band(Vec3 centre, Vec3 size, float height, float thickness, Color color) {
-  const float across = std::sqrt(std::max(0.0f, 1.0f - height * height)) * 1.05f;
-  return {ShapeKind::Sphere, centre + Vec3{0, height * size.y * 0.5f, 0},
-          Vec3{size.x * across, size.y * thickness, size.z * across}, engine::Quat::identity(), color};
-}
-
-// The same band run up and over the ellipsoid, at `side` of its half width: a brace.
-engine::Shape strap(Vec3 centre, Vec3 size, float side, float thickness, Color color) {
-  const float across = std::sqrt(std::max(0.0f, 1.0f - side * side)) * 1.05f;
-  return {ShapeKind::Sphere, centre + Vec3{side * size.x * 0.5f, 0, 0},
-          Vec3{size.x * thickness, size.y * across, size.z * across}, engine::Quat::identity(), color};
-}
-
-// A piece laid on the front of a trunk ellipsoid `on`, at `x` and `y` of its half extents, sized
-// in shoulder widths `w`; `lift` brings it forward of the surface, in the same widths.
-struct Front {
-  const engine::Shape& on;
-  float w;
-  engine::Shape operator()(ShapeKind kind, float x, float y, Vec3 size, Color color,
-                           float lift = 0.0f) const {
-    const float z = std::sqrt(std::max(0.0f, 1.0f - x * x - y * y));
-    const Vec3 at =
-        on.offset + Vec3{x * on.size.x * 0.5f, y * on.size.y * 0.5f, z * on.size.z * 0.5f + lift * w};
-    return {kind, at, size * w, engine::Quat::identity(), color};
-  }
-};
-
-void dressTrunk(const Humanoid& body, const Look& look) {
-  auto& chest = *body.bone(HumanBone::Chest)->gameObject().getComponent<engine::ShapeRenderer>();
-  auto& spine = *body.bone(HumanBone::Spine)->gameObject().getComponent<engine::ShapeRenderer>();
-  auto& hips = *body.bone(HumanBone::Hips)->gameObject().getComponent<engine::ShapeRenderer>();
-  // Copies: adding to a renderer moves its shapes.
-  const engine::Shape c = chest.shapes.front(), s = spine.shapes.front(), h = hips.shapes.front();
-  const float w = c.size.x;  // the shoulders' width sizes the small pieces
-  const Front onChest{c, w}, onSpine{s, w}, onHips{h, w};
-  const Color a = look.accent;
-  constexpr ShapeKind kBall = ShapeKind::Sphere;
-  switch (look.pattern) {
-    case Pattern::Plain:
-    case Pattern::Count:
-      break;
-    case Pattern::Stripes:
-      chest.add(band(c.offset, c.size, 0.45f, 0.16f, a)).add(band(c.offset, c.size, -0.15f, 0.16f, a));
-      break;
-    case Pattern::Tie:
-      chest.add(onChest(ShapeKind::Box, 0, 0.62f, {0.1f, 0.08f, 0.06f}, a))
-          .add(onChest(kBall, 0, 0.05f, {0.11f, 0.6f, 0.05f}, a));
-      spine.add(onSpine(kBall, 0, 0.3f, {0.13f, 0.3f, 0.05f}, a));
-      break;
-    case Pattern::Belt:
-      hips.add(band(h.offset, h.size, 0.5f, 0.22f, a))
-          .add(onHips(ShapeKind::Box, 0, 0.5f, {0.3f, 0.16f, 0.06f}, a));
-      break;
-    case Pattern::Suspenders:
-      for (float x : {-0.45f, 0.45f}) {
-        chest.add(strap(c.offset, c.size, x, 0.18f, a));
-        spine.add(strap(s.offset, s.size, x, 0.18f, a));
-      }
-      break;
-    case Pattern::Buttons:
-      for (float x : {-0.2f, 0.2f}) {
-        for (float y : {0.45f, 0.05f, -0.35f})
-          chest.add(onChest(ShapeKind::Box, x, y, Vec3::one() * 0.07f, a));
-      }
-      break;
-    case Pattern::Vest:
-      // Open down the front in a V that shows the shirt.
-      chest.add(engine::Shape{kBall, c.offset, c.size * 1.04f, engine::Quat::identity(), a});
-      for (float side : {-1.0f, 1.0f}) {
-        engine::Shape lapel = onChest(kBall, 0.15f * side, 0.15f, {0.26f, 0.85f, 0.1f}, look.shirt, 0.02f);
-        lapel.rotation = engine::Quat::euler({0, 0, -16.0f * side});
-        chest.add(lapel);
-      }
-      break;
-  }
 }
 
 // ---- The face -------------------------------------------------------------------------------
@@ -349,15 +206,6 @@ engine::GameObject& dressFace(engine::Scene& scene, const Humanoid& body, const 
   return face;
 }
 
-void paint(const Humanoid& body, const Look& look) {
-  for (const BodyPart& part : kBodyParts) {
-    engine::GameObject& bone = body.bone(part.bone)->gameObject();
-    const auto& collider = *bone.getComponent<engine::Collider>();
-    bone.addComponent<engine::ShapeRenderer>().add(limbShape(collider, part, paintColor(look, part.paint)));
-  }
-  dressTrunk(body, look);
-}
-
 engine::GameObject* addHeadIK(engine::Scene& scene, const Humanoid& body) {
   engine::GameObject& head = body.bone(HumanBone::Head)->gameObject();
   const auto& skull = *head.getComponent<engine::Collider>();
@@ -379,7 +227,7 @@ const Look& lookAt(std::span<const Look> looks, int index, const char* what) {
 Fighter buildFighter(engine::Scene& scene, const Look& look, engine::GameObject* parent,
                      const char* controller, const FighterFit& fit, float turnSign, std::uint32_t blinkSeed) {
   Fighter fighter{buildHumanoid(scene, std::string(look.name), parent, look.proportions), nullptr, &look};
-  paint(fighter.body, look);
+  dressBody(fighter.body, look);
   fighter.headIK = addHeadIK(scene, fighter.body);
   fighter.face = &dressFace(scene, fighter.body, look, turnSign, blinkSeed);
   if (fit) fit(fighter);

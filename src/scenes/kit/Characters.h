@@ -1,9 +1,9 @@
 #pragma once
 // The fourteen fighters of the duel: seven characters the player can own and seven opponents,
-// each told apart by build, skin, hair or hat, outfit and face. A fighter is a humanoid drawn by
-// rounded shapes in its look's colours, animated by the player's or the opponent's controller from
-// assets/animation/; its face lives on a child of the head with no body, so it can blink and snap
-// without the ragdoll knowing.
+// each told apart by build, skin, hair or hat, outfit and face. A fighter is a humanoid whose body
+// is one skinned mesh in its look's colours (FighterBody), animated by the player's or the
+// opponent's controller from assets/animation/; its face lives on a child of the head with no body,
+// so it can blink and snap without the ragdoll knowing.
 
 #include <functional>
 #include <span>

@@ -1,11 +1,15 @@
 #pragma once
 // What the 3D pass draws this frame, gathered from the scene without touching GL: one entry per
-// unit mesh placed in the world, and the lights that shine on them.
+// unit mesh placed in the world, one per skinned body with its joints posed, and the lights that
+// shine on them.
 
+#include <array>
+#include <memory>
 #include <vector>
 
 #include "engine/Math.h"
 #include "engine/ShapeRenderer.h"
+#include "engine/SkinnedModel.h"
 #include "platform/sdl/Mat4.h"
 #include "platform/sdl/Meshes.h"
 
@@ -19,6 +23,16 @@ struct SolidDraw {
   MeshKind mesh = MeshKind::Box;
   Mat4 model;
   engine::Color color;
+};
+
+// A skinned body: each joint's matrix takes the model's rest pose into the world as its bone
+// stands now (the vertex shader blends up to four of them per vertex).
+struct SkinDraw {
+  std::shared_ptr<const engine::SkinnedModel> model;
+  std::array<Mat4, engine::SkinnedModel::kMaxJoints> joints;
+  std::array<engine::Color, engine::SkinnedModel::kSlots> palette;
+  engine::Vec3 centre;  // the posed body lies within `radius` of it
+  float radius = 1.0f;
 };
 
 struct LightDraw {
@@ -47,6 +61,9 @@ void appendShape(const Mat4& objectModel, const engine::Shape& shape, std::vecto
 // Every active object's shapes. Static scenery colliders (no body, no shapes of their own) are
 // drawn as plain blocks too, so a room without painted shapes still shows its floor and table.
 void collectSolids(const engine::Scene& scene, std::vector<SolidDraw>& out);
+
+// Every active object's skinned body, its joints posed: a joint bound to no bone stays at rest.
+void collectSkins(const engine::Scene& scene, std::vector<SkinDraw>& out);
 
 // The lights that shine this frame, at most `limit` (the shader's): every directional light
 // first (in scene order), then the point and spot lights (spots shine as points) that matter

@@ -1,6 +1,7 @@
 #pragma once
-// The 3D pass: every shape of the scene, lit by its lights (diffuse plus ambient), seen from its
-// camera. Needs a current GL ES 3 context for its whole life.
+// The 3D pass: every shape and skinned body of the scene (the bodies through SkinPass), lit by its
+// lights (diffuse plus ambient), seen from its camera. Needs a current GL ES 3 context for its
+// whole life.
 //
 // Drawn to be cheap on a software renderer, where every pixel's shading is paid on the CPU:
 // light is worked out per vertex (large boxes get a grid of vertices for it) and only for the
@@ -20,6 +21,8 @@
 #include "platform/sdl/DrawList.h"
 #include "platform/sdl/GlProgram.h"
 #include "platform/sdl/Meshes.h"
+#include "platform/sdl/SceneShading.h"
+#include "platform/sdl/SkinPass.h"
 #include "platform/sdl/Viewport.h"
 
 namespace engine {
@@ -30,7 +33,7 @@ namespace platform::sdl {
 
 class GlRenderer {
  public:
-  static constexpr std::size_t kMaxLights = 8;  // a shape's list holds 4 bits per light
+  static constexpr std::size_t kMaxLights = kMaxSceneLights;
 
   GlRenderer();
   ~GlRenderer();
@@ -41,10 +44,11 @@ class GlRenderer {
   // `nudge` moves the eye along the view's right, up and forward (a camera shake).
   void draw(const engine::Scene& scene, const Viewport& viewport, int drawableHeight,
             engine::Vec3 nudge = {});
-  // A draw list kept from earlier (a replay): `solids` lit by those of `lights` that matter most
-  // to `camera`, with the fog in `sky`.
-  void draw(std::span<const SolidDraw> solids, std::span<const LightDraw> lights, const CameraView& camera,
-            engine::Color sky, const Viewport& viewport, int drawableHeight);
+  // A draw list kept from earlier (a replay): `solids` and `skins` lit by those of `lights` that
+  // matter most to `camera`, with the fog in `sky`.
+  void draw(std::span<const SolidDraw> solids, std::span<const SkinDraw> skins,
+            std::span<const LightDraw> lights, const CameraView& camera, engine::Color sky,
+            const Viewport& viewport, int drawableHeight);
 
  private:
   // One placement of a mesh as the vertex shader reads it, and how far it is from the camera.
@@ -80,16 +84,17 @@ class GlRenderer {
 
   Batch& batchFor(const BatchKey& key);
   void place(const SolidDraw& solid, const Mat4& view, bool viewMirrors);
-  void setLights();
   // solids_ lit by lights_, as `camera` sees them.
   void drawLists(const CameraView& camera, engine::Color sky, const Viewport& viewport, int drawableHeight);
 
   GlProgram program_;
-  GLint viewProjection_, lightPosition_, lightColor_, lightStrength_, eye_, fog_;
+  ShadingUniforms shading_;
+  SkinPass skinPass_;
   ViewVolume volume_;  // this frame's
   std::map<BatchKey, Batch> batches_;
   std::vector<Batch*> order_;      // this frame's batches, nearest first
   std::vector<SolidDraw> solids_;  // kept between frames: no allocation once warm
+  std::vector<SkinDraw> skins_;
   std::vector<LightDraw> lights_;
 };
 

@@ -1,0 +1,93 @@
+#include "scenes/kit/FighterBody.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/Animation.h"
+#include "engine/GameObject.h"
+#include "engine/SkinnedMeshRenderer.h"
+#include "scenes/kit/Assets.h"
+
+namespace scenes {
+namespace {
+
+using engine::Color;
+using engine::HumanBone;
+using engine::Vec3;
+
+// The model's palette slots, as tools/assets/make_fighters.py paints them: the plain pieces, then
+// the shirt's faces at kShirt plus a bit for each pattern that would cover them.
+enum Slot { kSkin, kShirtShade, kTrousers, kTrousersShade, kShoes, kSole, kBelt, kShirt = 8 };
+// The bit of each pattern, by Pattern; the belt has a slot of its own.
+constexpr int kCovers[] = {0, 1, 2, 0, 4, 8, 16};
+static_assert(std::size(kCovers) == static_cast<std::size_t>(Pattern::Count));
+constexpr int kCoverCombinations = 32;
+static_assert(kShirt + kCoverCombinations <= static_cast<int>(engine::SkinnedModel::kSlots));
+
+struct BuildClass {
+  float upTo;  // the widest build the class dresses
+  std::string_view model;
+  float build;  // the build its mesh is made at
+};
+constexpr BuildClass kClasses[] = {
+    {0.92f, "models/fighter_slim.glb", 0.9f},
+    {1.12f, "models/fighter_average.glb", 1.0f},
+    {1e9f, "models/fighter_heavy.glb", 1.2f},
+};
+
+const BuildClass& classFor(float build) {
+  for (const BuildClass& c : kClasses) {
+    if (build <= c.upTo) return c;
+  }
+  return kClasses[std::size(kClasses) - 1];
+}
+
+Color shade(Color c, float by) { return {c.r * by, c.g * by, c.b * by, c.a}; }
+
+// Collar and cuffs a shade darker than the shirt, hems than the trousers; the outfit's pattern in
+// the accent colour wherever it covers the shirt.
+std::array<Color, engine::SkinnedModel::kSlots> palette(const Look& look) {
+  std::array<Color, engine::SkinnedModel::kSlots> p{};
+  p[kSkin] = look.skin;
+  p[kShirtShade] = shade(look.shirt, 0.78f);
+  p[kTrousers] = look.trousers;
+  p[kTrousersShade] = shade(look.trousers, 0.72f);
+  p[kShoes] = look.shoes;
+  p[kSole] = shade(look.shoes, 0.45f);
+  p[kBelt] = look.pattern == Pattern::Belt ? look.accent : shade(look.trousers, 0.7f);
+  const int pattern = kCovers[static_cast<int>(look.pattern)];
+  for (int covers = 0; covers < kCoverCombinations; ++covers)
+    p[static_cast<std::size_t>(kShirt + covers)] = (covers & pattern) ? look.accent : look.shirt;
+  return p;
+}
+
+// How the look stretches the model's rest body about each joint: along a bone by the height,
+// across it by the build (the model's own build taken out), the skull by its size alone; the same
+// rule HumanoidKit sizes the colliders by.
+Vec3 jointScale(HumanBone bone, const Proportions& p, float width) {
+  if (bone == HumanBone::Head) return Vec3::one() * (p.height * p.headSize);
+  return isArmBone(bone) ? Vec3{p.height, width, width} : Vec3{width, p.height, width};
+}
+
+}  // namespace
+
+std::string_view bodyModel(float build) { return classFor(build).model; }
+
+void dressBody(const Humanoid& body, const Look& look) {
+  const BuildClass& kind = classFor(look.proportions.build);
+  auto& skin = body.root->addComponent<engine::SkinnedMeshRenderer>();
+  skin.model = engine::ModelAssets::shared().load(assetPath(kind.model));
+  const float width = look.proportions.build / kind.build;
+  for (const std::string& name : skin.model->joints) {
+    const auto bone = engine::boneFromName(name);
+    if (!bone) {
+      throw std::runtime_error("CHARACTERS: " + skin.model->source + ": joint \"" + name +
+                               "\" is no bone of the humanoid");
+    }
+    skin.joints.push_back({body.bone(*bone), jointScale(*bone, look.proportions, width)});
+  }
+  skin.palette = palette(look);
+  skin.reach = 1.3f * look.proportions.height;
+}
+
+}  // namespace scenes
