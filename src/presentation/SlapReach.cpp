@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "duel/GamePlay_Script.h"
 #include "duel/PlayerScript.h"
@@ -16,7 +15,11 @@ namespace presentation {
 namespace {
 
 using engine::HumanBone;
+using engine::Quat;
 using engine::Vec3;
+
+constexpr int kTrialBends = 16;  // even steps from upright to the deepest bend
+constexpr int kRefinements = 6;  // halvings between the last short step and the first that reaches
 
 // The centre of a bone's shape (the skull, the palm), where a slap lands and what lands it.
 Vec3 shapeCentre(const engine::Transform& bone) {
@@ -29,19 +32,20 @@ float shapeRadius(const engine::Transform& bone) {
   return shape ? shape->radius : 0.0f;
 }
 
-// How far along `along` (level, unit) the shoulder must move so that `toWrist` shrinks to `reach`.
-float lungeFor(Vec3 toWrist, Vec3 along, float reach) {
-  const float ahead = engine::dot(toWrist, along);
-  const float room = ahead * ahead - engine::dot(toWrist, toWrist) + reach * reach;
-  // A target too high or low to reach by a level lunge: get as near as one can.
-  return room > 0.0f ? ahead - std::sqrt(room) : ahead;
-}
-
-void lean(engine::Transform* bone, float degrees) {
-  if (bone) bone->setLocalRotation(bone->localRotation() * engine::Quat::euler({degrees, 0.0f, 0.0f}));
+void tilt(engine::Transform* bone, float degrees) {
+  bone->setLocalRotation(bone->localRotation() * Quat::euler({degrees, 0.0f, 0.0f}));
 }
 
 constexpr float kRadToDeg = 1.0f / engine::kDegToRad;
+
+// Where the palm lands on a skull seen from a shoulder, and the wrist that puts it there.
+struct Aim {
+  Vec3 cheek, wrist;
+};
+Aim aimAt(Vec3 shoulder, Vec3 skull, float skullRadius, float palm) {
+  const Vec3 cheek = skull + engine::normalized(shoulder - skull) * skullRadius;
+  return {cheek, cheek - engine::normalized(cheek - shoulder) * palm};
+}
 
 }  // namespace
 
@@ -73,6 +77,66 @@ void SlapReach::lateUpdate() {
   reach(weight, other);
 }
 
+bool SlapReach::holdTrunk(Trunk& trunk) const {
+  trunk.hips = animator_->getBoneTransform(HumanBone::Hips);
+  trunk.spine = animator_->getBoneTransform(HumanBone::Spine);
+  trunk.chest = animator_->getBoneTransform(HumanBone::Chest);
+  trunk.thighs[0] = animator_->getBoneTransform(HumanBone::LeftUpperLeg);
+  trunk.thighs[1] = animator_->getBoneTransform(HumanBone::RightUpperLeg);
+  trunk.feet[0] = animator_->getBoneTransform(HumanBone::LeftFoot);
+  trunk.feet[1] = animator_->getBoneTransform(HumanBone::RightFoot);
+  if (!trunk.hips || !trunk.spine || !trunk.chest || !trunk.thighs[0] || !trunk.thighs[1]) return false;
+  trunk.hips->setLocalPosition(hipsStanding_);
+  trunk.hipsPose = trunk.hips->localRotation();
+  trunk.spinePose = trunk.spine->localRotation();
+  trunk.chestPose = trunk.chest->localRotation();
+  for (int i = 0; i < 2; ++i) {
+    trunk.thighPoses[i] = trunk.thighs[i]->rotation();
+    if (trunk.feet[i]) trunk.footPoses[i] = trunk.feet[i]->localRotation();
+  }
+  // The tip of the shoe, on the floor.
+  if (const auto* shoe =
+          trunk.feet[1] ? trunk.feet[1]->gameObject().getComponent<engine::Collider>() : nullptr) {
+    trunk.toe = {shoe->center.x, shoe->center.y - shoe->halfExtents.y, shoe->center.z + shoe->halfExtents.z};
+  }
+  for (int i = 0; i < 2; ++i) {
+    if (trunk.feet[i]) trunk.toes[i] = trunk.feet[i]->transformPoint(trunk.toe);
+  }
+  trunk.hipJoints = (trunk.thighs[0]->localPosition() + trunk.thighs[1]->localPosition()) * 0.5f;
+  trunk.hipJointsWorld = trunk.hips->transformPoint(trunk.hipJoints);
+  return true;
+}
+
+// A bend of `depth` from the clip's pose: up to a half the chest turns the slapping shoulder
+// forward, beyond it the body bends forward as well. The hips turn about their joints and the
+// thighs keep their turn in the world, so nothing below the waist moves.
+void SlapReach::bend(const Trunk& trunk, float depth, bool left) const {
+  const float turning = std::min(1.0f, 2.0f * depth);
+  const float bending = std::max(0.0f, 2.0f * depth - 1.0f);
+  const auto forward = [&](float degrees) { return Quat::euler({degrees * bending, 0.0f, 0.0f}); };
+  const float rise = trunk.rise * turning;
+  trunk.hips->setLocalRotation(trunk.hipsPose * forward(kHipBend));
+  trunk.hips->setPosition(trunk.hips->position() + trunk.hipJointsWorld + Vec3::up() * rise -
+                          trunk.hips->transformPoint(trunk.hipJoints));
+  for (int i = 0; i < 2; ++i) {
+    trunk.thighs[i]->setRotation(trunk.thighPoses[i]);
+    // On tiptoe: the heels lift, and the legs lean a little so the toes stay where they stood.
+    engine::Transform* foot = trunk.feet[i];
+    if (!foot) continue;
+    foot->setLocalRotation(trunk.footPoses[i]);
+    const float reach = engine::length(trunk.toe);
+    if (rise <= 0.0f || reach <= rise) continue;
+    tilt(foot, std::asin(rise / reach) * kRadToDeg);
+    const Vec3 top = trunk.thighs[i]->position();
+    trunk.thighs[i]->setRotation(Quat::fromTo(foot->transformPoint(trunk.toe) - top, trunk.toes[i] - top) *
+                                 trunk.thighPoses[i]);
+  }
+  trunk.spine->setLocalRotation(trunk.spinePose * forward(kSpineBend));
+  // The right shoulder comes forward by a turn about -y.
+  const float turn = (left ? kChestTurn : -kChestTurn) * turning;
+  trunk.chest->setLocalRotation(trunk.chestPose * forward(kChestBend) * Quat::euler({0.0f, turn, 0.0f}));
+}
+
 void SlapReach::reach(float weight, const Victim& other) {
   const bool left = animator_->reachHand() == HumanBone::LeftHand;
   engine::Transform* upper =
@@ -80,56 +144,58 @@ void SlapReach::reach(float weight, const Victim& other) {
   engine::Transform* lower =
       animator_->getBoneTransform(left ? HumanBone::LeftLowerArm : HumanBone::RightLowerArm);
   engine::Transform* hand = animator_->getBoneTransform(left ? HumanBone::LeftHand : HumanBone::RightHand);
-  engine::Transform* hips = animator_->getBoneTransform(HumanBone::Hips);
   const engine::Transform* head = other.body->getBoneTransform(HumanBone::Head);
-  if (!upper || !lower || !hand || !hips || !head) return;
+  Trunk trunk;
+  if (!upper || !lower || !hand || !head || !holdTrunk(trunk)) return;
+  bending_ = true;
+  // A taller face: rise on the toes towards it, as far as they let one.
+  const engine::Transform* ownHead = animator_->getBoneTransform(HumanBone::Head);
+  const float taller = ownHead ? shapeCentre(*head).y - shapeCentre(*ownHead).y : 0.0f;
+  trunk.rise = std::clamp(taller, 0.0f, kHighestRise);
 
-  lunging_ = true;
-  hips->setLocalPosition(hipsStanding_);
-  lean(animator_->getBoneTransform(HumanBone::Spine), kLeanDegrees * weight);
-  lean(animator_->getBoneTransform(HumanBone::Chest), kLeanDegrees * weight);
-
-  // The cheek that faces the coming hand, and the wrist that puts the palm on it.
-  const Vec3 shoulder = upper->position();
   const Vec3 skull = shapeCentre(*head);
-  const Vec3 cheek = skull + engine::normalized(shoulder - skull) * shapeRadius(*head);
+  const float skullRadius = shapeRadius(*head);
   const float palm = engine::distance(hand->position(), shapeCentre(*hand));
-  const Vec3 wrist = cheek - engine::normalized(cheek - shoulder) * palm;
-
-  const float arm = engine::distance(upper->position(), lower->position()) +
-                    engine::distance(lower->position(), hand->position());
-  const float longest = arm * kStraightest;
-  Vec3 toWrist = wrist - shoulder;
-  const Vec3 level{toWrist.x, 0.0f, toWrist.z};
-  if (engine::length(level) > 1e-4f && engine::length(toWrist) > longest) {
-    // A face higher than a swing's rise: hop up to it rather than lunge the farther.
-    const float hop =
-        std::clamp(toWrist.y - longest * std::sin(kSwingRise * engine::kDegToRad), 0.0f, kHighestHop);
-    toWrist.y -= hop;
-    const Vec3 along = engine::normalized(level);
-    const float lunge = std::clamp(lungeFor(toWrist, along, longest), 0.0f, kLongestLunge) * weight;
-    hips->setPosition(hips->position() + along * lunge + Vec3::up() * (hop * weight));
-    plantFeet(lunge);
+  const float longest = kStraightest * (engine::distance(upper->position(), lower->position()) +
+                                        engine::distance(lower->position(), hand->position()));
+  // How far the wrist is beyond the arm's reach at a bend: the least bend that reaches is the one.
+  const auto beyond = [&](float depth) {
+    bend(trunk, depth, left);
+    const Vec3 shoulder = upper->position();
+    return engine::distance(shoulder, aimAt(shoulder, skull, skullRadius, palm).wrist) - longest;
+  };
+  float depth = 0.0f;
+  float best = beyond(0.0f);
+  if (best > 0.0f) {
+    float shortOf = 0.0f;
+    for (int i = 1; i <= kTrialBends && best > 0.0f; ++i) {
+      const float trial = static_cast<float>(i) / kTrialBends;
+      const float miss = beyond(trial);
+      if (miss < best) {
+        shortOf = depth;
+        depth = trial;
+        best = miss;
+      }
+    }
+    // Reached between two steps: find the bend that just reaches, so the lean grows smoothly.
+    for (int i = 0; best <= 0.0f && i < kRefinements; ++i) {
+      const float middle = (shortOf + depth) * 0.5f;
+      if (beyond(middle) <= 0.0f) {
+        depth = middle;
+      } else {
+        shortOf = middle;
+      }
+    }
   }
-  engine::bendArmTowards(*upper, *lower, *hand, wrist, weight);
-  if (other.face) other.face->transform().setPosition(cheek);
-}
-
-// The legs swing back as far as the hips went forward, so the feet stay about where they stood.
-void SlapReach::plantFeet(float lunge) {
-  for (auto [upper, foot] : {std::pair{HumanBone::LeftUpperLeg, HumanBone::LeftFoot},
-                             std::pair{HumanBone::RightUpperLeg, HumanBone::RightFoot}}) {
-    engine::Transform* thigh = animator_->getBoneTransform(upper);
-    const engine::Transform* ankle = animator_->getBoneTransform(foot);
-    if (!thigh || !ankle) continue;
-    const float leg = engine::distance(thigh->position(), ankle->position());
-    if (leg > 1e-4f) lean(thigh, std::asin(std::min(1.0f, lunge / leg)) * kRadToDeg);
-  }
+  bend(trunk, depth * weight, left);
+  const Aim aim = aimAt(upper->position(), skull, skullRadius, palm);
+  engine::bendArmTowards(*upper, *lower, *hand, aim.wrist, weight);
+  if (other.face) other.face->transform().setPosition(aim.cheek);
 }
 
 void SlapReach::settle() {
-  if (!lunging_) return;
-  lunging_ = false;
+  if (!bending_) return;
+  bending_ = false;
   if (animator_ && animator_->isActiveAndEnabled()) {
     animator_->getBoneTransform(HumanBone::Hips)->setLocalPosition(hipsStanding_);
   }

@@ -1,8 +1,9 @@
 // How a slap moves the fighters in a real duel. It lands on a face: for every build of fighter on
 // both sides of the table and in every room, the slapping palm comes within a hand's breadth of the
 // other head during each slap clip, whichever of the player's three swings it is and the
-// opponent's own, and the hit's sparks start where the palm is. And the slapped one staggers as
-// hard as the slap hit.
+// opponent's own, and the hit's sparks start where the palm is. The slapper bends over the table
+// as one body: its hips stay behind its edge of the table, its thighs stay joined to them where
+// they stood and its toes on the floor. And the slapped one staggers as hard as the slap hit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "engine/Transform.h"
 #include "engine/ui/Widget.h"
 #include "presentation/HitStagger.h"
+#include "presentation/SlapReach.h"
 #include "presentation/SparkBurst.h"
 #include "scenes/duel/DuelScene.h"
 #include "scenes/kit/Characters.h"
@@ -33,7 +35,12 @@ namespace {
 
 using engine::HumanBone;
 
-constexpr float kContact = 0.2f;  // palm centre to head centre, metres
+constexpr float kContact = 0.2f;   // palm centre to head centre, metres
+constexpr float kBelly = 0.06f;    // the hips' centre stays this far behind the table's edge, at least
+constexpr float kPlanted = 0.05f;  // how far a thigh's top or a toe may drift, the hips' swivel in a clip
+// How far a corner of a bone's box may go into the table: the drawn shapes are rounder than the
+// boxes, and a clip's swivel of the hips swings the thighs' corners.
+constexpr float kGraze = 0.02f;
 constexpr int kMostExchanges = 12;
 constexpr float kExchangeSeconds = 3.4f;
 constexpr float kEndless = 1.0e4f;  // health that no slap of the test runs out
@@ -99,12 +106,18 @@ class SlapReach : public SlapDuel, public ::testing::WithParamInterface<Pairing>
   void watchFor(float seconds, Closest& closest) {
     const engine::Animator& mine = me();
     const engine::Animator& theirs = them();
+    const Stance myStance = stance(mine), theirStance = stance(theirs);
     for (float t = 0; t < seconds; t += app::GameSession::kFrameSeconds) {
       session_->frame();
       for (const char* state : kPlayerSlaps) {
-        if (mine.isInState(state)) note(closest, state, palmToHead(mine, theirs));
+        if (!mine.isInState(state)) continue;
+        note(closest, state, palmToHead(mine, theirs));
+        holdsTogether(mine, myStance, state);
       }
-      if (theirs.isInState("Slap")) note(closest, "opponent Slap", palmToHead(theirs, mine));
+      if (theirs.isInState("Slap")) {
+        note(closest, "opponent Slap", palmToHead(theirs, mine));
+        holdsTogether(theirs, theirStance, "opponent Slap");
+      }
       const bool playerSlaps = std::any_of(std::begin(kPlayerSlaps), std::end(kPlayerSlaps),
                                            [&](const char* state) { return mine.isInState(state); });
       for (presentation::SparkBurst* burst : test::all<presentation::SparkBurst>(scene())) {
@@ -113,6 +126,79 @@ class SlapReach : public SlapDuel, public ::testing::WithParamInterface<Pairing>
         farthestSpark_ = std::max(farthestSpark_, engine::distance(burst->transform().position(), palm));
       }
     }
+  }
+
+  // Where a fighter's thighs meet its hips and where its toes touch the floor, standing.
+  struct Stance {
+    engine::Vec3 thighTops[2], toes[2];
+  };
+  static constexpr HumanBone kThighs[2] = {HumanBone::LeftUpperLeg, HumanBone::RightUpperLeg};
+  static constexpr HumanBone kFeet[2] = {HumanBone::LeftFoot, HumanBone::RightFoot};
+  // The arms are left out, as the free hand rests on the table top, and the feet, whose toes stand
+  // under the table's edge.
+  static constexpr HumanBone kTrunkAndLegs[] = {
+      HumanBone::Hips,         HumanBone::Spine,         HumanBone::Chest,
+      HumanBone::Neck,         HumanBone::Head,          HumanBone::LeftUpperLeg,
+      HumanBone::LeftLowerLeg, HumanBone::RightUpperLeg, HumanBone::RightLowerLeg};
+
+  static engine::Vec3 toe(const engine::Animator& fighter, HumanBone foot) {
+    const engine::Transform& t = *fighter.getBoneTransform(foot);
+    const auto& shoe = *t.gameObject().getComponent<engine::Collider>();
+    return t.transformPoint(
+        {shoe.center.x, shoe.center.y - shoe.halfExtents.y, shoe.center.z + shoe.halfExtents.z});
+  }
+
+  static Stance stance(const engine::Animator& fighter) {
+    Stance s;
+    for (int i = 0; i < 2; ++i) {
+      s.thighTops[i] = fighter.getBoneTransform(kThighs[i])->position();
+      s.toes[i] = toe(fighter, kFeet[i]);
+    }
+    return s;
+  }
+
+  // The slapper bends over the table, not into it, and its legs stay under it, joined to the hips.
+  void holdsTogether(const engine::Animator& fighter, const Stance& standing, const char* state) {
+    Worst& worst = worst_[state];
+    const engine::Vec3 hips = fighter.getBoneTransform(HumanBone::Hips)->position();
+    worst.hipsBehindEdge = std::min(worst.hipsBehindEdge, std::fabs(hips.z) - table().halfExtents.z);
+    for (HumanBone bone : kTrunkAndLegs)
+      worst.intoTable = std::max(worst.intoTable, intoTable(fighter, bone));
+    for (int i = 0; i < 2; ++i) {
+      const engine::Vec3 drift = fighter.getBoneTransform(kThighs[i])->position() - standing.thighTops[i];
+      worst.thighSlide = std::max(worst.thighSlide, std::hypot(drift.x, drift.z));
+      worst.thighRise = std::max(worst.thighRise, std::fabs(drift.y));
+      worst.toeSlide = std::max(worst.toeSlide, engine::distance(toe(fighter, kFeet[i]), standing.toes[i]));
+    }
+  }
+
+  // The farthest a slapper's body came apart during each slap clip, by the clip's state.
+  struct Worst {
+    float hipsBehindEdge = std::numeric_limits<float>::max();
+    float thighSlide = 0.0f, thighRise = 0.0f, toeSlide = 0.0f;
+    float intoTable = 0.0f;  // the deepest a corner of the trunk's or the legs' boxes went
+  };
+  std::map<std::string, Worst> worst_;
+
+  const engine::Collider& table() { return *scene().find("Table")->getComponent<engine::Collider>(); }
+
+  // How deep the corners of a bone's box are inside the table (which stands square to the room).
+  float intoTable(const engine::Animator& fighter, HumanBone bone) {
+    const engine::Transform& t = *fighter.getBoneTransform(bone);
+    const auto& shape = *t.gameObject().getComponent<engine::Collider>();
+    const engine::Vec3 half = table().halfExtents;
+    const engine::Vec3 middle = table().transform().position();
+    float deepest = 0.0f;
+    for (int corner = 0; corner < 8; ++corner) {
+      const engine::Vec3 out{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f};
+      const engine::Vec3 at = t.transformPoint(shape.center + engine::Vec3{out.x * shape.halfExtents.x,
+                                                                           out.y * shape.halfExtents.y,
+                                                                           out.z * shape.halfExtents.z}) -
+                              middle;
+      deepest = std::max(
+          deepest, std::min({half.x - std::fabs(at.x), half.y - std::fabs(at.y), half.z - std::fabs(at.z)}));
+    }
+    return deepest;
   }
 
   static void note(Closest& closest, const std::string& state, float distance) {
@@ -138,6 +224,13 @@ TEST_P(SlapReach, EverySlapClipBringsThePalmToTheOtherFace) {
   }
   EXPECT_GE(sparks_.size(), 4u);
   EXPECT_LT(farthestSpark_, kContact);
+  for (const auto& [state, worst] : worst_) {
+    EXPECT_GE(worst.hipsBehindEdge, kBelly) << state << ": the hips went over the table";
+    EXPECT_LT(worst.thighSlide, kPlanted) << state << ": the thighs left the hips' place";
+    EXPECT_LT(worst.thighRise, presentation::SlapReach::kHighestRise + kPlanted) << state;
+    EXPECT_LT(worst.toeSlide, kPlanted) << state << ": the feet moved";
+    EXPECT_LT(worst.intoTable, kGraze) << state << ": the body went into the table";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBuild, SlapReach,

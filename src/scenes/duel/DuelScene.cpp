@@ -46,7 +46,7 @@ constexpr std::array kRooms = {
     RoomStyle{.sceneName = "GamePlay",
               .floorHalfExtents = {8, 0.5f, 8},
               .wallHeight = 5.0f,
-              .tableHalfExtents = {1.1f, 0.4f, 0.55f},
+              .tableHalfExtents = {1.1f, 0.4f, 0.28f},
               .floorColor = {0.62f, 0.48f, 0.32f, 1.0f},
               .wallColor = {0.80f, 0.80f, 0.76f, 1.0f},
               .tableColor = {0.85f, 0.52f, 0.25f, 1.0f},
@@ -57,7 +57,7 @@ constexpr std::array kRooms = {
     RoomStyle{.sceneName = "GamePlayTavern",
               .floorHalfExtents = {5, 0.5f, 5},
               .wallHeight = 3.0f,
-              .tableHalfExtents = {0.9f, 0.42f, 0.5f},
+              .tableHalfExtents = {0.9f, 0.42f, 0.28f},
               .floorColor = {0.30f, 0.20f, 0.14f, 1.0f},
               .wallColor = {0.45f, 0.30f, 0.22f, 1.0f},
               .tableColor = {0.40f, 0.24f, 0.12f, 1.0f},
@@ -68,7 +68,7 @@ constexpr std::array kRooms = {
     RoomStyle{.sceneName = "GamePlayRooftop",
               .floorHalfExtents = {12, 0.5f, 12},
               .wallHeight = 1.2f,
-              .tableHalfExtents = {1.3f, 0.45f, 0.6f},
+              .tableHalfExtents = {1.3f, 0.45f, 0.28f},
               .floorColor = {0.35f, 0.36f, 0.40f, 1.0f},
               .wallColor = {0.55f, 0.50f, 0.48f, 1.0f},
               .tableColor = {0.20f, 0.45f, 0.55f, 1.0f},
@@ -77,9 +77,9 @@ constexpr std::array kRooms = {
               .lightPosition = {-3, 8, -2}},
 };
 
-// Both fighters stand this far behind their edge of the table: close enough that a lunge and a
-// lean bring the slapping hand to the other face.
-constexpr float kStandOff = 0.1f;
+// Both fighters stand this far behind their edge of the table (their toes under it), and the tables
+// are no deeper than an arm, a turn and a bend from the hips can reach across.
+constexpr float kStandOff = 0.13f;
 constexpr float kHandInset = 0.15f;  // rest points in from the table's edge
 constexpr float kHandSpread = 0.25f;
 
