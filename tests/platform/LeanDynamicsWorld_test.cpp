@@ -35,9 +35,10 @@ btTransform animated(int body, int step) {
 
 struct Case {
   const char* name;
-  bool fallingBox;  // a dynamic box from the start, landing on the kinematic ones
-  bool fastBall;    // a dynamic ball with a continuous-collision threshold, thrown at them
-  int releaseAt;    // the step after which kinematic box 0 falls with its motion, or -1
+  bool fallingBox;          // a dynamic box from the start, landing on the kinematic ones
+  bool fastBall;            // a dynamic ball with a continuous-collision threshold, thrown at them
+  int releaseAt;            // the step after which kinematic box 0 falls with its motion, or -1
+  bool sweptBoxes = false;  // the kinematic boxes carry a continuous-collision threshold, as bones do
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -53,6 +54,10 @@ class Arena {
       btRigidBody& box = add(std::make_unique<btBoxShape>(btVector3(0.3f, 0.1f, 0.2f)), 0.0f, animated(i, 0));
       box.setCollisionFlags(box.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
       box.forceActivationState(DISABLE_DEACTIVATION);
+      if (c.sweptBoxes) {
+        box.setCcdMotionThreshold(0.01f);
+        box.setCcdSweptSphereRadius(0.02f);
+      }
       kinematic.push_back(&box);
     }
     if (c.fallingBox) {
@@ -169,7 +174,8 @@ TEST_P(LeanDynamicsWorldTest, EveryPoseAndMotionIsBullets) {
 INSTANTIATE_TEST_SUITE_P(Worlds, LeanDynamicsWorldTest,
                          ::testing::Values(Case{"OnlyKinematicThenOneFalls", false, false, 60},
                                            Case{"ABoxLandsOnMovingOnes", true, false, 90},
-                                           Case{"AFastBallIsSweptAsBulletSweepsIt", false, true, -1}),
+                                           Case{"AFastBallIsSweptAsBulletSweepsIt", false, true, -1},
+                                           Case{"SweptBonesFallAndAreSweptOnlyThen", false, false, 60, true}),
                          test::caseName);
 
 }  // namespace

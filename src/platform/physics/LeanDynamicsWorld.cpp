@@ -4,9 +4,13 @@
 
 namespace platform {
 
+// Bullet sweeps only an awake dynamic body with a threshold; kinematic bones keep theirs from
+// their ragdoll, which matters only once they fall.
 void LeanDynamicsWorld::createPredictiveContacts(btScalar timeStep) {
   for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-    if (m_nonStaticRigidBodies[i]->getCcdSquareMotionThreshold() != btScalar(0)) {
+    const btRigidBody& body = *m_nonStaticRigidBodies[i];
+    if (body.isActive() && !body.isStaticOrKinematicObject() &&
+        body.getCcdSquareMotionThreshold() != btScalar(0)) {
       btDiscreteDynamicsWorld::createPredictiveContacts(timeStep);
       return;
     }

@@ -16,8 +16,9 @@ class LeanDynamicsWorld final : public btDiscreteDynamicsWorld {
   // body's pose from the body itself (a kinematic body's state is written before each step).
   void synchronizeMotionStates() override {}
 
-  // Bullet predicts every moving body's next pose to look for a fast one; only a body with a
-  // continuous-collision threshold can be one, and the backend gives none a threshold.
+  // Bullet predicts every moving body's next pose to look for a fast one, which only a body with
+  // a continuous-collision threshold can be: the linked ones (ragdoll bones). Without such a
+  // body the pass is left out.
   void createPredictiveContacts(btScalar timeStep) override;
 
   // A kinematic body's spin is worked out from its last two poses for the solver, which uses it
