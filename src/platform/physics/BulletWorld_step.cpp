@@ -87,11 +87,12 @@ void BulletWorld::holdJoints() {
   constexpr float kSlack = 0.03f;  // metres a joint may give
   jointOrder_.clear();
   for (auto& j : joints_) {
-    if (j->constraint && j->b && j->a->mode == BodyMode::Dynamic) jointOrder_.push_back(j.get());
+    if (!j->constraint || !j->b || j->a->mode != BodyMode::Dynamic) continue;
+    j->a->depth = depthOf(j->a->object->transform());  // once, not at every comparison
+    jointOrder_.push_back(j.get());
   }
-  std::sort(jointOrder_.begin(), jointOrder_.end(), [](const JointEntry* x, const JointEntry* y) {
-    return depthOf(x->a->object->transform()) < depthOf(y->a->object->transform());
-  });
+  std::sort(jointOrder_.begin(), jointOrder_.end(),
+            [](const JointEntry* x, const JointEntry* y) { return x->a->depth < y->a->depth; });
   for (JointEntry* j : jointOrder_) {
     btRigidBody& child = *j->a->rigid;
     const btRigidBody& parent = *j->b->rigid;
