@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <iterator>
 
 #include "engine/Debug.h"
@@ -338,7 +337,7 @@ void Animator::evaluatePose(Pose& out) const {
 // they may in what follows from them.
 Quat Animator::posed(int bone, Vec3 eulerDegrees) const {
   Posed& last = lastPosed_[bone];
-  if (!last.known || std::memcmp(&last.eulerDegrees, &eulerDegrees, sizeof eulerDegrees) != 0) {
+  if (!last.known || !identical(last.eulerDegrees, eulerDegrees)) {
     last = {eulerDegrees, normalized(restPose_[bone] * Quat::euler(eulerDegrees)), true};
   }
   return last.rotation;

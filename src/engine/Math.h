@@ -3,6 +3,8 @@
 // Euler order is Z, then X, then Y (roll, pitch, yaw) as the scene data is authored.
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace engine {
 
@@ -42,6 +44,18 @@ inline Vec3 normalized(Vec3 v) {
 }
 constexpr Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
 
+// The same to the bit: -0 and 0 differ, as they may in what is worked out from them, where == would
+// take them for one. For caches keyed on a value.
+inline bool identical(float a, float b) {
+  std::uint32_t x = 0, y = 0;  // by memcpy: the browser build's C++ library has no bit_cast
+  std::memcpy(&x, &a, sizeof x);
+  std::memcpy(&y, &b, sizeof y);
+  return x == y;
+}
+inline bool identical(Vec3 a, Vec3 b) {
+  return identical(a.x, b.x) && identical(a.y, b.y) && identical(a.z, b.z);
+}
+
 struct Quat {
   float x = 0.0f, y = 0.0f, z = 0.0f, w = 1.0f;
 
@@ -63,6 +77,10 @@ struct Quat {
   Vec3 eulerAngles() const;
   constexpr bool operator==(const Quat&) const = default;
 };
+
+inline bool identical(Quat a, Quat b) {
+  return identical(a.x, b.x) && identical(a.y, b.y) && identical(a.z, b.z) && identical(a.w, b.w);
+}
 
 // Inline: the animation, the IK and every child's world rotation go through it, and a call
 // passes the quaternion through memory in two halves.

@@ -7,7 +7,6 @@
 // descendants. A write of the value already there changes nothing: animation writes every bone
 // every frame, most of them as they were.
 
-#include <cstring>
 #include <vector>
 
 #include "engine/Component.h"
@@ -58,10 +57,9 @@ class Transform final : public Component {
   }
   void refreshWorld() const;
   void markDirty();
-  // Compared to the bit: -0 and 0 differ, as they may in what follows from them.
   template <class T>
   void write(T& field, const T& value) {
-    if (std::memcmp(&field, &value, sizeof value) == 0) return;
+    if (identical(field, value)) return;
     field = value;
     markDirty();
   }
