@@ -9,7 +9,6 @@
 // Under AddressSanitizer freed blocks wait in quarantine, so resident memory says nothing there:
 // the run goes through its cycles (for the sanitizers' own checks) and holds no bound.
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +21,7 @@
 #include "app/GameSession.h"
 #include "app/ScenarioRunner.h"
 #include "app/Script.h"
+#include "common/WholeNumber.h"
 #include "platform/Device.h"
 #include "platform/TempStore.h"
 #include "platform/ads/SimulatedAdNetwork.h"
@@ -53,11 +53,8 @@ struct Options {
 
 template <class T>
 T number(const std::string& flag, const std::string& text) {
-  T value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 0)
-    usage(flag + " takes a whole number, not \"" + text + "\"");
-  return value;
+  if (const auto value = tools::wholeNumber<T>(text)) return *value;
+  usage(flag + " takes a whole number, not \"" + text + "\"");
 }
 
 Options parse(int argc, char** argv) {

@@ -25,6 +25,7 @@
 
 #include "KilledRun.h"
 #include "StoreCheck.h"
+#include "common/WholeNumber.h"
 
 namespace {
 
@@ -47,11 +48,8 @@ struct Options {
 
 template <class T>
 T number(const std::string& flag, const std::string& text) {
-  T value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 0)
-    usage(flag + " takes a whole number, not \"" + text + "\"");
-  return value;
+  if (const auto value = tools::wholeNumber<T>(text)) return *value;
+  usage(flag + " takes a whole number, not \"" + text + "\"");
 }
 
 Options parse(int argc, char** argv) {
