@@ -41,6 +41,7 @@ AutoPlayer::AutoPlayer(GameSession& session, int duels, std::uint64_t seed)
     : session_(session), duelsLeft_(duels), random_(seed) {}
 
 void AutoPlayer::run() {
+  session_.noteInput("boot");
   session_.boot();
   while (step()) {
   }
@@ -106,17 +107,17 @@ void AutoPlayer::pickCharacter(engine::Scene& scene) {
   const int shown = intField(*screen, "currentCar");
   const bool owned = isShown(*screen, "play_Button");
   if (!owned && intField(*screen, "currentCash") >= intField(*record, "price")) {
-    invoke(*screen, "PurchaseCar");
+    call(*screen, "PurchaseCar");
   } else if (shown < wantedCar_) {
-    invoke(*screen, "NextCar");
+    call(*screen, "NextCar");
   } else if (shown > wantedCar_) {
-    invoke(*screen, "PreviousCar");
+    call(*screen, "PreviousCar");
   } else if (owned) {
-    busyUntil_ = now + 3.0;        // the load takes its time
-    invoke(*screen, "LetsStart");  // the scene goes on until the load is done
+    busyUntil_ = now + 3.0;      // the load takes its time
+    call(*screen, "LetsStart");  // the scene goes on until the load is done
   } else {
     wantedCar_ = shown - 1;
-    invoke(*screen, "PreviousCar");
+    call(*screen, "PreviousCar");
   }
 }
 
@@ -128,15 +129,15 @@ void AutoPlayer::walkMainMenu(engine::Scene& scene) {
   const double now = engine::Time::unscaledTime();
   if (isShown(*menu, "mainMenu_UI")) {
     busyUntil_ = now + 1.0;  // the menu hands over after half a second
-    invoke(*menu, "PlayButton_OnClick");
+    call(*menu, "PlayButton_OnClick");
     return;
   }
   if (!isShown(*menu, "selection_UI")) return;
   // A player moves on to the newest level; the duel draws its opponent anyway.
   const int unlocked = *std::get<int*>(fieldOf(*selection, "UnLockedLevelNumber"));
-  invoke(*selection, "PressedLeveButton_OnClick", std::clamp(unlocked, 1, kLevelCards));
+  call(*selection, "PressedLeveButton_OnClick", std::clamp(unlocked, 1, kLevelCards));
   busyUntil_ = now + 3.0;  // the character selection loads after two seconds
-  invoke(*selection, "StartButton_OnClick");
+  call(*selection, "StartButton_OnClick");
 }
 
 bool AutoPlayer::answerDialogs() {
@@ -160,17 +161,17 @@ bool AutoPlayer::answerDialogs() {
   releaseAt_ = -1.0;
   awaitingTurn_ = false;
   if (objective) {
-    invoke(*cast_.match, "OKButton_Onclick");
+    call(*cast_.match, "OKButton_Onclick");
     return true;
   }
   if (revive) {
     const bool accept = chance(0.6);
     revives_ += accept ? 1 : 0;
-    invoke(*gameOver, accept ? "Revive_Yes" : "Revive_No");
+    call(*gameOver, accept ? "Revive_Yes" : "Revive_No");
     return true;
   }
   if (rateUs) {
-    invoke(*gameOver, chance(0.5) ? "RateUs_Yes" : "RateUs_No");
+    call(*gameOver, chance(0.5) ? "RateUs_Yes" : "RateUs_No");
     return true;
   }
   (won ? wins_ : losses_) += 1;
@@ -180,8 +181,19 @@ bool AutoPlayer::answerDialogs() {
                       : won       ? "NextButton_OnClick"
                                   : "RestartButton_OnClick";
   busyUntil_ = now + 4.0;
-  invoke(*gameOver, leave);
+  call(*gameOver, leave);
   return true;
+}
+
+// Every tap of the player goes through here, so that a recording hears it.
+void AutoPlayer::call(engine::Behaviour& target, std::string_view operation, const engine::Value& argument) {
+  std::string words = "call ";
+  words += target.typeName();
+  words += '.';
+  words += operation;
+  if (const int* number = std::get_if<int>(&argument)) words += ' ' + std::to_string(*number);
+  session_.noteInput(words);
+  invoke(target, operation, argument);
 }
 
 void AutoPlayer::playDuel() {
@@ -197,6 +209,7 @@ void AutoPlayer::playDuel() {
   if (!aim || !aim->isActiveAndEnabled()) return;
   if (releaseAt_ >= 0.0) {
     if (now >= releaseAt_) {
+      session_.noteInput("release " + aim->gameObject().name());
       aim->release();
       releaseAt_ = -1.0;
       awaitingTurn_ = true;
@@ -204,6 +217,7 @@ void AutoPlayer::playDuel() {
     return;
   }
   if (controlsShown) {
+    session_.noteInput("press " + aim->gameObject().name());
     aim->press();
     releaseAt_ = now + uniformReal(random_, 0.15, 1.6);
   }

@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <random>
+#include <string_view>
 
 #include "app/GameSession.h"
 #include "app/PortableDraws.h"
+#include "engine/Reflection.h"
 
 namespace engine {
 class Behaviour;
@@ -38,6 +40,7 @@ class AutoPlayer {
   void leaveMenus(engine::Scene& scene);
   void pickCharacter(engine::Scene& scene);
   void walkMainMenu(engine::Scene& scene);
+  void call(engine::Behaviour& target, std::string_view operation, const engine::Value& argument = {});
   bool chance(double p) { return bernoulli(random_, p); }
 
   // The parts of the current scene the player looks at, found once per scene.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/ReplayOptions.h"
 #include "engine/compat/CharConv.h"
 
 namespace app {
@@ -16,7 +17,9 @@ const char* const kUsage =
     "       slapduel [--window] [--autoplay [N]] [--seed N] [--store PATH]   (the game in a window)\n"
     "       slapduel [--autoplay [N]] --screenshot FILE.png --after SECONDS [--seed N] [--store PATH]\n"
     "       --fps-log FILE (the window game) writes each drawn frame's times to FILE\n"
-    "       --scene NAME (the window game) opens that scene instead of the splash, e.g. --scene Stage\n";
+    "       --scene NAME (the window game) opens that scene instead of the splash, e.g. --scene Stage\n"
+    "       --record FILE (--autoplay, --script) writes the session into a replay file\n"
+    "       slapduel --replay FILE   (plays a replay file back)\n";
 
 namespace {
 
@@ -88,6 +91,7 @@ void checkFiles(const CommandLine& line) {
   }
   if (line.screenshot) checkWritable("--screenshot", *line.screenshot);
   if (line.fpsLog) checkWritable("--fps-log", *line.fpsLog);
+  if (line.record) checkWritable("--record", *line.record);
 }
 
 void checkDisplay(const CommandLine& line) {
@@ -135,13 +139,14 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         if (!line.autoplayDuels || *line.autoplayDuels < 1)
           throw UsageError("--autoplay takes a count of at least 1");
       }
-    } else {
+    } else if (!readReplayOption(arg, next, line)) {
       throw UsageError("unknown argument \"" + arg + "\"");
     }
   }
   if (line.script && line.autoplayDuels) throw UsageError("--script and --autoplay exclude each other");
   checkWindow(line);
-  if (!line.script && !line.autoplayDuels) line.window = true;  // no mode asked for: play
+  if (!line.script && !line.autoplayDuels && !line.replay) line.window = true;  // no mode asked for: play
+  checkReplayOptions(line);
   return line;
 }
 

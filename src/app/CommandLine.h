@@ -20,6 +20,9 @@ struct CommandLine {
   std::optional<double> screenshotAfter;
   std::optional<std::string> fpsLog;  // each drawn frame's time split, written to this file
   std::optional<std::string> scene;   // the window game opens this scene instead of booting
+  // Replay files (app/ReplayOptions.h).
+  std::optional<std::string> record;  // the session is written into this replay file as it plays
+  std::optional<std::string> replay;  // a replay file played back
 };
 
 class UsageError : public std::runtime_error {

@@ -43,6 +43,8 @@ void GameSession::open(const std::string& sceneName) { engine_->scenes().loadSce
 void GameSession::frame() {
   engine_->step(kFrameSeconds);
   store_->flushChanges();
+  ++frames_;
+  if (listener_) listener_->frameDone(frames_);
 }
 
 bool GameSession::saveOnExit() { return store_->save(); }

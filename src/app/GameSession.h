@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -39,6 +40,15 @@ struct SessionOptions {
   engine::PhysicsWorldFactory physics = {};
 };
 
+// Hears what a recording keeps (app/ReplayRecorder.h): each input a front door hands the game, as
+// the words of a replay file's input line, and the end of each frame.
+class SessionListener {
+ public:
+  virtual ~SessionListener() = default;
+  virtual void input(std::string_view words) = 0;
+  virtual void frameDone(long frame) = 0;
+};
+
 class GameSession {
  public:
   explicit GameSession(SessionOptions options);
@@ -56,6 +66,15 @@ class GameSession {
   // is out): the process then must not end as a success.
   bool saveOnExit();
 
+  // Frames stepped since the session began.
+  long frames() const { return frames_; }
+  // One listener at a time; null for none.
+  void setListener(SessionListener* listener) { listener_ = listener; }
+  // A front door's input, as the words of its replay line ("press AimPad"), before it acts.
+  void noteInput(std::string_view words) {
+    if (listener_) listener_->input(words);
+  }
+
   static constexpr float kFrameSeconds = 1.0f / 60.0f;
 
  private:
@@ -64,6 +83,8 @@ class GameSession {
   std::unique_ptr<platform::PrefsStore> store_;
   platform::ServicesScope services_;
   std::unique_ptr<engine::Engine> engine_;
+  SessionListener* listener_ = nullptr;
+  long frames_ = 0;
 };
 
 }  // namespace app

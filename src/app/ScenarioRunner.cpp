@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
+#include <string_view>
 #include <system_error>
 
 #include "app/BonePoints.h"
@@ -612,6 +614,11 @@ void ScenarioRunner::run(const Script& script) {
 // as the script has set it (a character number without a character) is that line's fault; the
 // scene that was current stays.
 bool ScenarioRunner::runLine(const Command& command) {
+  // What a replay plays again: everything but the passing of time, which it keeps by frames, and
+  // the pictures.
+  static constexpr std::string_view kNoInputs[] = {"run", "frames", "screenshot", "quit"};
+  if (std::find(std::begin(kNoInputs), std::end(kNoInputs), command.entry->name) == std::end(kNoInputs))
+    session_.noteInput("script " + command.text);
   try {
     if (!command.entry->run(*this, command)) return false;
     session_.engine().settle();  // a scene a command loaded is current for the next command

@@ -140,6 +140,7 @@ Script parseScript(const std::string& text, const ScriptContext& context) {
     Command command;
     command.entry = &*known;
     command.line = lineNo;
+    command.text = raw;
     known->parse(line, command);
     script.commands.push_back(std::move(command));
   }

@@ -56,6 +56,7 @@ struct ScriptValue {
 struct Command {
   const CommandEntry* entry = nullptr;
   int line = 0;
+  std::string text;       // the line as written, which a replay file keeps
   std::string className;  // CLASS
   std::string member;     // OPERATION, FIELD or GameConstants member
   std::string name;       // scene, state, store key, tag, button, ads mode, screenshot file

@@ -14,19 +14,23 @@ TraceWriter::TraceWriter(std::ostream& out)
 
 TraceWriter::~TraceWriter() { engine::setTraceSink(std::move(previous_)); }
 
-// The line is put together first and handed over in one write: an event a frame is the common case.
-void TraceWriter::write(std::string_view kind, std::string_view text) {
+void formatTraceLine(std::string& line, std::string_view kind, std::string_view text) {
   char stamp[32];
   const auto written =
       engine::compat::toCharsFixed(stamp, stamp + sizeof stamp, engine::Time::unscaledTime(), 3);
-  line_.assign(stamp, written.ptr);
-  line_ += ' ';
-  line_ += kind;
+  line.assign(stamp, written.ptr);
+  line += ' ';
+  line += kind;
   if (!text.empty()) {
-    line_ += ' ';
-    line_ += text;
+    line += ' ';
+    line += text;
   }
-  line_ += '\n';
+  line += '\n';
+}
+
+// The line is put together first and handed over in one write: an event a frame is the common case.
+void TraceWriter::write(std::string_view kind, std::string_view text) {
+  formatTraceLine(line_, kind, text);
   out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
 }
 

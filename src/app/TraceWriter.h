@@ -10,6 +10,9 @@
 
 namespace app {
 
+// One event's line as the writer prints it, its newline included, into `line` (kept for its room).
+void formatTraceLine(std::string& line, std::string_view kind, std::string_view text);
+
 class TraceWriter {
  public:
   explicit TraceWriter(std::ostream& out);

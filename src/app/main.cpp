@@ -8,6 +8,8 @@
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
+#include "app/ReplayRecorder.h"
+#include "app/ReplayRun.h"
 #include "app/ScenarioRunner.h"
 #include "app/Script.h"
 #include "app/TraceWriter.h"
@@ -51,6 +53,8 @@ int runHeadless(const app::CommandLine& line, const std::optional<std::string>& 
   }
   {
     app::TraceWriter trace(std::cout);
+    std::optional<app::ReplayRecorder> recorder;
+    if (line.record) recorder.emplace(*line.record, session, seed, script ? "script" : "autoplay");
     if (script) {
       app::ScenarioRunner(session, ads).run(*script);
     } else {
@@ -59,6 +63,7 @@ int runHeadless(const app::CommandLine& line, const std::optional<std::string>& 
       std::cerr << "autoplay: " << player.wins() << " won, " << player.losses() << " lost, "
                 << player.revives() << " revived\n";
     }
+    if (recorder) recorder->finish();
   }
   return session.saveOnExit() ? 0 : 1;
 }
@@ -115,6 +120,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  if (line.replay) return app::runReplay(*line.replay);
   std::optional<std::string> text;
   if (line.script) {
     text = readAll(*line.script);

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -346,6 +347,15 @@ PrefsStore::PrefsStore(path file, Database db, Values values)
 }
 
 PrefsStore::~PrefsStore() { ServicesScope::forget(*this); }
+
+std::vector<std::pair<std::string, PrefsStore::Stored>> PrefsStore::contents() const {
+  std::vector<std::pair<std::string, Stored>> all;
+  for (const auto& [key, entry] : values_) {
+    if (entry.readable) all.emplace_back(key, entry.value);
+  }
+  std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  return all;
+}
 
 const PrefsStore::Entry* PrefsStore::find(std::string_view key) const {
   const auto it = values_.find(key);

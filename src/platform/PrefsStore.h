@@ -12,7 +12,9 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -55,6 +57,10 @@ class PrefsStore {
   void setFloat(std::string_view key, float value);
   void setText(std::string_view key, std::string value);
 
+  using Stored = std::variant<int, float, std::string>;
+  // Every readable value, in the order of their keys: what a replay file starts the game from.
+  std::vector<std::pair<std::string, Stored>> contents() const;
+
   // Never throws. A failed save logs a "STORE:" line, keeps the values for the next one and
   // returns false.
   bool save();
@@ -85,7 +91,7 @@ class PrefsStore {
   using Database = std::unique_ptr<sqlite3, CloseDatabase>;
   using Statement = std::unique_ptr<sqlite3_stmt, Finalize>;
 
-  using Value = std::variant<int, float, std::string>;
+  using Value = Stored;
   struct Entry {
     Value value;
     bool dirty = false;

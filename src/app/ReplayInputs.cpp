@@ -1,0 +1,136 @@
+#include "app/ReplayInputs.h"
+
+#include <algorithm>
+#include <iterator>
+#include <stdexcept>
+
+#include "app/GameSession.h"
+#include "app/ScenarioRunner.h"
+#include "app/SceneQuery.h"
+#include "app/Script.h"
+#include "app/ScriptTokens.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/ui/Widget.h"
+
+namespace app {
+namespace {
+
+// An input's words: its kind, and the rest of the line as written.
+struct Words {
+  std::string_view kind;
+  std::string_view rest;
+  std::vector<Token> tokens;  // after the kind
+};
+
+Words split(std::string_view words) {
+  const std::size_t space = words.find(' ');
+  Words w{words.substr(0, space), space == std::string_view::npos ? "" : words.substr(space + 1), {}};
+  w.tokens = tokenize(w.rest);
+  return w;
+}
+
+// The runner's own check of a line, its message without the runner's line number.
+Script scriptOf(const std::string& text, const std::vector<std::string>& sceneNames) {
+  try {
+    return parseScript(text, ScriptContext{sceneNames});
+  } catch (const ScriptError& e) {
+    const std::string message = e.what();
+    throw std::invalid_argument(message.substr(message.find(": ") + 2));
+  }
+}
+
+std::vector<std::string> sceneNames(GameSession& session) {
+  std::vector<std::string> names;
+  for (const auto& entry : session.engine().scenes().sceneList()) names.push_back(entry.name);
+  return names;
+}
+
+void expectWords(const Words& w, std::size_t count, const char* usage) {
+  if (w.tokens.size() != count) throw std::invalid_argument(std::string("usage: input FRAME ") + usage);
+}
+
+// The press control of that name in the current scene: the first such object in scene order.
+engine::PointerEvents& pressControl(GameSession& session, const std::string& name) {
+  if (engine::Scene* scene = session.engine().scene()) {
+    for (engine::GameObject* object : scene->allObjects()) {
+      if (object->name() != name) continue;
+      if (auto* pointer = object->getComponent<engine::PointerEvents>()) return *pointer;
+    }
+  }
+  throw std::runtime_error("no press control \"" + name + "\" in the scene");
+}
+
+struct InputKind {
+  std::string_view name;
+  void (*check)(const Words& words, const std::vector<std::string>& sceneNames);
+  void (*apply)(const Words& words, GameSession& session, ScenarioRunner& runner);
+};
+
+const InputKind kInputs[] = {
+    // The session starts from the first scene, or from one named (the window's --scene).
+    {"boot", [](const Words& w, const auto&) { expectWords(w, 0, "boot"); },
+     [](const Words&, GameSession& s, ScenarioRunner&) { s.boot(); }},
+    {"open",
+     [](const Words& w, const std::vector<std::string>& scenes) {
+       expectWords(w, 1, "open SCENE");
+       if (std::find(scenes.begin(), scenes.end(), w.tokens[0].text) == scenes.end())
+         throw std::invalid_argument("unknown scene \"" + w.tokens[0].text + "\"");
+     },
+     [](const Words& w, GameSession& s, ScenarioRunner&) { s.open(w.tokens[0].text); }},
+    // An operation called as the autoplayer calls it, on the first active behaviour of the class;
+    // a scene it loads becomes current with the next frame.
+    {"call", [](const Words& w, const auto& scenes) { scriptOf("call " + std::string(w.rest), scenes); },
+     [](const Words& w, GameSession& s, ScenarioRunner&) {
+       const Script script = scriptOf("call " + std::string(w.rest), {});
+       const Command& c = script.commands.front();
+       engine::Behaviour* target = s.engine().scene() ? findBehaviour(*s.engine().scene(), c.className) : nullptr;
+       if (!target) throw std::runtime_error("no " + c.className + " on an active object of the scene");
+       invoke(*target, c.member, c.value ? c.value->value : engine::Value{});
+     }},
+    // A press control held and let go, as a finger on it.
+    {"press", [](const Words& w, const auto&) { expectWords(w, 1, "press OBJECT"); },
+     [](const Words& w, GameSession& s, ScenarioRunner&) { pressControl(s, w.tokens[0].text).press(); }},
+    {"release", [](const Words& w, const auto&) { expectWords(w, 1, "release OBJECT"); },
+     [](const Words& w, GameSession& s, ScenarioRunner&) { pressControl(s, w.tokens[0].text).release(); }},
+    // A scenario runner's line, run as the runner runs it.
+    {"script",
+     [](const Words& w, const auto& scenes) {
+       if (scriptOf(std::string(w.rest), scenes).commands.size() != 1)
+         throw std::invalid_argument("a script input is one of the runner's commands");
+     },
+     [](const Words& w, GameSession& s, ScenarioRunner& runner) {
+       try {
+         runner.run(scriptOf(std::string(w.rest), sceneNames(s)));
+       } catch (const ScriptError& e) {
+         const std::string message = e.what();
+         throw std::runtime_error(message.substr(message.find(": ") + 2));
+       }
+     }},
+};
+
+const InputKind* kindOf(std::string_view name) {
+  const auto found = std::find_if(std::begin(kInputs), std::end(kInputs),
+                                  [&](const InputKind& kind) { return kind.name == name; });
+  return found == std::end(kInputs) ? nullptr : &*found;
+}
+
+}  // namespace
+
+void checkReplayInput(std::string_view words, const std::vector<std::string>& sceneNames) {
+  const Words w = split(words);
+  const InputKind* kind = kindOf(w.kind);
+  if (!kind) {
+    std::string names;
+    for (const InputKind& k : kInputs) names += (names.empty() ? "" : ", ") + std::string(k.name);
+    throw std::invalid_argument("unknown input \"" + std::string(w.kind) + "\" (the inputs: " + names + ")");
+  }
+  kind->check(w, sceneNames);
+}
+
+void applyReplayInput(std::string_view words, GameSession& session, ScenarioRunner& runner) {
+  const Words w = split(words);
+  kindOf(w.kind)->apply(w, session, runner);
+}
+
+}  // namespace app
