@@ -18,8 +18,8 @@ const char* const kUsage =
     "       slapduel [--autoplay [N]] --screenshot FILE.png --after SECONDS [--seed N] [--store PATH]\n"
     "       --fps-log FILE (the window game) writes each drawn frame's times to FILE\n"
     "       --scene NAME (the window game) opens that scene instead of the splash, e.g. --scene Stage\n"
-    "       --record FILE (--autoplay, --script) writes the session into a replay file\n"
-    "       slapduel --replay FILE   (plays a replay file back)\n";
+    "       --record FILE (the window, --autoplay, --script) writes the session into a replay file\n"
+    "       slapduel --replay FILE [--window]   (plays a replay file back: headless, or as a film)\n";
 
 namespace {
 

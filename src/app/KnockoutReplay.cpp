@@ -65,12 +65,9 @@ void KnockoutReplay::afterSteps(const engine::Scene* scene, double gameTime, dou
 }
 
 void KnockoutReplay::record(const engine::Scene& scene, double gameTime) {
-  solids_.clear();
-  platform::sdl::collectSolids(scene, solids_);
-  platform::sdl::collectSkins(scene, skins_);
   const platform::sdl::CameraView view = platform::sdl::sceneCamera(scene);
-  platform::sdl::collectLights(scene, view.eye, view.forward, kKeptLights, lights_);
-  recording_.record(gameTime, solids_, skins_, lights_, scene.sky);
+  platform::sdl::poseScene(scene, view.eye, view.forward, kKeptLights, posed_);
+  recording_.record(gameTime, posed_.solids, posed_.skins, posed_.lights, posed_.sky);
 }
 
 void KnockoutReplay::play(double now) {

@@ -85,9 +85,7 @@ class KnockoutReplay {
   double clipFrom_ = 0.0, clipTo_ = 0.0, playFrom_ = 0.0;
   platform::sdl::PoseRecording recording_;
   // Kept between frames: no allocation once warm.
-  std::vector<platform::sdl::SolidDraw> solids_;
-  std::vector<platform::sdl::SkinDraw> skins_;
-  std::vector<platform::sdl::LightDraw> lights_;
+  platform::sdl::PosedPicture posed_;  // what the window shows now
   platform::sdl::PosedPicture picture_;
   std::vector<platform::sdl::UiItem> marks_;
 };

@@ -248,7 +248,8 @@ void ReplayWriter::put(const std::string& line) {
   if (!out_) return;
   out_ << line << '\n';
   out_.flush();
-  if (!out_) std::cerr << "slapduel: cannot write the replay file " << file_ << ": the recording stops here\n";
+  if (!out_)
+    std::cerr << "slapduel: cannot write the replay file " << file_ << ": the recording stops here\n";
 }
 
 }  // namespace app

@@ -12,12 +12,14 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ui/Widget.h"
+#include "platform/sdl/CanvasInput.h"
 
 namespace app {
 namespace {
 
 // An input's words: its kind, and the rest of the line as written.
 struct Words {
+  std::string_view all;
   std::string_view kind;
   std::string_view rest;
   std::vector<Token> tokens;  // after the kind
@@ -25,7 +27,7 @@ struct Words {
 
 Words split(std::string_view words) {
   const std::size_t space = words.find(' ');
-  Words w{words.substr(0, space), space == std::string_view::npos ? "" : words.substr(space + 1), {}};
+  Words w{words, words.substr(0, space), space == std::string_view::npos ? "" : words.substr(space + 1), {}};
   w.tokens = tokenize(w.rest);
   return w;
 }
@@ -61,52 +63,77 @@ engine::PointerEvents& pressControl(GameSession& session, const std::string& nam
   throw std::runtime_error("no press control \"" + name + "\" in the scene");
 }
 
+// Where inputs act.
+struct Stage {
+  GameSession& session;
+  ScenarioRunner& runner;
+  platform::sdl::CanvasInput& canvas;
+};
+
 struct InputKind {
   std::string_view name;
   void (*check)(const Words& words, const std::vector<std::string>& sceneNames);
-  void (*apply)(const Words& words, GameSession& session, ScenarioRunner& runner);
+  void (*apply)(const Words& words, Stage& stage);
 };
+
+// The window's pointer, keys and tilt, checked and played by the canvas itself.
+void checkCanvas(const Words& w, const std::vector<std::string>&) {
+  const std::string problem = platform::sdl::CanvasInput::check(w.all);
+  if (!problem.empty()) throw std::invalid_argument(problem);
+}
+
+void playCanvas(const Words& w, Stage& stage) { stage.canvas.play(w.all); }
 
 const InputKind kInputs[] = {
     // The session starts from the first scene, or from one named (the window's --scene).
     {"boot", [](const Words& w, const auto&) { expectWords(w, 0, "boot"); },
-     [](const Words&, GameSession& s, ScenarioRunner&) { s.boot(); }},
+     [](const Words&, Stage& s) { s.session.boot(); }},
     {"open",
      [](const Words& w, const std::vector<std::string>& scenes) {
        expectWords(w, 1, "open SCENE");
        if (std::find(scenes.begin(), scenes.end(), w.tokens[0].text) == scenes.end())
          throw std::invalid_argument("unknown scene \"" + w.tokens[0].text + "\"");
      },
-     [](const Words& w, GameSession& s, ScenarioRunner&) { s.open(w.tokens[0].text); }},
+     [](const Words& w, Stage& s) { s.session.open(w.tokens[0].text); }},
     // An operation called as the autoplayer calls it, on the first active behaviour of the class;
     // a scene it loads becomes current with the next frame.
     {"call", [](const Words& w, const auto& scenes) { scriptOf("call " + std::string(w.rest), scenes); },
-     [](const Words& w, GameSession& s, ScenarioRunner&) {
+     [](const Words& w, Stage& s) {
        const Script script = scriptOf("call " + std::string(w.rest), {});
        const Command& c = script.commands.front();
-       engine::Behaviour* target = s.engine().scene() ? findBehaviour(*s.engine().scene(), c.className) : nullptr;
+       engine::Scene* scene = s.session.engine().scene();
+       engine::Behaviour* target = scene ? findBehaviour(*scene, c.className) : nullptr;
        if (!target) throw std::runtime_error("no " + c.className + " on an active object of the scene");
        invoke(*target, c.member, c.value ? c.value->value : engine::Value{});
      }},
     // A press control held and let go, as a finger on it.
     {"press", [](const Words& w, const auto&) { expectWords(w, 1, "press OBJECT"); },
-     [](const Words& w, GameSession& s, ScenarioRunner&) { pressControl(s, w.tokens[0].text).press(); }},
+     [](const Words& w, Stage& s) { pressControl(s.session, w.tokens[0].text).press(); }},
     {"release", [](const Words& w, const auto&) { expectWords(w, 1, "release OBJECT"); },
-     [](const Words& w, GameSession& s, ScenarioRunner&) { pressControl(s, w.tokens[0].text).release(); }},
+     [](const Words& w, Stage& s) { pressControl(s.session, w.tokens[0].text).release(); }},
     // A scenario runner's line, run as the runner runs it.
     {"script",
      [](const Words& w, const auto& scenes) {
        if (scriptOf(std::string(w.rest), scenes).commands.size() != 1)
          throw std::invalid_argument("a script input is one of the runner's commands");
      },
-     [](const Words& w, GameSession& s, ScenarioRunner& runner) {
+     [](const Words& w, Stage& s) {
        try {
-         runner.run(scriptOf(std::string(w.rest), sceneNames(s)));
+         s.runner.run(scriptOf(std::string(w.rest), sceneNames(s.session)));
        } catch (const ScriptError& e) {
          const std::string message = e.what();
          throw std::runtime_error(message.substr(message.find(": ") + 2));
        }
      }},
+    // The window's own input, as the player gave it.
+    {"pointer", checkCanvas, playCanvas},
+    {"advert-tap", checkCanvas, playCanvas},
+    {"back", checkCanvas, playCanvas},
+    {"steering", checkCanvas, playCanvas},
+    {"tilt", checkCanvas, playCanvas},
+    // The window went to the background, where the game saves at once.
+    {"background", [](const Words& w, const auto&) { expectWords(w, 0, "background"); },
+     [](const Words&, Stage& s) { s.session.saveOnExit(); }},
 };
 
 const InputKind* kindOf(std::string_view name) {
@@ -128,9 +155,11 @@ void checkReplayInput(std::string_view words, const std::vector<std::string>& sc
   kind->check(w, sceneNames);
 }
 
-void applyReplayInput(std::string_view words, GameSession& session, ScenarioRunner& runner) {
+void applyReplayInput(std::string_view words, GameSession& session, ScenarioRunner& runner,
+                      platform::sdl::CanvasInput& canvas) {
   const Words w = split(words);
-  kindOf(w.kind)->apply(w, session, runner);
+  Stage stage{session, runner, canvas};
+  kindOf(w.kind)->apply(w, stage);
 }
 
 }  // namespace app

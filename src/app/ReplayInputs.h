@@ -7,6 +7,10 @@
 #include <string_view>
 #include <vector>
 
+namespace platform::sdl {
+class CanvasInput;
+}
+
 namespace app {
 
 class GameSession;
@@ -17,6 +21,8 @@ void checkReplayInput(std::string_view words, const std::vector<std::string>& sc
 
 // Throws std::runtime_error when the running game has nothing the input names: the replay has
 // parted from the recording.
-void applyReplayInput(std::string_view words, GameSession& session, ScenarioRunner& runner);
+// The window's inputs go into `canvas`, as the window's own events do.
+void applyReplayInput(std::string_view words, GameSession& session, ScenarioRunner& runner,
+                      platform::sdl::CanvasInput& canvas);
 
 }  // namespace app

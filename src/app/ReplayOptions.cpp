@@ -17,8 +17,6 @@ bool readReplayOption(const std::string& arg, const std::function<const std::str
 }
 
 void checkReplayOptions(const CommandLine& line) {
-  if ((line.record || line.replay) && line.window)
-    throw UsageError("replay files are headless for now: --record and --replay exclude the window");
   if (!line.replay) return;
   // A replay brings its own seed, store values and inputs.
   if (line.record || line.script || line.autoplayDuels || line.seed || line.store || line.scene)

@@ -10,6 +10,12 @@
 
 namespace app {
 
+platform::SimulatedAdTimings replayAdTimings(const Replay& replay) {
+  platform::SimulatedAdTimings timings;
+  if (replay.mode == "window") timings.watchSeconds = -1.0f;
+  return timings;
+}
+
 void writeStartingStore(const std::filesystem::path& file, const Replay& replay) {
   std::unique_ptr<platform::PrefsStore> store = platform::PrefsStore::open(file);
   for (const auto& [key, value] : replay.store) {
@@ -20,8 +26,13 @@ void writeStartingStore(const std::filesystem::path& file, const Replay& replay)
   if (!store->save()) throw std::runtime_error("cannot write the replay's store " + file.string());
 }
 
-ReplayPlayer::ReplayPlayer(const Replay& replay, GameSession& session, ScenarioRunner& runner)
-    : replay_(replay), session_(session), runner_(runner), last_(replay.end.value_or(replay.lastFrame)) {}
+ReplayPlayer::ReplayPlayer(const Replay& replay, GameSession& session, ScenarioRunner& runner,
+                           platform::sdl::CanvasInput& canvas)
+    : replay_(replay),
+      session_(session),
+      runner_(runner),
+      canvas_(canvas),
+      last_(replay.end.value_or(replay.lastFrame)) {}
 
 bool ReplayPlayer::step() {
   if (done_) return false;
@@ -52,7 +63,7 @@ bool ReplayPlayer::applyInputs() {
   for (; nextInput_ < inputs.size() && inputs[nextInput_].frame == session_.frames(); ++nextInput_) {
     const ReplayInput& input = inputs[nextInput_];
     try {
-      applyReplayInput(input.words, session_, runner_);
+      applyReplayInput(input.words, session_, runner_, canvas_);
     } catch (const std::exception& e) {
       stop(1, "the replay parts from the recording at frame " + std::to_string(input.frame) + ": line " +
                   std::to_string(input.line) + "'s input \"" + input.words + "\" finds " + e.what());
@@ -68,10 +79,12 @@ bool ReplayPlayer::compare(const TraceDigest::Part& recorded, int line) {
   const TraceDigest::Part part = digest_.take();
   if (part.lines == recorded.lines && (part.lines == 0 || part.digest == recorded.digest)) return true;
   char time[32];
-  const auto written = engine::compat::toCharsFixed(time, time + sizeof time, engine::Time::unscaledTime(), 3);
-  std::string what = part.lines == recorded.lines ? "other trace lines than the recording's"
-                                                  : std::to_string(part.lines) + " trace lines where the recording has " +
-                                                        std::to_string(recorded.lines);
+  const auto written =
+      engine::compat::toCharsFixed(time, time + sizeof time, engine::Time::unscaledTime(), 3);
+  std::string what = part.lines == recorded.lines
+                         ? "other trace lines than the recording's"
+                         : std::to_string(part.lines) + " trace lines where the recording has " +
+                               std::to_string(recorded.lines);
   stop(1, "the replay parts from the recording at frame " + std::to_string(session_.frames()) + " (" +
               std::string(time, written.ptr) + " s): " + what +
               (line > 0 ? " (line " + std::to_string(line) + ")" : ""));

@@ -11,8 +11,14 @@
 #include "app/ReplayFile.h"
 #include "app/ScenarioRunner.h"
 #include "app/TraceDigest.h"
+#include "platform/ads/SimulatedAdNetwork.h"
+#include "platform/sdl/CanvasInput.h"
 
 namespace app {
+
+// The simulated adverts as the recording's session had them: in a person's window only a tap
+// closes one, the autoplayer's close by themselves.
+platform::SimulatedAdTimings replayAdTimings(const Replay& replay);
 
 // A store file that starts with the recording's starting values, the only store a replay plays on.
 void writeStartingStore(const std::filesystem::path& file, const Replay& replay);
@@ -20,7 +26,9 @@ void writeStartingStore(const std::filesystem::path& file, const Replay& replay)
 class ReplayPlayer {
  public:
   // Hashes the trace from here on: make it where the recorder was made, before the first input.
-  ReplayPlayer(const Replay& replay, GameSession& session, ScenarioRunner& runner);
+  // The window's inputs go into `canvas`.
+  ReplayPlayer(const Replay& replay, GameSession& session, ScenarioRunner& runner,
+               platform::sdl::CanvasInput& canvas);
 
   // One frame and the inputs that came after it (the first call: the inputs before any frame);
   // false once the recording is played out or the replay has parted from it.
@@ -41,6 +49,7 @@ class ReplayPlayer {
   const Replay& replay_;
   GameSession& session_;
   ScenarioRunner& runner_;
+  platform::sdl::CanvasInput& canvas_;
   TraceDigest digest_;
   std::size_t nextInput_ = 0;
   std::size_t nextCheck_ = 0;

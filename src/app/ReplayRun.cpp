@@ -12,6 +12,8 @@
 #include "platform/Device.h"
 #include "platform/TempStore.h"
 #include "platform/ads/SimulatedAdNetwork.h"
+#include "platform/sdl/AdOverlay.h"
+#include "platform/sdl/CanvasInput.h"
 #include "scenes/registry/GameTypes.h"
 #include "scenes/registry/SceneList.h"
 
@@ -44,7 +46,7 @@ int runReplay(const std::string& file) {
   try {
     const platform::TempStore store;
     writeStartingStore(store.file(), *replay);
-    platform::SimulatedAdNetwork ads;
+    platform::SimulatedAdNetwork ads(replayAdTimings(*replay));
     platform::HeadlessDevice device;
     GameSession session({.storeFile = store.file(),
                          .scenes = scenes::gameScenes(),
@@ -52,8 +54,10 @@ int runReplay(const std::string& file) {
                          .device = &device,
                          .ads = &ads});
     ScenarioRunner runner(session, ads);
+    platform::sdl::AdOverlay overlay(ads);  // a window's taps on an advert close it here too
+    platform::sdl::CanvasInput canvas(session.engine().scenes(), &overlay);
     TraceWriter trace(std::cout);
-    ReplayPlayer player(*replay, session, runner);
+    ReplayPlayer player(*replay, session, runner, canvas);
     while (player.step()) {
     }
     std::cout.flush();

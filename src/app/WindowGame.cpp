@@ -20,6 +20,7 @@ namespace {
 
 // In a window a person closes an advert; the autoplayer cannot, so its adverts close by themselves.
 platform::SimulatedAdTimings adTimings(const WindowRun& run) {
+  if (run.replay) return replayAdTimings(*run.replay);
   platform::SimulatedAdTimings timings;
   if (!run.autoplayDuels) timings.watchSeconds = -1.0f;
   return timings;
@@ -43,14 +44,15 @@ WindowGame::WindowGame(const WindowRun& run)
       session_({.storeFile = run.storeFile,
                 .scenes = scenes::gameScenes(),
                 .seed = run.seed,
-                .device = &device_,
+                .device = run.replay ? static_cast<platform::DeviceServices*>(&filmDevice_) : &device_,
                 .ads = &network_,
                 .mixer = opened(mixer_),
                 .physics = timedPhysics(platform::makeBulletWorld, physicsTimer_)}),
       overlay_(network_),
       painter_(window_, &overlay_),
       input_(window_, session_.engine().scenes(), &overlay_),
-      replay_(!run.autoplayDuels && !run.screenshot) {
+      replay_(!run.autoplayDuels && !run.screenshot && !run.replay) {
+  if (run.replay) runner_.emplace(session_, network_);
   if (run.autoplayDuels)
     autoplayer_.emplace(session_, *run.autoplayDuels, run.seed.value_or(std::random_device{}()));
   // Before the first frame, so that a duel's icons show their fighters from the start.
@@ -77,9 +79,19 @@ bool WindowGame::run() {
 }
 
 void WindowGame::start() {
-  if (options_.scene) {
+  if (options_.record) {
+    recorder_.emplace(options_.record->string(), session_, *options_.seed,
+                      autoplayer_ ? "autoplay" : "window");
+    input_.canvas().setListener([this](std::string_view words) { session_.noteInput(words); });
+  }
+  if (options_.replay) {
+    // Its first step starts the game; the window's inputs it recorded go in where the window's go.
+    player_.emplace(*options_.replay, session_, *runner_, input_.canvas());
+  } else if (options_.scene) {
+    session_.noteInput("open " + *options_.scene);
     session_.open(*options_.scene);
   } else {
+    session_.noteInput("boot");
     session_.boot();
   }
   pacer_.emplace(&WindowGame::now);
@@ -87,6 +99,7 @@ void WindowGame::start() {
 
 bool WindowGame::finish() {
   if (fpsLog_) fpsLog_->finish(now());
+  if (recorder_) recorder_->finish();
   return session_.saveOnExit();
 }
 
@@ -97,6 +110,12 @@ double WindowGame::now() {
 
 bool WindowGame::step() {
   if (autoplayer_) return autoplayer_->step();
+  if (player_) {
+    // At its end the film stays on its last picture until the viewer leaves.
+    if (!player_->step() && filmVerdict_.empty())
+      filmVerdict_ = player_->verdict().value_or("the end of the recording: it played as recorded");
+    return true;
+  }
   session_.frame();
   return true;
 }
@@ -112,9 +131,25 @@ platform::sdl::InputOutcome WindowGame::pollInput() {
   return outcome;
 }
 
+// The film takes the viewer's keys and clicks, and nothing else of the window reaches its game:
+// only the window's close and F3 count.
+platform::sdl::InputOutcome WindowGame::pollFilmInput() {
+  platform::sdl::InputOutcome outcome;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (film_.takes(event)) continue;
+    outcome.quit = outcome.quit || event.type == SDL_QUIT;
+    outcome.frameTimesKey =
+        outcome.frameTimesKey || (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F3);
+  }
+  outcome.quit = outcome.quit || film_.quitAsked();
+  return outcome;
+}
+
 bool WindowGame::handleEvents() {
-  const platform::sdl::InputOutcome outcome = pollInput();
+  const platform::sdl::InputOutcome outcome = player_ ? pollFilmInput() : pollInput();
   if (outcome.enteringBackground) {
+    session_.noteInput("background");
     session_.saveOnExit();
     inBackground_ = true;
   }
@@ -142,7 +177,11 @@ void WindowGame::playToScreenshot() {
     if (!handleEvents() || !frame(static_cast<int>(std::min(kStepsPerPicture, due - taken)))) break;
   }
   painter_.setTextScale(platform::presentationSettings().textScale());
-  painter_.paint(session_.engine().scene());
+  if (player_) {
+    paintFilm(session_.engine().scene());
+  } else {
+    painter_.paint(session_.engine().scene());
+  }
   platform::sdl::writePng(*options_.screenshot, window_.readBackBuffer());
 }
 
@@ -158,7 +197,27 @@ platform::sdl::PictureFeel WindowGame::pictureFeel(double at) {
   return feel;
 }
 
+// The film from the free camera sees the scene's shapes only: its widgets belong to the screen
+// the game shows, not to a view from anywhere.
+void WindowGame::paintFilm(const engine::Scene* scene) {
+  const auto marks = film_.marks(player_->frame(), player_->lastFrame(), filmVerdict_);
+  platform::sdl::CameraView view;
+  if (film_.freeCamera(scene, view)) {
+    constexpr std::size_t kLights = 8;  // the renderer's most
+    platform::sdl::poseScene(*scene, view.eye, view.forward, kLights, filmPicture_);
+    painter_.paint(filmPicture_, view, marks);
+  } else {
+    painter_.setTextScale(platform::presentationSettings().textScale());
+    painter_.paint(scene, {}, marks);
+  }
+  if (!film_.takePhoto()) return;
+  const std::string photo = "slapduel-photo-" + std::to_string(player_->frame()) + ".png";
+  platform::sdl::writePng(photo, window_.readBackBuffer());
+  std::fprintf(stderr, "slapduel: photo %s\n", photo.c_str());
+}
+
 bool WindowGame::frame(int steps) {
+  if (player_) steps = film_.steps(steps);
   const double start = now();
   // A held picture stays on screen unpainted while the steps run on, and is no frame of the log:
   // the frame that showed it lasts the longer there. The wait stands in for the swap's pacing.
@@ -189,6 +248,8 @@ bool WindowGame::frame(int steps) {
   const engine::Scene* scene = session_.engine().scene();
   if (replaying) {
     painter_.paint(replay_.picture(painting), replay_.camera(painting), replay_.marks(painting));
+  } else if (player_) {
+    paintFilm(scene);
   } else {
     painter_.setTextScale(platform::presentationSettings().textScale());
     painter_.paint(scene, pictureFeel(painting), frameTimes_.items());

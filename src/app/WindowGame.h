@@ -15,6 +15,10 @@
 #include "app/GameSession.h"
 #include "app/KnockoutReplay.h"
 #include "app/PhysicsTimer.h"
+#include "app/ReplayFilm.h"
+#include "app/ReplayPlayer.h"
+#include "app/ReplayRecorder.h"
+#include "app/ScenarioRunner.h"
 #include "app/ScreenFeelTimer.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/sdl/AdOverlay.h"
@@ -35,6 +39,11 @@ struct WindowRun {
   std::optional<std::filesystem::path> fpsLog;  // each drawn frame's times
   std::optional<std::string> scene;             // opened instead of booting
   bool hidden = false;
+  // A replay file played as a film, on `storeFile` started with its values and with its seed
+  // (app/ReplayFilm.h); the window's own input does not reach the game then.
+  const Replay* replay = nullptr;
+  // The session is written into this replay file as it plays; needs the seed.
+  std::optional<std::filesystem::path> record;
 };
 
 class WindowGame {
@@ -57,14 +66,17 @@ class WindowGame {
   bool tick();
   bool finish();
 
-  // For a host's look at the running game (the browser's test hooks).
+  // For a host's look at the running game (the browser's test hooks, the film's tests).
   GameSession& session() { return session_; }
+  ReplayFilm& film() { return film_; }
   const platform::sdl::Window& window() const { return window_; }
 
  private:
   bool step();          // one game step; false once the autoplayer is done
   bool handleEvents();  // false when the game is to end
   platform::sdl::InputOutcome pollInput();
+  platform::sdl::InputOutcome pollFilmInput();
+  void paintFilm(const engine::Scene* scene);
   void playToScreenshot();
   // One drawn frame: `steps` game steps, then a picture of where they left the game. False once
   // the autoplayer is done.
@@ -80,6 +92,7 @@ class WindowGame {
   // The session's outside world, before the session: its scenes use them until they are gone.
   platform::SimulatedAdNetwork network_;
   platform::sdl::SdlDevice device_;
+  platform::HeadlessDevice filmDevice_;  // a film's game opens no link and shakes nothing
   platform::sdl::SdlMixer mixer_;
   GameSession session_;
   platform::sdl::AdOverlay overlay_;
@@ -91,6 +104,13 @@ class WindowGame {
   FrameTimeOverlay frameTimes_;
   ScreenFeelTimer feel_;
   KnockoutReplay replay_;
+  // A film's: the file's inputs go in through the player (its script lines through the runner).
+  std::optional<ScenarioRunner> runner_;
+  std::optional<ReplayPlayer> player_;
+  ReplayFilm film_;
+  std::string filmVerdict_;
+  platform::sdl::PosedPicture filmPicture_;
+  std::optional<ReplayRecorder> recorder_;
   std::uint64_t buttonPresses_ = 0;
   bool inBackground_ = false;
 };

@@ -8,6 +8,7 @@
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
+#include "app/ReplayPlayer.h"
 #include "app/ReplayRecorder.h"
 #include "app/ReplayRun.h"
 #include "app/ScenarioRunner.h"
@@ -82,10 +83,27 @@ void checkSceneName(const std::string& name) {
 int runWindow(const app::CommandLine& line) {
   std::optional<platform::TempStore> temp;
   app::WindowRun run;
-  run.storeFile = line.store        ? std::filesystem::path(*line.store)
-                  : line.screenshot ? temp.emplace().file()
-                                    : platform::defaultStoreFile();
+  run.storeFile = line.store                       ? std::filesystem::path(*line.store)
+                  : line.screenshot || line.replay ? temp.emplace().file()
+                                                   : platform::defaultStoreFile();
   run.seed = line.seed;
+  if (line.record) {
+    run.record = *line.record;
+    if (!run.seed) run.seed = std::random_device{}();  // the file names the seed
+  }
+  std::optional<app::Replay> replay;
+  if (line.replay) {
+    // A film plays on a store of its own, started as the recording's was.
+    try {
+      replay = app::loadReplay(*line.replay);
+    } catch (const std::exception& e) {
+      std::cerr << "slapduel: replay " << *line.replay << ": " << e.what() << '\n';
+      return kBadInput;
+    }
+    app::writeStartingStore(run.storeFile, *replay);
+    run.seed = replay->seed;
+    run.replay = &*replay;
+  }
   run.autoplayDuels = line.autoplayDuels;
   if (line.screenshot) run.screenshot = *line.screenshot;
   run.screenshotAfter = line.screenshotAfter.value_or(0.0);

@@ -1,7 +1,7 @@
 #pragma once
 // Device services the game calls: vibration, opening a link, quitting. The window game's session
 // installs an SDL implementation; everything else runs on the headless one, which only records
-// and reports each call as a trace event ("vibrate", "url" with the link, "quit").
+// them. Both report each call as a trace event ("vibrate", "url" with the link, "quit").
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,6 @@
 // Replay files: a session recorded with --record plays back with --replay to the same trace, byte
 // for byte, and a damaged file is refused (exit 2) with a message naming what is wrong.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -50,7 +49,8 @@ class ReplayFiles : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     const fs::path file = tempFile("autoplay.replay");
-    const test::RunResult run = test::runBinary({"--autoplay", "3", "--seed", "5", "--record", file.string()});
+    const test::RunResult run =
+        test::runBinary({"--autoplay", "3", "--seed", "5", "--record", file.string()});
     ASSERT_EQ(run.status, 0) << run.err;
     trace_ = run.out;
     replay_ = slurp(file);
@@ -94,7 +94,8 @@ TEST_F(ReplayFiles, AScriptedSessionReplaysToItsTraceByteForByte) {
 TEST_F(ReplayFiles, AReplayStartsFromTheRecordedStoreAndLeavesThePlayersAlone) {
   const fs::path store = tempFile("progress.db");
   const fs::path file = tempFile("store.replay");
-  ASSERT_EQ(test::runBinary({"--store", store.string(), "--script", "-"}, "pref set cash int 777\n").status, 0);
+  ASSERT_EQ(test::runBinary({"--store", store.string(), "--script", "-"}, "pref set cash int 777\n").status,
+            0);
   ASSERT_EQ(test::runBinary({"--store", store.string(), "--record", file.string(), "--script", "-"},
                             "pref get cash int\npref set cash int 5\n")
                 .status,
@@ -143,24 +144,28 @@ std::size_t firstCall(const std::vector<std::string>& lines) {
 INSTANTIATE_TEST_SUITE_P(
     Table, DamagedReplay,
     ::testing::Values(
-        Damage{"NotAReplay", [](auto l) { return joined(replaced(l, 1, "hello")); }, "line 1: not a replay file"},
+        Damage{"NotAReplay", [](auto l) { return joined(replaced(l, 1, "hello")); },
+               "line 1: not a replay file"},
         Damage{"AnEmptyFile", [](auto) { return std::string(); }, "line 1: the file is empty"},
         Damage{"AnotherFormatVersion", [](auto l) { return joined(replaced(l, 1, "slapduel-replay 2")); },
                "line 1: replay format version 2: this game reads version 1"},
         Damage{"AnotherGameVersion", [](auto l) { return joined(replaced(l, 2, "game 0.0.1")); },
                "line 2: recorded by game version 0.0.1"},
-        Damage{"AHeaderCutShort", [](auto l) { return l[0] + l[1]; }, "line 3: the file ends before its header"},
+        Damage{"AHeaderCutShort", [](auto l) { return l[0] + l[1]; },
+               "line 3: the file ends before its header"},
         Damage{"ABadSeed", [](auto l) { return joined(replaced(l, 3, "seed five")); },
                "line 3: the seed is not a whole number"},
         Damage{"AnUnknownInput",
                [](auto l) {
                  const std::size_t at = firstCall(l);
-                 return joined(replaced(l, at, "input " + l[at - 1].substr(6, l[at - 1].find(' ', 6) - 6) +
-                                                   " dance the polka"));
+                 return joined(replaced(
+                     l, at, "input " + l[at - 1].substr(6, l[at - 1].find(' ', 6) - 6) + " dance the polka"));
                },
                "unknown input \"dance\""},
         Damage{"AnInputOfAClassTheGameHasNot",
-               [](auto l) { return joined(replaced(l, firstCall(l), "input 105 call Nobody.PlayButton_OnClick")); },
+               [](auto l) {
+                 return joined(replaced(l, firstCall(l), "input 105 call Nobody.PlayButton_OnClick"));
+               },
                "unknown behaviour class \"Nobody\""},
         Damage{"AGarbledLine", [](auto l) { return joined(replaced(l, firstCall(l), "input 1%%5 ca")); },
                "is not a frame number"},
@@ -189,7 +194,8 @@ TEST_F(ReplayFiles, AFileCutShortPlaysToWhereItStopsThenSaysSo) {
   std::vector<std::string> kept = lines(cut);
   kept.pop_back();  // the torn line
   const std::string last = kept.back();
-  const std::string frame = last.substr(last.find(' ') + 1, last.find(' ', last.find(' ') + 1) - last.find(' ') - 1);
+  const std::string frame =
+      last.substr(last.find(' ') + 1, last.find(' ', last.find(' ') + 1) - last.find(' ') - 1);
   const test::RunResult run = replay(cut, "cut.replay");
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.err.find("the recording ends at frame " + frame + " without its end line"), std::string::npos)

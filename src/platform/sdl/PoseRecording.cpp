@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Scene.h"
+
 namespace platform::sdl {
 namespace {
 
@@ -100,6 +102,15 @@ void PoseRecording::sample(double time, PosedPicture& out) const {
   }
   out.lights.assign(nearer.lights.begin(), nearer.lights.end());
   out.sky = nearer.sky;
+}
+
+void poseScene(const engine::Scene& scene, engine::Vec3 eye, engine::Vec3 forward, std::size_t lights,
+               PosedPicture& out) {
+  out.solids.clear();
+  collectSolids(scene, out.solids);
+  collectSkins(scene, out.skins);
+  collectLights(scene, eye, forward, lights, out.lights);
+  out.sky = scene.sky;
 }
 
 }  // namespace platform::sdl

@@ -67,7 +67,7 @@ float tiltFromAcceleration(float x, float y, ScreenTurn turn) {
 }
 
 SdlInput::SdlInput(const Window& window, engine::SceneManager& scenes, AdOverlay* overlay)
-    : window_(window), scenes_(scenes), overlay_(overlay) {
+    : window_(window), overlay_(overlay), canvas_(scenes, overlay) {
   // Touches come as finger events; mouse events made up from them would press twice.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   // A device without sensors (a desktop) simply has no tilt.
@@ -88,9 +88,9 @@ InputOutcome SdlInput::poll() {
   while (SDL_PollEvent(&event)) handle(event, outcome);
   float reading[3] = {};
   if (accelerometer_ && SDL_SensorGetData(accelerometer_, reading, 3) == 0) {
-    engine::Input::setTilt(tiltFromAcceleration(reading[0], reading[1], screenTurn()));
+    canvas_.tilt(tiltFromAcceleration(reading[0], reading[1], screenTurn()));
   } else {
-    engine::Input::setTilt(std::nullopt);
+    canvas_.tilt(std::nullopt);
   }
   return outcome;
 }
@@ -137,7 +137,7 @@ void SdlInput::handle(const SDL_Event& event, InputOutcome& outcome) {
     case SDL_KEYDOWN:
       if (!event.key.repeat &&
           (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
-        engine::Input::queueBackKey();
+        canvas_.back();
       }
       if (!event.key.repeat && event.key.keysym.sym == SDLK_F3) outcome.frameTimesKey = true;
       if (keys_.handle(event)) publishKeys();
@@ -190,8 +190,7 @@ void SdlInput::pointerDown(Source source, float drawableX, float drawableY) {
   down_ = source;
   onOverlay_ = overlay_ && overlay_->viewOpen();
   if (onOverlay_) return;
-  engine::Input::setPointer({true, x, y});
-  router_.press(scenes_, x, y);
+  canvas_.pointerDown(x, y);
 }
 
 void SdlInput::pointerMove(Source source, float drawableX, float drawableY) {
@@ -200,8 +199,7 @@ void SdlInput::pointerMove(Source source, float drawableX, float drawableY) {
   const auto [x, y] = metrics().picture().toReference(drawableX, drawableY);
   if (onOverlay_ && down_) return;
   // A mouse that hovers still says where it is; only a press holds.
-  engine::Input::setPointer({down_.has_value(), x, y});
-  if (down_) router_.move(scenes_, x, y);
+  canvas_.pointerMove(x, y, down_.has_value());
 }
 
 void SdlInput::pointerUp(Source source, float drawableX, float drawableY) {
@@ -209,11 +207,10 @@ void SdlInput::pointerUp(Source source, float drawableX, float drawableY) {
   down_.reset();
   const auto [x, y] = metrics().picture().toReference(drawableX, drawableY);
   if (onOverlay_) {
-    overlay_->tap(x, y);
+    canvas_.advertTap(x, y);
     return;
   }
-  engine::Input::setPointer({false, x, y});
-  router_.release(scenes_, x, y);
+  canvas_.pointerUp(x, y);
 }
 
 void SdlInput::letGoOfEverything() {
@@ -222,14 +219,13 @@ void SdlInput::letGoOfEverything() {
   if (!down_) return;
   down_.reset();
   if (onOverlay_) return;
-  engine::Input::PointerState state = engine::Input::pointer();
-  state.held = false;
-  engine::Input::setPointer(state);
-  router_.cancel(scenes_);
+  canvas_.pointerCancel();
 }
 
-void SdlInput::publishKeys() const {
-  for (Key key : kKeys) engine::Input::setKeyHeld(key, keys_.held(key));
+void SdlInput::publishKeys() {
+  unsigned held = 0;
+  for (std::size_t i = 0; i < std::size(kKeys); ++i) held |= keys_.held(kKeys[i]) ? 1u << i : 0u;
+  canvas_.steering(held);
 }
 
 }  // namespace platform::sdl

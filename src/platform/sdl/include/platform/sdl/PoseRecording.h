@@ -16,6 +16,10 @@
 #include "engine/Math.h"
 #include "platform/sdl/DrawList.h"
 
+namespace engine {
+class Scene;
+}
+
 namespace platform::sdl {
 
 struct PosedPicture {
@@ -24,6 +28,11 @@ struct PosedPicture {
   std::vector<LightDraw> lights;
   engine::Color sky;
 };
+
+// What the 3D pass would draw of `scene` now, its lights the `lights` that matter most to a view
+// from `eye` along `forward`: a picture to keep, or to see from another camera.
+void poseScene(const engine::Scene& scene, engine::Vec3 eye, engine::Vec3 forward, std::size_t lights,
+               PosedPicture& out);
 
 // Between two placements of one shape, `t` of the way from `a` to `b`: positions and colours
 // straight, and each axis's length between its two lengths, so a turning shape keeps its size.

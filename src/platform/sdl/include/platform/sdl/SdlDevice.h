@@ -10,7 +10,7 @@ class SdlDevice final : public DeviceServices {
  public:
   void vibrate() override;
   void openUrl(std::string_view url) override;
-  void quit() override { quitRequested_ = true; }
+  void quit() override;
   bool quitRequested() const override { return quitRequested_; }
 
  private:

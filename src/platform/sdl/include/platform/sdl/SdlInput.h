@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "engine/Input.h"
+#include "platform/sdl/CanvasInput.h"
 #include "platform/sdl/PointerRouter.h"
 #include "platform/sdl/Viewport.h"
 
@@ -65,7 +66,9 @@ class SdlInput {
   void handle(const SDL_Event& event, InputOutcome& outcome);
   // Drains SDL's queue and reads the accelerometer.
   InputOutcome poll();
-  const PointerRouter& pointer() const { return router_; }
+  const PointerRouter& pointer() const { return canvas_.router(); }
+  // Where the events go once read: a recording listens there, a replay plays into it.
+  CanvasInput& canvas() { return canvas_; }
 
  private:
   enum class Source { Mouse, Finger };
@@ -77,12 +80,11 @@ class SdlInput {
   void pointerUp(Source source, float drawableX, float drawableY);
   // The window lost the keyboard and mouse, or the app went away: whatever was held is let go.
   void letGoOfEverything();
-  void publishKeys() const;
+  void publishKeys();
 
   const Window& window_;
-  engine::SceneManager& scenes_;
   AdOverlay* overlay_;
-  PointerRouter router_;
+  CanvasInput canvas_;
   SteeringKeys keys_;
   std::optional<Source> down_;  // the pointer that pressed, until it lets go
   bool onOverlay_ = false;      // the press began over an open advert
