@@ -4,6 +4,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <iostream>
+#include <iterator>
 
 #include "app/GameVersion.h"
 #include "app/Overloaded.h"
@@ -132,13 +133,22 @@ class Reader {
     if (word == "store") return store();
     if (word == "input") return input();
     if (word == "check") return check();
+    if (word == "watch") {
+      const auto from = words_.size() == 2 ? whole<long>(words_[1].text) : std::nullopt;
+      if (!from || *from < 0) fail("usage: watch FRAME");
+      if (!replay_.store.empty() || !replay_.inputs.empty() || !replay_.checks.empty())
+        fail("watch comes right after the header");
+      replay_.watchFrom = *from;
+      return;
+    }
     if (word == "end") {
       if (words_.size() != 4) fail("usage: end FRAME LINES DIGEST");
       replay_.end = frame();
       replay_.tail = part(true);
       return;
     }
-    fail("unknown line \"" + word + "\" (a replay's lines after its header: store, input, check, end)");
+    fail("unknown line \"" + word +
+         "\" (a replay's lines after its header: watch, store, input, check, end)");
   }
 
   void store() {
@@ -240,6 +250,28 @@ void ReplayWriter::check(long frame, const TraceDigest::Part& part) {
 
 void ReplayWriter::end(long frame, const TraceDigest::Part& tail) {
   put("end " + std::to_string(frame) + " " + partText(tail));
+}
+
+bool ReplayWriter::snapshot(const std::filesystem::path& copy, long watchFrom, long frame,
+                            const TraceDigest::Part& tail) const {
+  std::ifstream in(file_, std::ios::binary);
+  std::string text(std::istreambuf_iterator<char>(in), {});
+  // After the header's four lines.
+  std::size_t at = 0;
+  for (int line = 0; line < 4 && at != std::string::npos; ++line) at = text.find('\n', at) + 1;
+  if (!in || at == 0 || at > text.size()) return false;
+  text.insert(at, "watch " + std::to_string(watchFrom) + "\n");
+  text += "end " + std::to_string(frame) + " " + partText(tail) + "\n";
+  std::filesystem::path partial = copy;
+  partial += ".partial";
+  {
+    std::ofstream out(partial, std::ios::binary);
+    out << text;
+    if (!out.flush()) return false;
+  }
+  std::error_code error;
+  std::filesystem::rename(partial, copy, error);
+  return !error;
 }
 
 // Each line reaches the file at once: a game that dies keeps all it did before. A write that

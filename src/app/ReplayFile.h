@@ -5,6 +5,7 @@
 // game that dies while recording leaves a file that plays up to where it stopped.
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <stdexcept>
@@ -41,6 +42,7 @@ struct Replay {
   std::optional<long> end;          // the frames of the whole session; none when cut short
   TraceDigest::Part tail;           // what the session traced after its last frame
   long lastFrame = 0;               // the last frame the file reaches
+  long watchFrom = 0;               // where a film of it starts showing (the frames before play unseen)
   int lines = 0;
 };
 
@@ -65,6 +67,11 @@ class ReplayWriter {
   void input(long frame, std::string_view words);
   void check(long frame, const TraceDigest::Part& part);
   void end(long frame, const TraceDigest::Part& tail);
+  // A copy of what is written so far into `copy`, to be watched from frame `watchFrom` and closed
+  // as if the session ended at `frame` with `tail` traced since: put together beside it and
+  // renamed over it, so a reader never meets half of one. False when it cannot be written.
+  bool snapshot(const std::filesystem::path& copy, long watchFrom, long frame,
+                const TraceDigest::Part& tail) const;
 
  private:
   void put(const std::string& line);

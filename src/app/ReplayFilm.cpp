@@ -31,7 +31,8 @@ Vec3 flat(Vec3 v) { return {v.x, 0.0f, v.z}; }
 // The face of the fighter under `root` (its skull), or a head's height over where it stands.
 Vec3 faceOf(const engine::GameObject& root) {
   for (const engine::Animator* animator : root.getComponentsInChildren<engine::Animator>(false)) {
-    if (const std::optional<Vec3> head = bonePoint(animator->gameObject(), engine::HumanBone::Head)) return *head;
+    if (const std::optional<Vec3> head = bonePoint(animator->gameObject(), engine::HumanBone::Head))
+      return *head;
   }
   return root.transform().position() + Vec3::up() * 1.5f;
 }

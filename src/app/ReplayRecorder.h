@@ -5,6 +5,7 @@
 // whose lines it hashes, and let it go before.
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,10 @@ class ReplayRecorder : public SessionListener {
 
   // The session is over: the end line, with what it traced since its last frame.
   void finish();
+  // The session so far as a file of its own, watched from frame `watchFrom` (ReplayWriter).
+  bool snapshot(const std::filesystem::path& copy, long watchFrom) const {
+    return writer_.snapshot(copy, watchFrom, session_.frames(), digest_.pending());
+  }
 
   void input(std::string_view words) override;
   void frameDone(long frame) override;

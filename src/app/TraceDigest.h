@@ -24,6 +24,8 @@ class TraceDigest {
   };
   // The lines since the last take, and starts again.
   Part take();
+  // The lines since the last take, left there.
+  const Part& pending() const { return part_; }
 
  private:
   void add(std::string_view kind, std::string_view text);

@@ -79,14 +79,18 @@ bool WindowGame::run() {
 }
 
 void WindowGame::start() {
-  if (options_.record) {
-    recorder_.emplace(options_.record->string(), session_, *options_.seed,
-                      autoplayer_ ? "autoplay" : "window");
+  if (options_.keepDuelsIn) watchAgain_.emplace(*options_.keepDuelsIn / "last-duel.replay");
+  if (options_.record || options_.keepDuelsIn) {
+    const std::filesystem::path file =
+        options_.record ? *options_.record : *options_.keepDuelsIn / "session.replay";
+    recorder_.emplace(file.string(), session_, *options_.seed, autoplayer_ ? "autoplay" : "window");
     input_.canvas().setListener([this](std::string_view words) { session_.noteInput(words); });
   }
   if (options_.replay) {
     // Its first step starts the game; the window's inputs it recorded go in where the window's go.
     player_.emplace(*options_.replay, session_, *runner_, input_.canvas());
+    while (player_->frame() < options_.replay->watchFrom && player_->step()) {
+    }
   } else if (options_.scene) {
     session_.noteInput("open " + *options_.scene);
     session_.open(*options_.scene);
@@ -120,15 +124,36 @@ bool WindowGame::step() {
   return true;
 }
 
-// While the replay shows, the press that skips it goes no further.
+// While the replay shows, the press that skips it goes no further; nor does one on the offer to
+// watch the duel again.
 platform::sdl::InputOutcome WindowGame::pollInput() {
-  if (!replay_.showing(now())) return input_.poll();
+  const bool replaying = replay_.showing(now());
+  if (!replaying && !watchAgain_) return input_.poll();
   platform::sdl::InputOutcome outcome;
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
-    if (!replay_.takes(event)) input_.handle(event, outcome);
+    if (replaying && replay_.takes(event)) continue;
+    if (watchAgain_ && watchAgain_->takes(event, metrics())) continue;
+    input_.handle(event, outcome);
   }
+  if (!replaying) input_.pollSensors();
   return outcome;
+}
+
+platform::sdl::WindowMetrics WindowGame::metrics() const {
+  platform::sdl::WindowMetrics m;
+  window_.windowSize(m.windowWidth, m.windowHeight);
+  window_.drawableSize(m.drawableWidth, m.drawableHeight);
+  return m;
+}
+
+void WindowGame::afterSteps() {
+  const engine::Scene* scene = session_.engine().scene();
+  replay_.afterSteps(scene, engine::Time::unscaledTime(), now());
+  if (watchAgain_ && recorder_) {
+    watchAgain_->afterSteps(scene, session_.engine().scenes().sceneSerial(), session_.frames(), *recorder_,
+                            overlay_.viewOpen());
+  }
 }
 
 // The film takes the viewer's keys and clicks, and nothing else of the window reaches its game:
@@ -159,6 +184,16 @@ bool WindowGame::handleEvents() {
 }
 
 bool WindowGame::tick() {
+  // The film of the last duel has a window of its own; this one waits, unpainted, until it closes.
+  if (watchAgain_ && watchAgain_->watching()) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      if (event.type == SDL_QUIT) return false;
+    }
+    SDL_WaitEventTimeout(nullptr, 100);
+    pacer_->resume();
+    return true;
+  }
   if (!handleEvents()) return false;
   if (inBackground_) {
     SDL_WaitEventTimeout(nullptr, 100);  // no drawing in the background
@@ -227,7 +262,7 @@ bool WindowGame::frame(int steps) {
     for (int i = 0; i < steps; ++i) {
       if (!step()) return false;
     }
-    replay_.afterSteps(session_.engine().scene(), engine::Time::unscaledTime(), now());
+    afterSteps();
 #ifndef __EMSCRIPTEN__
     // A page's animation frames pace it there; a wait would only spin the browser's one thread.
     SDL_Delay(static_cast<Uint32>(FramePacer::kStep * 1000.0));
@@ -240,7 +275,7 @@ bool WindowGame::frame(int steps) {
   for (int i = 0; i < steps && !replaying; ++i) {
     if (!step()) return false;
   }
-  if (!replaying) replay_.afterSteps(session_.engine().scene(), engine::Time::unscaledTime(), now());
+  if (!replaying) afterSteps();
   FrameParts parts;
   parts.physics = physicsTimer_.take();
   const double painting = now();
@@ -252,7 +287,11 @@ bool WindowGame::frame(int steps) {
     paintFilm(scene);
   } else {
     painter_.setTextScale(platform::presentationSettings().textScale());
-    painter_.paint(scene, pictureFeel(painting), frameTimes_.items());
+    onTop_.clear();
+    if (watchAgain_) onTop_.insert(onTop_.end(), watchAgain_->items().begin(), watchAgain_->items().end());
+    const auto times = frameTimes_.items();
+    onTop_.insert(onTop_.end(), times.begin(), times.end());
+    painter_.paint(scene, pictureFeel(painting), onTop_);
   }
   const double swapping = now();
   window_.swap();

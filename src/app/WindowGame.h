@@ -20,6 +20,7 @@
 #include "app/ReplayRecorder.h"
 #include "app/ScenarioRunner.h"
 #include "app/ScreenFeelTimer.h"
+#include "app/WatchAgain.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/sdl/AdOverlay.h"
 #include "platform/sdl/FramePainter.h"
@@ -44,6 +45,9 @@ struct WindowRun {
   const Replay* replay = nullptr;
   // The session is written into this replay file as it plays; needs the seed.
   std::optional<std::filesystem::path> record;
+  // A player's own window: the session is recorded into this folder (unless `record` says
+  // elsewhere), the last duel kept there and offered again on its end dialog (app/WatchAgain.h).
+  std::optional<std::filesystem::path> keepDuelsIn;
 };
 
 class WindowGame {
@@ -77,6 +81,8 @@ class WindowGame {
   platform::sdl::InputOutcome pollInput();
   platform::sdl::InputOutcome pollFilmInput();
   void paintFilm(const engine::Scene* scene);
+  void afterSteps();  // the window's own look at where the steps left the game
+  platform::sdl::WindowMetrics metrics() const;
   void playToScreenshot();
   // One drawn frame: `steps` game steps, then a picture of where they left the game. False once
   // the autoplayer is done.
@@ -111,6 +117,8 @@ class WindowGame {
   std::string filmVerdict_;
   platform::sdl::PosedPicture filmPicture_;
   std::optional<ReplayRecorder> recorder_;
+  std::optional<WatchAgain> watchAgain_;
+  std::vector<platform::sdl::UiItem> onTop_;  // kept between frames: no allocation once warm
   std::uint64_t buttonPresses_ = 0;
   bool inBackground_ = false;
 };

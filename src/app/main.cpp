@@ -87,10 +87,14 @@ int runWindow(const app::CommandLine& line) {
                   : line.screenshot || line.replay ? temp.emplace().file()
                                                    : platform::defaultStoreFile();
   run.seed = line.seed;
-  if (line.record) {
-    run.record = *line.record;
-    if (!run.seed) run.seed = std::random_device{}();  // the file names the seed
+  if (line.record) run.record = *line.record;
+  // A player's own game keeps its last duel beside the store, to be watched again.
+  if (!line.screenshot && !line.replay && !line.autoplayDuels) {
+    const std::filesystem::path folder = run.storeFile.parent_path();
+    run.keepDuelsIn = folder.empty() ? std::filesystem::path(".") : folder;
   }
+  if (run.record || run.keepDuelsIn)
+    run.seed = run.seed.value_or(std::random_device{}());  // the file names it
   std::optional<app::Replay> replay;
   if (line.replay) {
     // A film plays on a store of its own, started as the recording's was.

@@ -26,8 +26,8 @@ struct Seen {
 Seen seen() {
   Input::beginFrame();  // a queued back key goes down
   return {Input::pointer(),
-          {Input::keyHeld(Input::Key::Left), Input::keyHeld(Input::Key::Right), Input::keyHeld(Input::Key::Up),
-           Input::keyHeld(Input::Key::Down)},
+          {Input::keyHeld(Input::Key::Left), Input::keyHeld(Input::Key::Right),
+           Input::keyHeld(Input::Key::Up), Input::keyHeld(Input::Key::Down)},
           Input::tilt(),
           Input::backKeyDown()};
 }
@@ -97,7 +97,8 @@ TEST(CanvasInput, WordsThatAreNoCanvasInputAreNamed) {
       {"back now", "usage: input FRAME back"},
   };
   for (const auto& [words, problem] : cases) {
-    EXPECT_NE(CanvasInput::check(words).find(problem), std::string::npos) << words << ": " << CanvasInput::check(words);
+    EXPECT_NE(CanvasInput::check(words).find(problem), std::string::npos)
+        << words << ": " << CanvasInput::check(words);
   }
   EXPECT_EQ(CanvasInput::check("tilt none"), "");
 }

@@ -2,6 +2,8 @@
 // placed behind the opponent looks past them at the player. Needs video with GL ES 3 (a display
 // or Xvfb) and skips itself without; with SLAPDUEL_KEEP_SHOTS naming a folder, the pictures are
 // left there to be looked at.
+#include "app/ReplayFilm.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -13,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "app/ReplayFilm.h"
 #include "app/ReplayPlayer.h"
 #include "app/ReplayRun.h"
 #include "app/WindowGame.h"
@@ -67,10 +68,12 @@ class ReplayFilmShots : public ::testing::Test {
   }
 
   void keep(const std::string& name) {
-    if (const char* folder = std::getenv("SLAPDUEL_KEEP_SHOTS")) fs::copy_file(shot_, fs::path(folder) / name);
+    if (const char* folder = std::getenv("SLAPDUEL_KEEP_SHOTS"))
+      fs::copy_file(shot_, fs::path(folder) / name);
   }
 
-  const fs::path file_ = fs::temp_directory_path() / ("slapduel-film-" + std::to_string(getpid()) + ".replay");
+  const fs::path file_ =
+      fs::temp_directory_path() / ("slapduel-film-" + std::to_string(getpid()) + ".replay");
   const fs::path shot_ = fs::temp_directory_path() / ("slapduel-film-" + std::to_string(getpid()) + ".png");
   platform::TempStore store_;
   app::Replay replay_;
@@ -131,6 +134,37 @@ TEST_F(ReplayFilmShots, TheFreeCameraShowsTheDuelFromElsewhere) {
 
 }  // namespace
 
+// The window keeps a duel when its end dialog shows: a file of the session up to there, to be
+// watched from the duel's start, which replays to its end like any other.
+TEST_F(ReplayFilmShots, TheLastDuelIsKeptWhenItsEndDialogShowsAndPlaysBack) {
+  const fs::path folder = fs::temp_directory_path() / ("slapduel-kept-" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  {
+    app::WindowRun own;
+    own.storeFile = store_.file();
+    own.seed = 5;
+    own.autoplayDuels = 1;  // the hands that play it; a player's window plays the same way
+    own.keepDuelsIn = folder;
+    own.screenshot = shot_;
+    own.screenshotAfter = 24.7;  // the loss's dialog shows at 24.48 s
+    own.hidden = true;
+    app::WindowGame game(own);
+    ASSERT_TRUE(game.run());
+  }
+  keep("film-kept-duel-dialog.png");
+  const fs::path kept = folder / "last-duel.replay";
+  ASSERT_TRUE(fs::exists(kept));
+  EXPECT_TRUE(fs::exists(folder / "session.replay"));
+  const app::Replay replay = app::loadReplay(kept.string());
+  // From the duel room's first frame (it came in at 11.15 s) to the dialog.
+  EXPECT_NEAR(static_cast<double>(replay.watchFrom), 669.0, 8.0);
+  ASSERT_TRUE(replay.end.has_value());
+  EXPECT_NEAR(static_cast<double>(*replay.end), 1469.0, 8.0);
+  const test::RunResult replayed = test::runBinary({"--replay", kept.string()});
+  EXPECT_EQ(replayed.status, 0) << replayed.err;
+  fs::remove_all(folder);
+}
+
 namespace {
 
 SDL_Event click(Uint32 type, int x, int y) {
@@ -145,7 +179,8 @@ SDL_Event click(Uint32 type, int x, int y) {
 // A person's session in the window (the clicks come as SDL's events) recorded, then played
 // headless: the replay traces what the window did, to the end line.
 TEST_F(ReplayFilmShots, APlayersWindowSessionReplaysHeadlessToItsTrace) {
-  const fs::path recording = fs::temp_directory_path() / ("slapduel-own-" + std::to_string(getpid()) + ".replay");
+  const fs::path recording =
+      fs::temp_directory_path() / ("slapduel-own-" + std::to_string(getpid()) + ".replay");
   {
     app::WindowRun own;
     own.storeFile = store_.file();

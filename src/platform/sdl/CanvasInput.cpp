@@ -21,7 +21,9 @@ std::string number(float value) {
   return std::string(text, written.ptr);
 }
 
-std::string at(const char* what, float x, float y) { return std::string(what) + " " + number(x) + " " + number(y); }
+std::string at(const char* what, float x, float y) {
+  return std::string(what) + " " + number(x) + " " + number(y);
+}
 
 std::vector<std::string> wordsOf(std::string_view words) {
   std::vector<std::string> out;
@@ -47,7 +49,8 @@ struct Form {
 
 const Form kForms[] = {
     {"pointer down", 2, "pointer down X Y", [](CanvasInput& c, const auto& n) { c.pointerDown(n[0], n[1]); }},
-    {"pointer move", 2, "pointer move X Y", [](CanvasInput& c, const auto& n) { c.pointerMove(n[0], n[1], true); }},
+    {"pointer move", 2, "pointer move X Y",
+     [](CanvasInput& c, const auto& n) { c.pointerMove(n[0], n[1], true); }},
     {"pointer hover", 2, "pointer hover X Y",
      [](CanvasInput& c, const auto& n) { c.pointerMove(n[0], n[1], false); }},
     {"pointer up", 2, "pointer up X Y", [](CanvasInput& c, const auto& n) { c.pointerUp(n[0], n[1]); }},

@@ -86,13 +86,17 @@ InputOutcome SdlInput::poll() {
   InputOutcome outcome;
   SDL_Event event;
   while (SDL_PollEvent(&event)) handle(event, outcome);
+  pollSensors();
+  return outcome;
+}
+
+void SdlInput::pollSensors() {
   float reading[3] = {};
   if (accelerometer_ && SDL_SensorGetData(accelerometer_, reading, 3) == 0) {
     canvas_.tilt(tiltFromAcceleration(reading[0], reading[1], screenTurn()));
   } else {
     canvas_.tilt(std::nullopt);
   }
-  return outcome;
 }
 
 // Where the display cannot tell (a desktop), the device is taken as upright.

@@ -66,6 +66,8 @@ class SdlInput {
   void handle(const SDL_Event& event, InputOutcome& outcome);
   // Drains SDL's queue and reads the accelerometer.
   InputOutcome poll();
+  // Reads the accelerometer only, for a caller that drains the queue itself.
+  void pollSensors();
   const PointerRouter& pointer() const { return canvas_.router(); }
   // Where the events go once read: a recording listens there, a replay plays into it.
   CanvasInput& canvas() { return canvas_; }
