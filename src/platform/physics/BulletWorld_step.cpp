@@ -28,6 +28,7 @@ void BulletWorld::step(float fixedDeltaTime) {
   pullPoses();
   applyPending();
   driveVehicles(fixedDeltaTime);
+  engageJoints();
   world_.stepSimulation(fixedDeltaTime, 1, fixedDeltaTime);
   holdJoints();
   pushPoses();

@@ -113,6 +113,7 @@ class BulletWorld final : public engine::PhysicsWorld {
   // Joints (BulletWorld_joints.cpp).
   void connectPendingJoints();
   void connect(JointEntry& j, Entry& a, Entry* b);
+  void engageJoints();
   void disconnect(JointEntry& j);
   Entry* bodyEntryFor(const engine::RigidBody* body) const;
 
@@ -137,6 +138,7 @@ class BulletWorld final : public engine::PhysicsWorld {
   btDbvtBroadphase broadphase_;
   btSequentialImpulseConstraintSolver solver_;
   LeanDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &config_};
+  const int defaultSolverIterations_ = world_.getSolverInfo().m_numIterations;
 };
 
 }  // namespace platform
