@@ -97,6 +97,8 @@ void BulletWorld::connect(JointEntry& j, Entry& a, Entry* b) {
   world_.addConstraint(j.constraint.get(), true);  // linked bodies do not collide
   j.a = &a;
   j.b = b;
+  ++a.links;
+  if (b) ++b->links;
   j.frameA = frameA;
   j.frameB = frameB;
 }
@@ -117,6 +119,8 @@ void BulletWorld::engageJoints() {
 void BulletWorld::disconnect(JointEntry& j) {
   if (j.constraint) world_.removeConstraint(j.constraint.get());
   j.constraint.reset();
+  if (j.a) --j.a->links;
+  if (j.b) --j.b->links;
   j.a = nullptr;
   j.b = nullptr;
 }

@@ -49,6 +49,7 @@ struct Entry {
   BodyMode mode = BodyMode::Static;
   bool trigger = false;
   int depth = 0;  // ancestors of the object, for writing poses parents first
+  int links = 0;  // joints it is one end of
   // The object's world version when its pose last went to the body (a kinematic or static one);
   // while it stands, the body holds that pose.
   bool pulled = false;
@@ -107,6 +108,7 @@ class BulletWorld final : public engine::PhysicsWorld {
   void pullPoses();
   void applyPending();
   void holdJoints();
+  void liftOutOfScenery();
   void pushPoses();
   void collectContacts();
 
