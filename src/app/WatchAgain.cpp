@@ -55,8 +55,8 @@ void WatchAgain::afterSteps(const engine::Scene* scene, std::uint64_t sceneSeria
     duelStart_ = scene && findBehaviour(*scene, "GamePlay_Script") ? frame : -1;
     kept_ = false;
   }
-  const bool ended =
-      duelStart_ >= 0 && gameOver && (isShown(*gameOver, "gameWin_Dialog") || isShown(*gameOver, "gameOver_Dialog"));
+  const bool ended = duelStart_ >= 0 && gameOver &&
+                     (isShown(*gameOver, "gameWin_Dialog") || isShown(*gameOver, "gameOver_Dialog"));
   if (ended && !kept_) kept_ = recorder.snapshot(file_, duelStart_);
   offered_ = ended && kept_ && !advertShown;
 #ifdef __EMSCRIPTEN__

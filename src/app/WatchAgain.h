@@ -34,8 +34,8 @@ class WatchAgain {
   // After a frame's game steps: a duel that begins (a new scene with a match in it) and the end
   // dialog that shows, where the duel is kept and the offer made. `advertShown`: none while an
   // advert covers the dialog.
-  void afterSteps(const engine::Scene* scene, std::uint64_t sceneSerial, long frame, const ReplayRecorder& recorder,
-                  bool advertShown);
+  void afterSteps(const engine::Scene* scene, std::uint64_t sceneSerial, long frame,
+                  const ReplayRecorder& recorder, bool advertShown);
   // A press on the control opens the film; true when it took the event.
   bool takes(const SDL_Event& event, const platform::sdl::WindowMetrics& metrics);
   // While the film's window is open.

@@ -235,7 +235,11 @@ platform::sdl::PictureFeel WindowGame::pictureFeel(double at) {
 // The film from the free camera sees the scene's shapes only: its widgets belong to the screen
 // the game shows, not to a view from anywhere.
 void WindowGame::paintFilm(const engine::Scene* scene) {
-  const auto marks = film_.marks(player_->frame(), player_->lastFrame(), filmVerdict_);
+  const auto film = film_.marks(player_->frame(), player_->lastFrame(), filmVerdict_);
+  const auto times = frameTimes_.items();
+  onTop_.assign(film.begin(), film.end());
+  onTop_.insert(onTop_.end(), times.begin(), times.end());
+  const std::span<const platform::sdl::UiItem> marks = onTop_;
   platform::sdl::CameraView view;
   if (film_.freeCamera(scene, view)) {
     constexpr std::size_t kLights = 8;  // the renderer's most

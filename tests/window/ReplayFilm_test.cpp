@@ -165,6 +165,32 @@ TEST_F(ReplayFilmShots, TheLastDuelIsKeptWhenItsEndDialogShowsAndPlaysBack) {
   fs::remove_all(folder);
 }
 
+// The photo key writes the picture on screen, named by its frame, into the current folder.
+TEST_F(ReplayFilmShots, ThePhotoKeyWritesThePictureOnScreen) {
+  const fs::path folder = fs::temp_directory_path() / ("slapduel-photos-" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  const fs::path before = fs::current_path();
+  fs::current_path(folder);
+  {
+    app::WindowRun film = run(0.0);
+    film.screenshot.reset();
+    app::WindowGame game(film);
+    game.start();
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_p;
+    SDL_PushEvent(&key);
+    for (int tick = 0; tick < 3; ++tick) ASSERT_TRUE(game.tick());
+  }
+  fs::current_path(before);
+  std::vector<fs::path> photos;
+  for (const auto& entry : fs::directory_iterator(folder)) photos.push_back(entry.path());
+  ASSERT_EQ(photos.size(), 1u);
+  EXPECT_TRUE(photos[0].filename().string().starts_with("slapduel-photo-")) << photos[0];
+  EXPECT_GT(test::readPng(photos[0]).width, 0);
+  fs::remove_all(folder);
+}
+
 namespace {
 
 SDL_Event click(Uint32 type, int x, int y) {

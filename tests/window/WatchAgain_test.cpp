@@ -34,8 +34,8 @@ class WatchAgainShots : public test::GameSessionTest {
     if (!test::whyNoGlWindow().empty()) GTEST_SKIP() << "no GL ES 3 window: " << test::whyNoGlWindow();
     fs::create_directories(folder_);
     openGame(4, {.ads = &ads_});
-    recorder_ = std::make_unique<app::ReplayRecorder>((folder_ / "session.replay").string(), *session_, 4,
-                                                      "window");
+    recorder_ =
+        std::make_unique<app::ReplayRecorder>((folder_ / "session.replay").string(), *session_, 4, "window");
   }
   void TearDown() override {
     recorder_.reset();
@@ -91,7 +91,8 @@ TEST_F(WatchAgainShots, TheEndDialogKeepsTheDuelAndOffersIt) {
   const engine::Rect& c = app::WatchAgain::kControl;
   const test::Box box{static_cast<int>(c.x / 1.5f), static_cast<int>(c.y / 1.5f),
                       static_cast<int>((c.x + c.width) / 1.5f), static_cast<int>((c.y + c.height) / 1.5f)};
-  EXPECT_GT(test::pixelsIn(picture, box, [](int r, int g, int b) { return r > 200 && g > 150 && b < 120; }), 40);
+  EXPECT_GT(test::pixelsIn(picture, box, [](int r, int g, int b) { return r > 200 && g > 150 && b < 120; }),
+            40);
 }
 
 }  // namespace
