@@ -18,10 +18,11 @@ platform::SimulatedAdTimings replayAdTimings(const Replay& replay) {
 
 void writeStartingStore(const std::filesystem::path& file, const Replay& replay) {
   std::unique_ptr<platform::PrefsStore> store = platform::PrefsStore::open(file);
-  for (const auto& [key, value] : replay.store) {
+  for (const auto& entry : replay.store) {
+    const std::string& key = entry.first;
     std::visit(Overloaded{[&](int v) { store->setInt(key, v); }, [&](float v) { store->setFloat(key, v); },
                           [&](const std::string& v) { store->setText(key, v); }},
-               value);
+               entry.second);
   }
   if (!store->save()) throw std::runtime_error("cannot write the replay's store " + file.string());
 }
