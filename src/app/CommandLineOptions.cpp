@@ -43,8 +43,11 @@ const std::array kOptions = {
              if (!line.autoplayDuels || *line.autoplayDuels < 1)
                throw UsageError("--autoplay takes a count of at least 1");
            }},
-    Option{"--script", "", "FILE", "", "run the scenario script FILE headless and print its trace (- reads stdin)",
-           kScriptMode, [](CommandLine& line, const Value& value) { line.script = *value; }},
+    Option{"--trace", "", "", "", "print the raw trace instead of the commentary (docs/scenario-runner.md)",
+           kAutoplayMode | kScriptMode, [](CommandLine& line, const Value&) { line.trace = true; }},
+    Option{"--script", "", "FILE", "",
+           "run the scenario script FILE headless and print its trace (- reads stdin)", kScriptMode,
+           [](CommandLine& line, const Value& value) { line.script = *value; }},
     Option{"--seed", "", "N", "a random seed", "seed every random draw, so a run plays the same again",
            kEveryMode,
            [](CommandLine& line, const Value& value) {
@@ -54,15 +57,16 @@ const std::array kOptions = {
     Option{"--store", "", "PATH", "the user's data folder in a window, a temporary store headless",
            "keep the progress in the database file PATH", kEveryMode,
            [](CommandLine& line, const Value& value) { line.store = *value; }},
-    Option{"--screenshot", "", "FILE", "", "write a PNG of the window to FILE after --after seconds, then stop",
-           kWindowMode, [](CommandLine& line, const Value& value) { line.screenshot = *value; }},
+    Option{"--screenshot", "", "FILE", "",
+           "write a PNG of the window to FILE after --after seconds, then stop", kWindowMode,
+           [](CommandLine& line, const Value& value) { line.screenshot = *value; }},
     Option{"--after", "", "SECONDS", "", "the game seconds (0 to 3600) before --screenshot", kWindowMode,
            [](CommandLine& line, const Value& value) {
              line.screenshotAfter = seconds(*value);
              if (!line.screenshotAfter) throw UsageError("--after takes seconds from 0 to 3600");
            }},
-    Option{"--fps-log", "", "FILE", "", "write each drawn frame's times to FILE (docs/window.md)", kWindowMode,
-           [](CommandLine& line, const Value& value) { line.fpsLog = *value; }},
+    Option{"--fps-log", "", "FILE", "", "write each drawn frame's times to FILE (docs/window.md)",
+           kWindowMode, [](CommandLine& line, const Value& value) { line.fpsLog = *value; }},
     Option{"--scene", "", "NAME", "the splash screen", "open the scene NAME at once, e.g. Stage", kWindowMode,
            [](CommandLine& line, const Value& value) { line.scene = *value; }},
 };

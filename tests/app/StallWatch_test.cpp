@@ -23,8 +23,8 @@ TEST(StallWatch, AnyChangeThatAPlayerSeesIsProgress) {
   };
   const Look first{.scene = 3, .playerHealth = 40.0f, .opponentHealth = 70.0f, .dialogs = 0, .cash = 120};
   for (const Case& c : {Case{"scene", {4, 40.0f, 70.0f, 0, 120}}, Case{"player", {3, 30.0f, 70.0f, 0, 120}},
-                        Case{"opponent", {3, 40.0f, 60.0f, 0, 120}}, Case{"dialog", {3, 40.0f, 70.0f, 1, 120}},
-                        Case{"cash", {3, 40.0f, 70.0f, 0, 20}}}) {
+                        Case{"opponent", {3, 40.0f, 60.0f, 0, 120}},
+                        Case{"dialog", {3, 40.0f, 70.0f, 1, 120}}, Case{"cash", {3, 40.0f, 70.0f, 0, 20}}}) {
     app::StallWatch watch;
     EXPECT_TRUE(watch.moving(first, 0.0));
     EXPECT_TRUE(watch.moving(c.next, app::StallWatch::kStallSeconds - 1.0)) << c.name;
