@@ -67,7 +67,7 @@ void Crowd::pose(Spectator& s, float dt) const {
   target[kChest] = p.chest + Vec3{0, 0, 2.0f * sway};
   target[kHead] = p.head + Vec3{0, 10.0f * std::sin(t * 0.37f) * (mood_ == Mood::Idle ? 1.0f : 0.2f), 0};
   Vec3 upper = p.upperArm, lower = p.lowerArm;
-  if (mood_ == Mood::Cheer) upper.z += 14.0f * beat * z;         // fists pumped
+  if (mood_ == Mood::Cheer) upper.z += 14.0f * beat * z;            // fists pumped
   if (mood_ == Mood::Clap) lower.y += 22.0f * std::sin(t * 15.0f);  // hands meeting
   if (mood_ == Mood::Gasp) lower.y += 6.0f * std::sin(t * 3.0f);
   target[kLeftUpperArm] = upper;

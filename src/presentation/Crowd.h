@@ -27,7 +27,17 @@ class Crowd : public engine::Behaviour {
  public:
   enum class Mood { Idle, LeanIn, Cheer, Gasp, Clap, Count };
   // The bones a spectator moves, in the order of `Spectator::bones`.
-  enum Part { kHips, kSpine, kChest, kHead, kLeftUpperArm, kLeftLowerArm, kRightUpperArm, kRightLowerArm, kParts };
+  enum Part {
+    kHips,
+    kSpine,
+    kChest,
+    kHead,
+    kLeftUpperArm,
+    kLeftLowerArm,
+    kRightUpperArm,
+    kRightLowerArm,
+    kParts
+  };
 
   struct Spectator {
     std::array<engine::Transform*, kParts> bones{};

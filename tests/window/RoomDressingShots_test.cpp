@@ -45,8 +45,8 @@ class RoomDressingShots : public ::testing::TestWithParam<Room> {
 
 TEST_P(RoomDressingShots, PropsAndCrowdFillMostOfThePictureBehindTheFighters) {
   const Room room = GetParam();
-  std::string script = "ads nofill\nstate set levelNo " + std::to_string(room.level) + "\nload " + room.scene +
-                       "\nrun 1\ncall GamePlay_Script.OKButton_Onclick\nrun 0.5\n";
+  std::string script = "ads nofill\nstate set levelNo " + std::to_string(room.level) + "\nload " +
+                       room.scene + "\nrun 1\ncall GamePlay_Script.OKButton_Onclick\nrun 0.5\n";
   script += shots_.line("dressed.png");
   script += "set Crowd.props false\nset Crowd.spectators false\nframes 1\n" + shots_.line("bare.png");
   const auto result = test::runBinary({"--script", "-", "--seed", "2"}, script);
@@ -57,9 +57,9 @@ TEST_P(RoomDressingShots, PropsAndCrowdFillMostOfThePictureBehindTheFighters) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, RoomDressingShots,
-                         ::testing::Values(Room{"GamePlay", 1}, Room{"GamePlay", 2}, Room{"GamePlayTavern", 1},
-                                           Room{"GamePlayTavern", 2}, Room{"GamePlayRooftop", 1},
-                                           Room{"GamePlayRooftop", 2}),
+                         ::testing::Values(Room{"GamePlay", 1}, Room{"GamePlay", 2},
+                                           Room{"GamePlayTavern", 1}, Room{"GamePlayTavern", 2},
+                                           Room{"GamePlayRooftop", 1}, Room{"GamePlayRooftop", 2}),
                          [](const auto& shown) {
                            return std::string(shown.param.scene) + (shown.param.level % 2 ? "Day" : "Night");
                          });

@@ -41,7 +41,8 @@ void wallBars(engine::Scene& scene, engine::GameObject& props, float x0, int sec
   for (int s = 0; s <= sections; ++s) bars.box({step(s) * 0.9f, 1.35f, 0}, {0.08f, 2.7f, 0.1f}, kWood);
   for (int s = 0; s < sections; ++s) {
     for (int r = 0; r < 10; ++r) {
-      bars.post({step(s) * 0.9f + 0.45f, 0.3f + step(r) * 0.26f, 0}, {0.045f, 0.84f, 0.045f}, shaded(kWood, 1.1f), {0, 0, 90});
+      bars.box({step(s) * 0.9f + 0.45f, 0.3f + step(r) * 0.26f, 0}, {0.84f, 0.045f, 0.045f},
+               shaded(kWood, 1.1f));
     }
   }
 }
@@ -104,7 +105,8 @@ void banners(engine::Scene& scene, engine::GameObject& props) {
 
 void matsAndBox(engine::Scene& scene, engine::GameObject& props) {
   Prop mats(scene, props, "Mats", {-6.4f, 0, 3.0f}, 10);
-  for (int i = 0; i < 4; ++i) mats.box({0, 0.1f + step(i) * 0.2f, 0}, {2.0f, 0.19f, 1.2f}, shaded(kMatBlue, 1 - step(i) * 0.05f));
+  for (int i = 0; i < 4; ++i)
+    mats.box({0, 0.1f + step(i) * 0.2f, 0}, {2.0f, 0.19f, 1.2f}, shaded(kMatBlue, 1 - step(i) * 0.05f));
   Prop leaning(scene, props, "LeaningMats", {-kWall + 0.25f, 0.95f, -1.5f}, 90);
   leaning.box({0, 0, 0}, {1.2f, 1.9f, 0.12f}, kMatBlue, {-8, 0, 0});
   leaning.box({1.3f, 0, 0}, {1.2f, 1.9f, 0.12f}, {0.9f, 0.5f, 0.15f, 1}, {-8, 0, 0});
@@ -114,7 +116,8 @@ void matsAndBox(engine::Scene& scene, engine::GameObject& props) {
   Prop vault(scene, props, "VaultingBox", {5.6f, 0, -0.5f}, 80);
   for (int i = 0; i < 4; ++i) {
     const float w = 1.5f - 0.06f * step(i);
-    vault.box({0, 0.14f + 0.27f * step(i), 0}, {w, 0.26f, 0.62f - 0.03f * step(i)}, i % 2 ? kWood : shaded(kWood, 0.85f));
+    vault.box({0, 0.14f + 0.27f * step(i), 0}, {w, 0.26f, 0.62f - 0.03f * step(i)},
+              i % 2 ? kWood : shaded(kWood, 0.85f));
   }
   vault.box({0, 1.17f, 0}, {1.3f, 0.14f, 0.52f}, {0.6f, 0.25f, 0.12f, 1});
 }

@@ -1,6 +1,7 @@
 // The rooftop: open sky over a city's skyline (its windows lit by night), wooden water tanks on
 // stilts, railings along the parapets, a stair house, humming boxes of air conditioning, and
 // strings of bulbs between poles over the crowd.
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/GameObject.h"
@@ -18,6 +19,7 @@ constexpr Color kNightSky{0.04f, 0.05f, 0.14f, 1};
 constexpr Color kSteel{0.3f, 0.32f, 0.35f, 1};
 constexpr Color kTankWood{0.52f, 0.34f, 0.2f, 1};
 constexpr float kEdge = 11.8f;  // the parapets' inner faces at 12 m
+constexpr float kStorey = 8.0f;
 
 // A hash for the skyline's look, so it stays put from run to run without touching the game's draws.
 std::uint32_t mix(std::uint32_t x) {
@@ -30,25 +32,37 @@ std::uint32_t mix(std::uint32_t x) {
 
 float unit(std::uint32_t seed) { return static_cast<float>(mix(seed) % 1000u) / 1000.0f; }
 
-// Blocks of flats past the roof's edge; by night a share of their windows glow.
+// Blocks of flats past the roof's edge; by night a share of their windows glow on dark walls.
 void skyline(engine::Scene& scene, engine::GameObject& props, RoomTime time) {
-  constexpr Color kFacades[] = {{0.42f, 0.44f, 0.5f, 1}, {0.55f, 0.48f, 0.42f, 1}, {0.35f, 0.38f, 0.45f, 1},
-                                {0.6f, 0.58f, 0.55f, 1}};
-  const Color dark = time.night ? Color{0.06f, 0.07f, 0.1f, 1} : Color{0.25f, 0.35f, 0.48f, 1};
+  constexpr Color kFacades[] = {
+      {0.42f, 0.44f, 0.5f, 1}, {0.55f, 0.48f, 0.42f, 1}, {0.35f, 0.38f, 0.45f, 1}, {0.6f, 0.58f, 0.55f, 1}};
+  const Color dark = {0.25f, 0.35f, 0.48f, 1};
   const Color lit = {2.6f, 2.0f, 0.9f, 1};
   for (std::uint32_t b = 0; b < 14; ++b) {
-    const float x = -34.0f + 5.2f * static_cast<float>(b) + 2.0f * unit(b * 3);
-    const float z = 22.0f + 16.0f * unit(b * 3 + 1);
+    const float x = -40.0f + 6.2f * static_cast<float>(b) + 2.0f * unit(b * 3);
+    const float z = 31.0f + 14.0f * unit(b * 3 + 1);
     const float w = 4.0f + 2.5f * unit(b * 7), h = 10.0f + 24.0f * unit(b * 3 + 2);
     Prop block(scene, props, "Building", {x, -8.0f, z});
-    block.box({0, h / 2, 0}, {w, h, w}, time.night ? shaded(kFacades[b % 4], 0.35f) : kFacades[b % 4]);
+    // In storeys of at most kStorey, each small enough to lie beyond the roof's lamps: a box a
+    // lamp reaches is drawn on a fine grid of vertices for its pool of light.
+    const Color facade = time.night ? shaded(kFacades[b % 4], 0.35f) : kFacades[b % 4];
+    for (float from = 0.0f; from < h; from += kStorey) {
+      const float tall = std::min(kStorey, h - from);
+      block.box({0, from + tall / 2, 0}, {w, tall, w}, facade);
+    }
     block.box({0, h + 0.6f, 0}, {w * 0.3f, 1.2f, w * 0.3f}, kSteel);
     const int floors = static_cast<int>(h / 3.0f), columns = static_cast<int>(w / 1.4f);
     for (int f = 1; f < floors; ++f) {
+      const float y = static_cast<float>(f) * 3.0f;
+      if (!time.night) {
+        // By day a floor's windows read as one band of glass.
+        block.box({0, y, -w / 2 - 0.03f}, {w - 0.8f, 1.2f, 0.05f}, dark);
+        continue;
+      }
       for (int c = 0; c < columns; ++c) {
-        const bool on = time.night && unit(b * 977 + static_cast<std::uint32_t>(f * 31 + c)) < 0.45f;
+        if (unit(b * 977 + static_cast<std::uint32_t>(f * 31 + c)) >= 0.45f) continue;  // nobody home
         const float wx = -w / 2 + 0.7f + static_cast<float>(c) * 1.4f;
-        block.box({wx, static_cast<float>(f) * 3.0f, -w / 2 - 0.03f}, {0.8f, 1.2f, 0.05f}, on ? lit : dark);
+        block.box({wx, y, -w / 2 - 0.03f}, {0.8f, 1.2f, 0.05f}, lit);
       }
     }
   }
@@ -73,7 +87,8 @@ void railings(engine::Scene& scene, engine::GameObject& props) {
   for (float side : {-1.0f, 1.0f}) {
     Prop sideRail(scene, props, "Railing", {side * (kEdge - 0.05f), 1.2f, 0}, 90);
     sideRail.box({0, 0.9f, 0}, {23.6f, 0.06f, 0.06f}, kSteel);
-    for (int i = -11; i <= 11; i += 2) sideRail.box({static_cast<float>(i), 0.45f, 0}, {0.05f, 0.9f, 0.05f}, kSteel);
+    for (int i = -11; i <= 11; i += 2)
+      sideRail.box({static_cast<float>(i), 0.45f, 0}, {0.05f, 0.9f, 0.05f}, kSteel);
   }
 }
 
@@ -95,8 +110,8 @@ void rooftopKit(engine::Scene& scene, engine::GameObject& props) {
 
 // Bulbs hung on sagging wires between poles, in a ring round the table and the crowd.
 void stringLights(engine::Scene& scene, engine::GameObject& props, RoomTime time) {
-  constexpr Color kBulbs[] = {{2.6f, 2.0f, 0.9f, 1}, {2.4f, 0.6f, 0.5f, 1}, {0.7f, 1.6f, 2.4f, 1},
-                              {0.8f, 2.2f, 0.9f, 1}};
+  constexpr Color kBulbs[] = {
+      {2.6f, 2.0f, 0.9f, 1}, {2.4f, 0.6f, 0.5f, 1}, {0.7f, 1.6f, 2.4f, 1}, {0.8f, 2.2f, 0.9f, 1}};
   const Vec3 poles[] = {{-4.5f, 0, -1.5f}, {-4.5f, 0, 4.5f}, {4.5f, 0, 4.5f}, {4.5f, 0, -1.5f}};
   Prop lights(scene, props, "StringLights", {});
   for (const Vec3& p : poles) lights.box({p.x, 1.6f, p.z}, {0.1f, 3.2f, 0.1f}, kSteel);

@@ -37,7 +37,8 @@ constexpr CrowdRow kGymRows[] = {{2.2f, -80, 25, 7},
                                  {3.6f, -24, 22, 5, 0.2f},
                                  {4.15f, -22, 20, 5, 0.5f},
                                  {4.7f, -20, 18, 5, 0.8f}};
-constexpr CrowdRow kTavernRows[] = {{1.8f, -85, 25, 8}, {2.6f, -60, 35, 7}, {3.4f, -75, -40, 3}, {3.3f, 35, 50, 2}};
+constexpr CrowdRow kTavernRows[] = {
+    {1.8f, -85, 25, 8}, {2.6f, -60, 35, 7}, {3.4f, -75, -40, 3}, {3.3f, 35, 50, 2}};
 constexpr CrowdRow kRooftopRows[] = {{2.2f, -85, 25, 9}, {3.1f, -60, 38, 8}, {4.0f, -35, 30, 5}};
 
 // clang-format off
@@ -66,10 +67,13 @@ const RoomSet& setFor(std::string_view sceneName) {
 void dressTable(engine::GameObject& table, Vec3 t, const TableLook& look) {
   auto& shapes = *table.getComponent<engine::ShapeRenderer>();
   shapes.shapes.clear();
-  auto box = [&](Vec3 at, Vec3 size, Color c) { shapes.add({engine::ShapeKind::Box, at, size, engine::Quat::identity(), c}); };
+  auto box = [&](Vec3 at, Vec3 size, Color c) {
+    shapes.add({engine::ShapeKind::Box, at, size, engine::Quat::identity(), c});
+  };
   const float top = t.y, slab = 0.07f;
   box({0, top - slab / 2, 0}, {2 * t.x, slab, 2 * t.z}, look.top);
-  box({0, top - slab - 0.05f, 0}, {2 * t.x - 0.16f, 0.1f, 2 * t.z - 0.08f}, shaded(look.top, 0.7f));  // the apron
+  box({0, top - slab - 0.05f, 0}, {2 * t.x - 0.16f, 0.1f, 2 * t.z - 0.08f},
+      shaded(look.top, 0.7f));  // the apron
   const float legHeight = 2 * t.y - slab;
   for (float x : {-1.0f, 1.0f}) {
     for (float z : {-1.0f, 1.0f}) {
@@ -78,7 +82,8 @@ void dressTable(engine::GameObject& table, Vec3 t, const TableLook& look) {
   }
   box({0, top + 0.005f, 0}, {2 * t.x - 0.12f, 0.01f, 2 * t.z - 0.06f}, look.mat);
   box({0, top + 0.011f, 0}, {2 * t.x - 0.12f, 0.004f, 0.035f}, look.line);
-  for (float x : {-1.0f, 1.0f}) box({x * (t.x - 0.2f), top + 0.011f, 0}, {0.035f, 0.004f, 2 * t.z - 0.16f}, look.line);
+  for (float x : {-1.0f, 1.0f})
+    box({x * (t.x - 0.2f), top + 0.011f, 0}, {0.035f, 0.004f, 2 * t.z - 0.16f}, look.line);
 }
 
 }  // namespace

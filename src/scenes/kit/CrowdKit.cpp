@@ -37,17 +37,20 @@ float unit(std::uint32_t seed) { return static_cast<float>(mix(seed) % 1000u) / 
 
 constexpr Color kSkins[] = {{0.98f, 0.84f, 0.74f, 1}, {0.9f, 0.72f, 0.6f, 1}, {0.78f, 0.57f, 0.42f, 1},
                             {0.6f, 0.42f, 0.3f, 1},   {0.45f, 0.3f, 0.2f, 1}, {0.95f, 0.78f, 0.66f, 1}};
-constexpr Color kShirts[] = {{0.85f, 0.2f, 0.2f, 1},  {0.2f, 0.45f, 0.85f, 1}, {0.95f, 0.8f, 0.2f, 1},
-                             {0.4f, 0.5f, 0.28f, 1}, {0.95f, 0.95f, 0.95f, 1}, {0.55f, 0.25f, 0.7f, 1},
-                             {0.95f, 0.5f, 0.15f, 1},  {0.15f, 0.7f, 0.75f, 1}, {0.9f, 0.45f, 0.6f, 1},
+constexpr Color kShirts[] = {{0.85f, 0.2f, 0.2f, 1},  {0.2f, 0.45f, 0.85f, 1},  {0.95f, 0.8f, 0.2f, 1},
+                             {0.4f, 0.5f, 0.28f, 1},  {0.95f, 0.95f, 0.95f, 1}, {0.55f, 0.25f, 0.7f, 1},
+                             {0.95f, 0.5f, 0.15f, 1}, {0.15f, 0.7f, 0.75f, 1},  {0.9f, 0.45f, 0.6f, 1},
                              {0.3f, 0.3f, 0.34f, 1}};
-constexpr Color kTrousers[] = {{0.18f, 0.25f, 0.5f, 1}, {0.15f, 0.15f, 0.17f, 1}, {0.55f, 0.48f, 0.35f, 1},
-                               {0.35f, 0.3f, 0.28f, 1}, {0.3f, 0.4f, 0.6f, 1}};
+constexpr Color kTrousers[] = {{0.18f, 0.25f, 0.5f, 1},
+                               {0.15f, 0.15f, 0.17f, 1},
+                               {0.55f, 0.48f, 0.35f, 1},
+                               {0.35f, 0.3f, 0.28f, 1},
+                               {0.3f, 0.4f, 0.6f, 1}};
 constexpr Color kHair[] = {{0.12f, 0.08f, 0.05f, 1}, {0.35f, 0.2f, 0.1f, 1}, {0.85f, 0.7f, 0.35f, 1},
-                           {0.6f, 0.25f, 0.1f, 1},   {0.8f, 0.8f, 0.8f, 1}, {0.05f, 0.05f, 0.05f, 1}};
+                           {0.6f, 0.25f, 0.1f, 1},   {0.8f, 0.8f, 0.8f, 1},  {0.05f, 0.05f, 0.05f, 1}};
 constexpr Color kShoes[] = {{0.1f, 0.1f, 0.1f, 1}, {0.95f, 0.95f, 0.95f, 1}, {0.4f, 0.25f, 0.12f, 1}};
-constexpr Pattern kPatterns[] = {Pattern::Plain, Pattern::Plain, Pattern::Stripes, Pattern::Buttons,
-                                 Pattern::Vest,  Pattern::Belt,  Pattern::Plain};
+// The crowd's thin bodies are not cut along the clothes' edges: only the belt's band reads on them.
+constexpr Pattern kPatterns[] = {Pattern::Plain, Pattern::Plain, Pattern::Belt};
 enum class Hair { Cropped, Long, Bald, Cap, Beanie };
 constexpr Hair kHairs[] = {Hair::Cropped, Hair::Cropped, Hair::Long, Hair::Bald, Hair::Cap, Hair::Beanie};
 
@@ -69,59 +72,54 @@ Look refereeLook() {
   Look look{};
   look.name = "Referee";
   look.skin = kSkins[1];
-  look.shirt = {0.95f, 0.95f, 0.95f, 1};
-  look.accent = {0.06f, 0.06f, 0.06f, 1};
-  look.pattern = Pattern::Stripes;
+  look.shirt = {0.06f, 0.06f, 0.07f, 1};
+  look.accent = {0.95f, 0.95f, 0.95f, 1};
+  look.pattern = Pattern::Belt;
   look.trousers = {0.08f, 0.08f, 0.09f, 1};
   look.hair = kHair[5];
-  look.shoes = kShoes[0];
+  look.shoes = kShoes[1];
   look.proportions = {1.02f, 1.05f, 1.0f};
   return look;
 }
 
-// A face the size of a few pixels: eyes, a mouth and the hair, on the skull the fighters' model
-// has (radius 0.1265 m at the bone's height), in head-radius units.
+// The crowd's bodies carry their hair painted on the skull (slot 7): a cap or a beanie is that
+// paint in the accent colour, a bald head the skin's.
+Look withHair(Look look, Hair hair) {
+  if (hair == Hair::Bald) look.hair = look.skin;
+  if (hair == Hair::Cap || hair == Hair::Beanie) look.hair = look.accent;
+  return look;
+}
+
+// A face the size of a few pixels: eyes, a mouth, a cap's brim or long hair down the back, all
+// boxes, on the skull the fighters' model has (radius 0.1265 m at the bone's height), in
+// head-radius units.
 void dressHead(engine::Scene& scene, const Humanoid& body, const Look& look, Hair hair) {
   const float r = 0.1265f * look.proportions.height;
   engine::GameObject& face = scene.createObject("Face", &body.bone(HumanBone::Head)->gameObject());
   face.transform().setLocalPosition({0, 0.1f * look.proportions.height, 0});
   auto& shapes = face.addComponent<engine::ShapeRenderer>();
-  auto add = [&](engine::ShapeKind kind, Vec3 at, Vec3 size, Color color) {
-    shapes.add({kind, at * r, size * r, engine::Quat::identity(), color});
+  auto add = [&](Vec3 at, Vec3 size, Color color) {
+    shapes.add({engine::ShapeKind::Box, at * r, size * r, engine::Quat::identity(), color});
   };
   for (float x : {-0.33f, 0.33f}) {
-    add(engine::ShapeKind::Box, {x, 0.12f, 0.86f}, {0.3f, 0.34f, 0.2f}, {0.97f, 0.97f, 0.95f, 1});
-    add(engine::ShapeKind::Box, {x * 0.94f, 0.1f, 0.95f}, {0.15f, 0.2f, 0.08f}, {0.06f, 0.05f, 0.08f, 1});
+    add({x, 0.12f, 0.86f}, {0.3f, 0.34f, 0.2f}, {0.97f, 0.97f, 0.95f, 1});
+    add({x * 0.94f, 0.1f, 0.95f}, {0.15f, 0.2f, 0.08f}, {0.06f, 0.05f, 0.08f, 1});
   }
-  add(engine::ShapeKind::Box, {0, -0.42f, 0.9f}, {0.36f, 0.1f, 0.1f}, {0.45f, 0.08f, 0.1f, 1});
-  switch (hair) {
-    case Hair::Cropped:
-      add(engine::ShapeKind::Sphere, {0, 0.35f, -0.15f}, {2.1f, 1.4f, 2.1f}, look.hair);
-      break;
-    case Hair::Long:
-      add(engine::ShapeKind::Sphere, {0, 0.2f, -0.35f}, {2.1f, 2.0f, 1.8f}, look.hair);
-      break;
-    case Hair::Cap:
-      add(engine::ShapeKind::Sphere, {0, 0.5f, -0.1f}, {2.15f, 1.2f, 2.15f}, look.accent);
-      add(engine::ShapeKind::Box, {0, 0.55f, 0.95f}, {1.6f, 0.1f, 0.9f}, look.accent);
-      break;
-    case Hair::Beanie:
-      add(engine::ShapeKind::Sphere, {0, 0.55f, -0.1f}, {2.15f, 1.3f, 2.15f}, look.accent);
-      break;
-    case Hair::Bald:
-      break;
-  }
+  add({0, -0.42f, 0.9f}, {0.36f, 0.1f, 0.1f}, {0.45f, 0.08f, 0.1f, 1});
+  if (hair == Hair::Cap) add({0, 0.45f, 1.0f}, {1.5f, 0.1f, 0.8f}, look.hair);
+  if (hair == Hair::Long) add({0, -0.35f, -0.6f}, {1.7f, 1.5f, 0.7f}, look.hair);
 }
 
 constexpr HumanBone kMoved[presentation::Crowd::kParts] = {
     HumanBone::Hips,         HumanBone::Spine,        HumanBone::Chest,         HumanBone::Head,
     HumanBone::LeftUpperArm, HumanBone::LeftLowerArm, HumanBone::RightUpperArm, HumanBone::RightLowerArm};
 
-presentation::Crowd::Spectator stand(engine::Scene& scene, engine::GameObject& group, const Look& look, Hair hair,
-                                     Vec3 at, std::uint32_t seed) {
+presentation::Crowd::Spectator stand(engine::Scene& scene, engine::GameObject& group, const Look& look,
+                                     Hair hair, Vec3 at, std::uint32_t seed) {
+  const Look dressed = withHair(look, hair);
   const Humanoid body = buildSkeleton(scene, std::string(look.name), &group, look.proportions);
-  dressBody(body, look);
-  dressHead(scene, body, look, hair);
+  dressBody(body, dressed, BodyDetail::Crowd);
+  dressHead(scene, body, dressed, hair);
   // Face the table's centre.
   body.root->transform().setLocalPosition(at);
   body.root->transform().setLocalEulerAngles({0, std::atan2(-at.x, -at.z) * engine::kRadToDeg, 0});
@@ -154,7 +152,7 @@ void buildCrowd(engine::Scene& scene, engine::GameObject& parent, const CrowdLay
                                   {r * std::sin(a), row.height, r * std::cos(a)}, seed));
     }
   }
-  crowd.crowd.push_back(stand(scene, group, refereeLook(), Hair::Bald, layout.referee, 0));
+  crowd.crowd.push_back(stand(scene, group, refereeLook(), Hair::Cap, layout.referee, 0));
 }
 
 }  // namespace scenes

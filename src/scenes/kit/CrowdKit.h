@@ -1,7 +1,8 @@
 #pragma once
 // The crowd round a duel: spectators dressed from the fighters' own kit (the same skinned bodies,
 // each in a look of its own), standing on bones with nothing on them (no animator, no physics),
-// moved by one presentation::Crowd behaviour. A referee in stripes keeps the table's end.
+// moved by one presentation::Crowd behaviour. A referee in black, cap and belt in white, keeps the table's
+// end.
 
 #include <span>
 
