@@ -22,6 +22,7 @@
 #include "outcome/GameOverScript.h"
 #include "presentation/AccessibilitySwitches.h"
 #include "presentation/CountingText.h"
+#include "presentation/Crowd.h"
 #include "presentation/FighterFace.h"
 #include "presentation/GetUp.h"
 #include "presentation/HealthBarTrail.h"
@@ -76,6 +77,7 @@ void registerGameTypes() {
   types.add<presentation::HealthBarTrail>();
   types.add<presentation::KnockoutCue>();
   types.add<presentation::GetUp>();
+  types.add<presentation::Crowd>();
   types.add<presentation::SlapImpact>();
   types.add<presentation::SlapReach>();
   types.add<presentation::HitStagger>();
