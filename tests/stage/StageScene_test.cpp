@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +26,7 @@
 #include "outcome/GameOverScript.h"
 #include "scenes/duel/DuelScene.h"
 #include "scenes/registry/SceneList.h"
+#include "scenes/stage/StageFigures.h"
 #include "stage/Countdown.h"
 #include "stage/LevelComplete.h"
 #include "stage/Lights.h"
@@ -248,6 +250,33 @@ TEST_F(StageRun, TheTrafficCarHoldsItsMoverWhileThePlayerIsClose) {
   EXPECT_TRUE(mover.paused());
   run(2.1f);
   EXPECT_FALSE(mover.paused());
+}
+
+// With any one traffic car held where it stands (the player in front of it) the others drive on:
+// none ever comes within a car of it or of another, nor draws alongside, which would shut both
+// lanes at once.
+TEST_F(StageRun, TrafficNeverDrivesIntoAHeldCarNorDrawsAlongsideOne) {
+  load();
+  std::vector<GameObject*> cars;
+  for (TrafficCar* car : test::all<TrafficCar>(scene())) cars.push_back(&car->gameObject());
+  ASSERT_GE(cars.size(), 2u);
+  const float carLength = 2 * scenes::kCarHalfLength;
+  for (GameObject* held : cars) {
+    SCOPED_TRACE(held->name());
+    held->getComponent<engine::PathMover>()->pause(0.0f);
+    for (int sample = 0; sample < 120; ++sample) {
+      run(0.25f);
+      for (std::size_t a = 0; a < cars.size(); ++a) {
+        for (std::size_t b = a + 1; b < cars.size(); ++b) {
+          const Vec3 pa = cars[a]->transform().position(), pb = cars[b]->transform().position();
+          ASSERT_GT(std::abs(pa.z - pb.z), carLength)
+              << cars[a]->name() << " and " << cars[b]->name() << " side by side at z " << pa.z << " after "
+              << static_cast<float>(sample) * 0.25f << " s";
+        }
+      }
+    }
+    held->getComponent<engine::PathMover>()->resume();
+  }
 }
 
 }  // namespace

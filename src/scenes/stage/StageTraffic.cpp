@@ -29,12 +29,14 @@ struct TrafficLoop {
   float startAt;   // fraction of the loop where the car starts
 };
 
-// Between the pendulum and the tunnel, the four cars spread round one loop.
+// Between the pendulum and the tunnel, a stretch of road for each car: a loop to itself, so that
+// no car ever drives into another that stands, nor halts alongside one and shuts both lanes.
+// The stretches keep more than a car's length between one loop's bend and the next one's.
 constexpr std::array kLoops = {
-    TrafficLoop{215.0f, 445.0f, 9.0f, 0.05f},
-    TrafficLoop{215.0f, 445.0f, 9.0f, 0.30f},
-    TrafficLoop{215.0f, 445.0f, 9.0f, 0.55f},
-    TrafficLoop{215.0f, 445.0f, 9.0f, 0.80f},
+    TrafficLoop{203.0f, 247.0f, 9.0f, 0.05f},
+    TrafficLoop{268.0f, 312.0f, 9.0f, 0.62f},
+    TrafficLoop{333.0f, 377.0f, 9.0f, 0.30f},
+    TrafficLoop{398.0f, 442.0f, 9.0f, 0.80f},
 };
 
 constexpr Color kBodies[] = {
