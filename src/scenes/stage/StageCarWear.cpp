@@ -53,13 +53,17 @@ void addDents(engine::ShapeRenderer& dents, Color paint, float f) {
   dents.add(piece(ShapeKind::Sphere, {0.1f, f + 1.49f, -0.5f}, {0.8f, 0.05f, 0.7f}, crease));  // the roof
   dents.add(piece(ShapeKind::Sphere, {-side, f + 0.66f, 0.1f}, {0.05f, 0.36f, 0.75f}, crease));
   crackStar(dents, {-0.3f, f + 1.22f, -1.18f}, -kRearTilt);
-  dents.add(piece(ShapeKind::Sphere, {-0.42f, f + 0.985f, 1.55f}, {0.62f, 0.05f, 0.5f}, crease));  // the bonnet
+  dents.add(
+      piece(ShapeKind::Sphere, {-0.42f, f + 0.985f, 1.55f}, {0.62f, 0.05f, 0.5f}, crease));  // the bonnet
   dents.add(piece(ShapeKind::Sphere, {side, f + 0.7f, -1.3f}, {0.05f, 0.32f, 0.62f}, crease));
-  dents.add(piece(ShapeKind::Box, {-0.62f, f + 0.76f, -end - 0.02f}, {0.44f, 0.16f, 0.05f}, kBroken));  // a tail lamp
+  dents.add(piece(ShapeKind::Box, {-0.62f, f + 0.76f, -end - 0.02f}, {0.44f, 0.16f, 0.05f},
+                  kBroken));  // a tail lamp
   crackStar(dents, {0.32f, f + 1.2f, 0.6f}, kScreenTilt);
-  dents.add(piece(ShapeKind::Sphere, {0.3f, f + 0.99f, -1.6f}, {0.55f, 0.05f, 0.45f}, crease));  // the boot lid
+  dents.add(
+      piece(ShapeKind::Sphere, {0.3f, f + 0.99f, -1.6f}, {0.55f, 0.05f, 0.45f}, crease));  // the boot lid
   dents.add(piece(ShapeKind::Box, {side, f + 0.76f, 1.2f}, {0.02f, 0.16f, 0.95f}, kScrape));
-  dents.add(piece(ShapeKind::Box, {0.6f, f + 0.74f, end + 0.01f}, {0.43f, 0.17f, 0.05f}, kBroken));  // a headlamp
+  dents.add(
+      piece(ShapeKind::Box, {0.6f, f + 0.74f, end + 0.01f}, {0.43f, 0.17f, 0.05f}, kBroken));  // a headlamp
 }
 
 engine::ShapeRenderer& layer(engine::Scene& scene, engine::GameObject& car, const char* name) {
@@ -68,8 +72,8 @@ engine::ShapeRenderer& layer(engine::Scene& scene, engine::GameObject& car, cons
 
 }  // namespace
 
-void dressCarWear(engine::Scene& scene, engine::Vehicle& car, const CarParts& parts, Color paint, float groundBelow,
-                  GamePlay_Script& match) {
+void dressCarWear(engine::Scene& scene, engine::Vehicle& car, const CarParts& parts, Color paint,
+                  float groundBelow, GamePlay_Script& match) {
   engine::GameObject& object = car.gameObject();
   const float f = -groundBelow;
   auto& dents = layer(scene, object, "Dents");

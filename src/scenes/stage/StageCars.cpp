@@ -80,9 +80,11 @@ void drawLowerBody(engine::ShapeRenderer& body, const CarLook& look, float f, Ca
                        {0.06f, 0.9f, 0.92f}, kArch));
     }
     body.add(box({side * kCarHalfWidth, f + 0.64f, -0.28f}, {0.02f, 0.5f, 0.02f}, kGrille));  // door seam
-    body.add(box({side * (kCarHalfWidth + 0.06f), f + 1.04f, 0.42f}, {0.12f, 0.1f, 0.16f}, look.body));  // mirror
+    body.add(
+        box({side * (kCarHalfWidth + 0.06f), f + 1.04f, 0.42f}, {0.12f, 0.1f, 0.16f}, look.body));  // mirror
   }
-  if (look.stripe) body.add(box({0, f + 0.68f, 0}, {2 * kCarHalfWidth + 0.02f, 0.12f, 2 * l - 0.9f}, *look.stripe));
+  if (look.stripe)
+    body.add(box({0, f + 0.68f, 0}, {2 * kCarHalfWidth + 0.02f, 0.12f, 2 * l - 0.9f}, *look.stripe));
 }
 
 // The glass house: windscreen, side windows and rear window in one, under a roof on pillars.
