@@ -52,9 +52,11 @@ void CarWear::showDamage(int damage) {
 // smoke's threshold none shows, and more of them join as the damage grows.
 void CarWear::driftSmoke(int damage) {
   clock_ += engine::Time::deltaTime();
-  const float strength = std::clamp(static_cast<float>(damage - kSmokeFrom) / (100.0f - kSmokeFrom), 0.0f, 1.0f);
+  const float strength =
+      std::clamp(static_cast<float>(damage - kSmokeFrom) / (100.0f - kSmokeFrom), 0.0f, 1.0f);
   const std::size_t count = puffsAt_.size();
-  const auto showing = damage < kSmokeFrom ? 0 : 3 + static_cast<std::size_t>(strength * static_cast<float>(count - 3));
+  const auto showing =
+      damage < kSmokeFrom ? 0 : 3 + static_cast<std::size_t>(strength * static_cast<float>(count - 3));
   const float grey = 0.78f - 0.62f * strength;
   for (std::size_t i = 0; i < count; ++i) {
     engine::Shape& puff = smoke->shapes[i];
@@ -62,7 +64,8 @@ void CarWear::driftSmoke(int damage) {
       puff.size = {};
       continue;
     }
-    const float age = std::fmod(clock_ / kPuffSeconds + static_cast<float>(i) / static_cast<float>(showing), 1.0f);
+    const float age =
+        std::fmod(clock_ / kPuffSeconds + static_cast<float>(i) / static_cast<float>(showing), 1.0f);
     puff.offset = puffsAt_[i] + engine::Vec3{0, kRise * age, -kDrift * age};
     const float size = (0.3f + 0.9f * age) * (0.8f + 0.9f * strength) * (1.0f - age * age * age);
     puff.size = engine::Vec3::one() * size;

@@ -23,15 +23,15 @@ namespace presentation {
 class CarWear : public engine::Behaviour {
   SLAPDUEL_BEHAVIOUR(CarWear)
  public:
-  GamePlay_Script* match = nullptr;    // its damage is the one shown
-  engine::ShapeRenderer* body = nullptr;  // the car's paint, dulled
-  std::size_t bonnet = 0;               // body's entry that buckles
+  GamePlay_Script* match = nullptr;        // its damage is the one shown
+  engine::ShapeRenderer* body = nullptr;   // the car's paint, dulled
+  std::size_t bonnet = 0;                  // body's entry that buckles
   engine::ShapeRenderer* dents = nullptr;  // the i-th of n shows from (i + 1) * 100 / (n + 1) percent
   engine::ShapeRenderer* smoke = nullptr;  // puffs that rise in turn
 
-  static constexpr int kSmokeFrom = 20;      // percent
-  static constexpr float kBuckle = 14.0f;    // degrees the bonnet's front lifts at 100 %
-  static constexpr float kDull = 0.45f;      // of the paint's brightness lost at 100 %
+  static constexpr int kSmokeFrom = 20;    // percent
+  static constexpr float kBuckle = 14.0f;  // degrees the bonnet's front lifts at 100 %
+  static constexpr float kDull = 0.45f;    // of the paint's brightness lost at 100 %
   static constexpr float kPuffSeconds = 1.1f;
 
   // How many of `count` dents show at `damage` percent.

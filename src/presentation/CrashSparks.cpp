@@ -44,7 +44,8 @@ void CrashSparks::update() {
   const float travelled = speed * (1.0f - std::exp(-kDrag * age_)) / kDrag;
   for (std::size_t i = 0; i < pieces->shapes.size() && i < directions_.size(); ++i) {
     engine::Shape& shape = pieces->shapes[i];
-    shape.offset = origin_ + directions_[i] * travelled + engine::Vec3{0.0f, -0.5f * kFall * age_ * age_, 0.0f};
+    shape.offset =
+        origin_ + directions_[i] * travelled + engine::Vec3{0.0f, -0.5f * kFall * age_ * age_, 0.0f};
     shape.size = sizes_[i] * left;
   }
 }
@@ -59,7 +60,9 @@ void CrashSparks::burst(engine::Vec3 towardsWorld) {
 void CrashSparks::describe(engine::TypeBuilder<CrashSparks>& type) {
   type.field("lifetime", &CrashSparks::lifetime);
   type.check([](const CrashSparks& sparks) -> std::string {
-    return sparks.car && sparks.chassis && sparks.pieces ? std::string() : "car, chassis and pieces: the car's build sets them";
+    return sparks.car && sparks.chassis && sparks.pieces
+               ? std::string()
+               : "car, chassis and pieces: the car's build sets them";
   });
 }
 

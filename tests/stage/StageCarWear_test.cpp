@@ -31,8 +31,8 @@ TEST(CarWearDents, OneMoreForEachStepOfTheDamage) {
     std::size_t shown;
   };
   // Nine dents: one more each tenth, all nine from 90 %.
-  for (const Case c : {Case{0, 0}, Case{9, 0}, Case{10, 1}, Case{26, 2}, Case{55, 5}, Case{89, 8}, Case{90, 9},
-                       Case{100, 9}, Case{250, 9}, Case{-5, 0}}) {
+  for (const Case c : {Case{0, 0}, Case{9, 0}, Case{10, 1}, Case{26, 2}, Case{55, 5}, Case{89, 8},
+                       Case{90, 9}, Case{100, 9}, Case{250, 9}, Case{-5, 0}}) {
     EXPECT_EQ(CarWear::dentsShown(c.damage, 9), c.shown) << c.damage << " %";
   }
   EXPECT_EQ(CarWear::dentsShown(100, 12), 12u);
