@@ -26,7 +26,7 @@ class CrashSparks : public engine::Behaviour {
   engine::ShapeRenderer* pieces = nullptr;  // on a child of the car
   // x and z: the half width and half length of the body the sparks leave from; y: their height.
   engine::Vec3 outline{0.9f, 0.0f, 2.1f};
-  float speed = 9.0f;  // metres a second at the start
+  float speed = 11.0f;  // metres a second at the start
   float lifetime = 0.5f;
 
   // Where on the outline a blow from `towards` (the car's own space; only its level part counts)

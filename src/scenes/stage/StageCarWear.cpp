@@ -95,8 +95,8 @@ void dressCarWear(engine::Scene& scene, engine::Vehicle& car, const CarParts& pa
   constexpr int kPieces = 16;
   for (int i = 0; i < kPieces; ++i) {  // a fan all round, some higher than others
     const float a = static_cast<float>(i) * 2.0f * 3.14159265f / kPieces;
-    const Vec3 way{std::cos(a), 0.8f + 0.4f * static_cast<float>(i % 3), std::sin(a)};
-    pieces.add(shapeOf(ShapeKind::Box, way, Vec3::one() * (i % 2 ? 0.09f : 0.13f), kSpark));
+    const Vec3 way{std::cos(a), 1.0f + 0.4f * static_cast<float>(i % 3), std::sin(a)};
+    pieces.add(shapeOf(ShapeKind::Box, way, Vec3::one() * (i % 2 ? 0.12f : 0.17f), kSpark));
   }
   auto& sparks = sparkObject.addComponent<presentation::CrashSparks>();
   sparks.car = &car;

@@ -181,8 +181,8 @@ void trees(engine::ShapeRenderer& out) {
       if ((n + (side > 0)) % 3 == 0) {  // a fir: cones of stacked boxes
         for (int k = 0; k < 3; ++k) {
           const float w = 3.2f - 0.9f * static_cast<float>(k);
-          out.add(box({x, h + 0.4f + 1.1f * static_cast<float>(k), tz}, {w, 1.2f, w}, {0.13f, 0.36f, 0.20f, 1},
-                      Quat::euler({0, 45.0f * static_cast<float>(k), 0})));
+          out.add(box({x, h + 0.4f + 1.1f * static_cast<float>(k), tz}, {w, 1.2f, w},
+                      {0.13f, 0.36f, 0.20f, 1}, Quat::euler({0, 45.0f * static_cast<float>(k), 0})));
         }
         continue;
       }
@@ -223,7 +223,7 @@ void farmHouses(engine::ShapeRenderer& out) {
     if (!openVerge(z, 25)) continue;
     for (float side : {-1.0f, 1.0f}) {
       if (hash(n * 2 + (side > 0)) < 0.2f) continue;  // a field instead
-      if (side < 0 && z < 90) continue;                // the filling station's forecourt
+      if (side < 0 && z < 90) continue;               // the filling station's forecourt
       if (side > 0 && inTown(z)) continue;
       if (besideBillboard(side, z)) continue;
       const float height = 4.5f + 3.0f * static_cast<float>((n * 5) % 3);
@@ -261,9 +261,11 @@ void townBlocks(engine::ShapeRenderer& out) {
     const Color walls = hash(n + 17) < 0.5f ? Color{0.82f, 0.77f, 0.70f, 1} : Color{0.64f, 0.68f, 0.76f, 1};
     out.add(box({x, height / 2, z}, {width, height, width - 4}, walls));
     out.add(box({x, height + 0.3f, z}, {width + 0.4f, 0.6f, width - 3.6f}, {0.35f, 0.35f, 0.38f, 1}));
-    out.add(box({x - 2, height + 1.2f, z + 1}, {2.0f, 1.8f, 2.0f}, {0.45f, 0.45f, 0.48f, 1}));  // the lift's hut
+    out.add(
+        box({x - 2, height + 1.2f, z + 1}, {2.0f, 1.8f, 2.0f}, {0.45f, 0.45f, 0.48f, 1}));  // the lift's hut
     const float front = x - (width / 2 + 0.03f);
-    for (float y = 2.6f; y < height - 1; y += 3.0f) out.add(box({front, y, z}, {0.06f, 1.3f, width - 6.0f}, kWindow));
+    for (float y = 2.6f; y < height - 1; y += 3.0f)
+      out.add(box({front, y, z}, {0.06f, 1.3f, width - 6.0f}, kWindow));
     out.add(box({front, 1.2f, z}, {0.08f, 2.4f, 2.6f}, {0.2f, 0.2f, 0.22f, 1}));  // the way in
   }
 }
