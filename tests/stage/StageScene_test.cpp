@@ -22,11 +22,13 @@
 #include "engine/Physics.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/ShapeRenderer.h"
 #include "engine/ui/Widget.h"
 #include "outcome/GameOverScript.h"
 #include "scenes/duel/DuelScene.h"
 #include "scenes/registry/SceneList.h"
 #include "scenes/stage/StageFigures.h"
+#include "scenes/stage/StageLayout.h"
 #include "stage/Countdown.h"
 #include "stage/LevelComplete.h"
 #include "stage/Lights.h"
@@ -276,6 +278,31 @@ TEST_F(StageRun, TrafficNeverDrivesIntoAHeldCarNorDrawsAlongsideOne) {
       }
     }
     held->getComponent<engine::PathMover>()->resume();
+  }
+}
+
+// What dresses the verges is drawn only: nothing there collides, so the drive is the one the
+// traces recorded, and nothing stands on the road below head height where the cars would pass
+// through it.
+TEST_F(StageRun, TheRoadsideIsDrawnOnlyAndKeepsOffTheRoad) {
+  load();
+  const float clear = scenes::stage_layout::kRoadHalfWidth + 0.6f;  // the kerb's outer edge
+  for (const char* name :
+       {"Fences", "StreetLamps", "RoadSigns", "Billboards", "Trees", "Houses", "Town", "Hills"}) {
+    SCOPED_TRACE(name);
+    GameObject* group = scene().find(name);
+    ASSERT_NE(group, nullptr);
+    EXPECT_TRUE(group->getComponentsInChildren<engine::Collider>(true).empty());
+    const auto* shapes = group->getComponent<engine::ShapeRenderer>();
+    ASSERT_NE(shapes, nullptr);
+    ASSERT_FALSE(shapes->shapes.empty());
+    for (const engine::Shape& shape : shapes->shapes) {
+      const Vec3 half = shape.size * 0.5f;
+      const float reach = shape.rotation == engine::Quat::identity() ? half.x : engine::length(half);
+      if (shape.offset.y - reach > 5.0f) continue;  // overhead: a lamp's arm
+      EXPECT_GT(std::abs(shape.offset.x) - reach, clear)
+          << "a shape at " << shape.offset.x << ", " << shape.offset.z;
+    }
   }
 }
 
