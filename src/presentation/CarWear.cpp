@@ -11,8 +11,9 @@
 namespace presentation {
 
 namespace {
-constexpr float kRise = 1.8f;   // metres a puff climbs in its life
-constexpr float kDrift = 0.9f;  // metres it falls back over the roof
+constexpr float kRise = 1.8f;           // metres a puff climbs in its life
+constexpr float kDrift = 0.9f;          // metres it falls back over the roof
+constexpr std::size_t kFirstPuffs = 3;  // as the smoke starts
 }  // namespace
 
 std::size_t CarWear::dentsShown(int damage, std::size_t count) {
@@ -56,8 +57,10 @@ void CarWear::driftSmoke(int damage) {
       std::clamp(static_cast<float>(damage - kSmokeFrom) / (100.0f - kSmokeFrom), 0.0f, 1.0f);
   const std::size_t count = puffsAt_.size();
   const auto showing =
-      damage < kSmokeFrom ? 0 : 3 + static_cast<std::size_t>(strength * static_cast<float>(count - 3));
-  const float grey = 0.78f - 0.62f * strength;
+      damage < kSmokeFrom
+          ? 0
+          : kFirstPuffs + static_cast<std::size_t>(strength * static_cast<float>(count - kFirstPuffs));
+  const float grey = 0.62f - 0.47f * strength;
   for (std::size_t i = 0; i < count; ++i) {
     engine::Shape& puff = smoke->shapes[i];
     if (i >= showing) {
@@ -79,6 +82,10 @@ void CarWear::describe(engine::TypeBuilder<CarWear>& type) {
   type.check([](const T& wear) -> std::string {
     if (!wear.body || !wear.dents || !wear.smoke) return "body, dents and smoke: the car's build sets them";
     if (wear.bonnet >= wear.body->shapes.size()) return "bonnet is past the body's shapes";
+    if (wear.smoke->shapes.size() < kFirstPuffs) {
+      return "smoke has " + std::to_string(wear.smoke->shapes.size()) + " puffs, the first smoke shows " +
+             std::to_string(kFirstPuffs);
+    }
     return {};
   });
 }
