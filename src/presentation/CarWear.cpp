@@ -5,6 +5,7 @@
 #include <string>
 
 #include "duel/GamePlay_Script.h"
+#include "engine/GameObject.h"
 #include "engine/ShapeRenderer.h"
 #include "engine/Time.h"
 
@@ -24,7 +25,6 @@ std::size_t CarWear::dentsShown(int damage, std::size_t count) {
 void CarWear::start() {
   for (const engine::Shape& shape : body->shapes) paint_.push_back(shape.color);
   bonnetRest_ = body->shapes[bonnet].rotation;
-  for (const engine::Shape& shape : dents->shapes) dentSizes_.push_back(shape.size);
   for (const engine::Shape& shape : smoke->shapes) puffsAt_.push_back(shape.offset);
   showDamage(0);
 }
@@ -43,16 +43,16 @@ void CarWear::showDamage(int damage) {
     body->shapes[i].color = {c.r * keep, c.g * keep, c.b * keep, c.a};
   }
   body->shapes[bonnet].rotation = bonnetRest_ * engine::Quat::euler({-kBuckle * worn, 0, 0});
-  const std::size_t shownDents = dentsShown(damage, dentSizes_.size());
-  for (std::size_t i = 0; i < dentSizes_.size(); ++i) {
-    dents->shapes[i].size = i < shownDents ? dentSizes_[i] : engine::Vec3{};
-  }
+  const std::size_t shownDents = dentsShown(damage, dents.size());
+  for (std::size_t i = 0; i < dents.size(); ++i) dents[i]->setActive(i < shownDents);
+  smoke->gameObject().setActive(damage >= kSmokeFrom);
 }
 
 // Each puff swells and rises from the bonnet over its life, the next one a step behind; below the
 // smoke's threshold none shows, and more of them join as the damage grows.
 void CarWear::driftSmoke(int damage) {
   clock_ += engine::Time::deltaTime();
+  if (damage < kSmokeFrom) return;
   const float strength =
       std::clamp(static_cast<float>(damage - kSmokeFrom) / (100.0f - kSmokeFrom), 0.0f, 1.0f);
   const std::size_t count = puffsAt_.size();
@@ -78,9 +78,9 @@ void CarWear::driftSmoke(int damage) {
 
 void CarWear::describe(engine::TypeBuilder<CarWear>& type) {
   using T = CarWear;
-  type.field("match", &T::match);
+  type.field("match", &T::match).field("dents", &T::dents);
   type.check([](const T& wear) -> std::string {
-    if (!wear.body || !wear.dents || !wear.smoke) return "body, dents and smoke: the car's build sets them";
+    if (!wear.body || !wear.smoke) return "body and smoke: the car's build sets them";
     if (wear.bonnet >= wear.body->shapes.size()) return "bonnet is past the body's shapes";
     if (wear.smoke->shapes.size() < kFirstPuffs) {
       return "smoke has " + std::to_string(wear.smoke->shapes.size()) + " puffs, the first smoke shows " +

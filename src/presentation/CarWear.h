@@ -13,8 +13,9 @@
 #include "engine/Reflection.h"
 
 namespace engine {
+class GameObject;
 class ShapeRenderer;
-}
+}  // namespace engine
 
 class GamePlay_Script;
 
@@ -23,11 +24,13 @@ namespace presentation {
 class CarWear : public engine::Behaviour {
   SLAPDUEL_BEHAVIOUR(CarWear)
  public:
-  GamePlay_Script* match = nullptr;        // its damage is the one shown
-  engine::ShapeRenderer* body = nullptr;   // the car's paint, dulled
-  std::size_t bonnet = 0;                  // body's entry that buckles
-  engine::ShapeRenderer* dents = nullptr;  // the i-th of n shows from (i + 1) * 100 / (n + 1) percent
-  engine::ShapeRenderer* smoke = nullptr;  // puffs that rise in turn
+  GamePlay_Script* match = nullptr;       // its damage is the one shown
+  engine::ShapeRenderer* body = nullptr;  // the car's paint, dulled
+  std::size_t bonnet = 0;                 // body's entry that buckles
+  // Each drawn on an object of its own, hidden until it shows: the i-th of n from (i + 1) * 100 /
+  // (n + 1) percent.
+  std::vector<engine::GameObject*> dents;
+  engine::ShapeRenderer* smoke = nullptr;  // puffs that rise in turn, on an object hidden below the threshold
 
   static constexpr int kSmokeFrom = 20;    // percent
   static constexpr float kBuckle = 14.0f;  // degrees the bonnet's front lifts at 100 %
@@ -47,7 +50,6 @@ class CarWear : public engine::Behaviour {
   void driftSmoke(int damage);
 
   std::vector<engine::Color> paint_;
-  std::vector<engine::Vec3> dentSizes_;
   std::vector<engine::Vec3> puffsAt_;
   engine::Quat bonnetRest_;
   int shown_ = -1;

@@ -28,7 +28,7 @@ void CrashSparks::start() {
     directions_.push_back(shape.offset);
     sizes_.push_back(shape.size);
   }
-  for (engine::Shape& shape : pieces->shapes) shape.size = {};
+  pieces->gameObject().setActive(false);
   lastDamage_ = car->damagePercent();
   lastVelocity_ = chassis->velocity();
 }
@@ -40,7 +40,11 @@ void CrashSparks::update() {
   lastVelocity_ = velocity;
   if (age_ > lifetime) return;
   age_ += engine::Time::deltaTime();
-  const float left = std::max(0.0f, 1.0f - age_ / lifetime);
+  if (age_ > lifetime) {
+    pieces->gameObject().setActive(false);
+    return;
+  }
+  const float left = 1.0f - age_ / lifetime;
   const float travelled = speed * (1.0f - std::exp(-kDrag * age_)) / kDrag;
   for (std::size_t i = 0; i < pieces->shapes.size() && i < directions_.size(); ++i) {
     engine::Shape& shape = pieces->shapes[i];
@@ -55,6 +59,7 @@ void CrashSparks::burst(engine::Vec3 towardsWorld) {
   const engine::Vec3 local = transform().rotation().inverse() * towardsWorld;
   origin_ = hitPoint(local, outline);
   age_ = 0.0f;
+  pieces->gameObject().setActive(true);
 }
 
 void CrashSparks::describe(engine::TypeBuilder<CrashSparks>& type) {

@@ -1,6 +1,6 @@
 #pragma once
-// Sparks fly where the player's car takes a hit: each time its damage grows, a burst leaves the
-// point of its body that faced the blow (opposite to the jolt the hit gave it). The pieces are
+// Sparks fly where the player's car takes a hit (it rides on the car): each time its damage grows, a burst
+// leaves the point of its body that faced the blow (opposite to the jolt the hit gave it). The pieces are
 // laid out by the car's build, their offsets pointing the way they fly, so a burst draws no random
 // number; it reads the car and writes only its own shapes.
 
@@ -23,7 +23,7 @@ class CrashSparks : public engine::Behaviour {
  public:
   engine::Vehicle* car = nullptr;
   engine::RigidBody* chassis = nullptr;     // on the car's object: its jolt says where the hit came from
-  engine::ShapeRenderer* pieces = nullptr;  // on a child of the car
+  engine::ShapeRenderer* pieces = nullptr;  // on a child of the car, hidden between bursts
   // x and z: the half width and half length of the body the sparks leave from; y: their height.
   engine::Vec3 outline{0.9f, 0.0f, 2.1f};
   float speed = 11.0f;  // metres a second at the start

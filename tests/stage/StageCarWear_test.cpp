@@ -5,12 +5,16 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <vector>
 
 #include "duel/GamePlay_Script.h"
 #include "engine/GameObject.h"
 #include "engine/ShapeRenderer.h"
+#include "engine/Vehicle.h"
 #include "presentation/CarWear.h"
 #include "presentation/CrashSparks.h"
+#include "stage/CarDriver.h"
+#include "stage/PlayerSeat.h"
 #include "support/GameSessionTest.h"
 #include "support/TestScene.h"
 
@@ -20,9 +24,15 @@ using engine::Vec3;
 using presentation::CarWear;
 using presentation::CrashSparks;
 
-std::size_t showing(const engine::ShapeRenderer& shapes) {
-  return static_cast<std::size_t>(std::count_if(shapes.shapes.begin(), shapes.shapes.end(),
-                                                [](const engine::Shape& s) { return s.size.x > 0.0f; }));
+std::size_t shown(const std::vector<engine::GameObject*>& dents) {
+  return static_cast<std::size_t>(
+      std::count_if(dents.begin(), dents.end(), [](const engine::GameObject* d) { return d->activeSelf(); }));
+}
+
+bool smokes(const engine::ShapeRenderer& smoke) {
+  return smoke.gameObject().activeSelf() &&
+         std::any_of(smoke.shapes.begin(), smoke.shapes.end(),
+                     [](const engine::Shape& s) { return s.size.x > 0.0f; });
 }
 
 TEST(CarWearDents, OneMoreForEachStepOfTheDamage) {
@@ -65,25 +75,49 @@ class StageCarWear : public test::GameSessionTest {
 
 TEST_F(StageCarWear, ShowsTheDamageOnScreenAndARepairTakesItAway) {
   CarWear& wear = *test::all<CarWear>(scene()).front();
-  const std::size_t dents = wear.dents->shapes.size();
+  const std::size_t dents = wear.dents.size();
   ASSERT_GE(dents, 8u);
-  EXPECT_EQ(showing(*wear.dents), 0u) << "a new car";
-  EXPECT_EQ(showing(*wear.smoke), 0u);
+  EXPECT_EQ(shown(wear.dents), 0u) << "a new car";
+  EXPECT_FALSE(smokes(*wear.smoke));
   std::size_t before = 0;
   for (int damage : {5, 15, 19, 20, 45, 80, 100}) {
     wear.match->damage = damage;
     wear.update();
-    const std::size_t now = showing(*wear.dents);
+    const std::size_t now = shown(wear.dents);
     EXPECT_EQ(now, CarWear::dentsShown(damage, dents)) << damage;
     EXPECT_GE(now, before) << "a dent never goes away as the damage grows";
     before = now;
-    EXPECT_EQ(showing(*wear.smoke) > 0, damage >= CarWear::kSmokeFrom) << damage;
+    EXPECT_EQ(smokes(*wear.smoke), damage >= CarWear::kSmokeFrom) << damage;
   }
-  EXPECT_EQ(showing(*wear.dents), dents);
+  EXPECT_EQ(shown(wear.dents), dents);
   wear.match->damage = 0;
   wear.update();
-  EXPECT_EQ(showing(*wear.dents), 0u);
-  EXPECT_EQ(showing(*wear.smoke), 0u);
+  EXPECT_EQ(shown(wear.dents), 0u);
+  EXPECT_FALSE(smokes(*wear.smoke));
+}
+
+// Driven into the police car pulled over on the verge, the car takes damage; that moment sparks
+// fly from its nose and are gone again half a second later.
+TEST_F(StageCarWear, AHitThrowsSparksFromTheSideThatMetIt) {
+  CrashSparks& sparks = *test::all<CrashSparks>(scene()).front();
+  engine::GameObject& spray = sparks.pieces->gameObject();
+  EXPECT_FALSE(spray.activeSelf());
+  test::all<PlayerSeat>(scene()).front()->GetIn();
+  engine::Vehicle& car = *sparks.car;
+  car.gameObject().transform().setPosition({10.0f, 0.63f, 262.0f});
+  car.stopDead();
+  CarDriver& driver = *test::all<CarDriver>(scene()).front();
+  driver.GasDown();
+  for (int frame = 0; frame < 600 && car.damagePercent() == 0.0f; ++frame) session_->frame();
+  ASSERT_GT(car.damagePercent(), 0.0f) << "the car never met the police car";
+  driver.GasUp();
+  EXPECT_TRUE(spray.activeSelf());
+  const Vec3 from = spray.transform().transformPoint(sparks.pieces->shapes.front().offset);
+  const Vec3 local =
+      car.gameObject().transform().rotation().inverse() * (from - car.gameObject().transform().position());
+  EXPECT_GT(local.z, 1.0f) << "the nose met the blow";
+  run(sparks.lifetime + 0.1f);
+  EXPECT_FALSE(spray.activeSelf());
 }
 
 }  // namespace

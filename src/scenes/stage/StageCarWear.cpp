@@ -1,6 +1,8 @@
 #include "scenes/stage/StageCarWear.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Physics.h"
@@ -34,16 +36,39 @@ Shape piece(ShapeKind kind, Vec3 at, Vec3 size, Color color, Quat turn = Quat::i
   return s;
 }
 
-void crackStar(engine::ShapeRenderer& dents, Vec3 at, float tilt) {
-  for (float yaw : {0.0f, 62.0f, -58.0f}) {
-    dents.add(piece(ShapeKind::Box, at, {0.02f, 0.012f, 0.55f}, kCrack,
-                    Quat::euler({tilt, 0, 0}) * Quat::euler({0, yaw, 0})));
+// One dent's object under the car, hidden until the wear shows it.
+class Dents {
+ public:
+  Dents(engine::Scene& scene, engine::GameObject& car) : scene_(scene), car_(car) {}
+
+  Dents& add(const Shape& look) {
+    engine::GameObject& dent = scene_.createObject("Dent" + std::to_string(made_.size() + 1), &car_);
+    dent.addComponent<engine::ShapeRenderer>().add(look);
+    dent.setActive(false);
+    made_.push_back(&dent);
+    return *this;
   }
-}
+  // A cracked window: a star of lines on its face.
+  Dents& crack(Vec3 at, float tilt) {
+    add(piece(ShapeKind::Box, at, {0.02f, 0.012f, 0.55f}, kCrack, Quat::euler({tilt, 0, 0})));
+    auto& star = *made_.back()->getComponent<engine::ShapeRenderer>();
+    for (float yaw : {62.0f, -58.0f}) {
+      star.add(piece(ShapeKind::Box, at, {0.02f, 0.012f, 0.55f}, kCrack,
+                     Quat::euler({tilt, 0, 0}) * Quat::euler({0, yaw, 0})));
+    }
+    return *this;
+  }
+  std::vector<engine::GameObject*> made() const { return made_; }
+
+ private:
+  engine::Scene& scene_;
+  engine::GameObject& car_;
+  std::vector<engine::GameObject*> made_;
+};
 
 // In the order they show, the first at a tenth: turn by turn the tail (what the following camera
 // sees), the nose and the flanks.
-void addDents(engine::ShapeRenderer& dents, Color paint, float f) {
+void addDents(Dents& dents, Color paint, float f) {
   const Color crease{paint.r * 0.45f, paint.g * 0.45f, paint.b * 0.45f, 1};
   const float side = kCarHalfWidth + 0.005f, end = kCarHalfLength - 0.02f;
   dents.add(piece(ShapeKind::Box, {-0.5f, f + 0.34f, -end}, {0.62f, 0.15f, 0.17f}, kBroken,
@@ -52,13 +77,13 @@ void addDents(engine::ShapeRenderer& dents, Color paint, float f) {
                   Quat::euler({0, 0, -14})));  // and the front one
   dents.add(piece(ShapeKind::Sphere, {0.1f, f + 1.49f, -0.5f}, {0.8f, 0.05f, 0.7f}, crease));  // the roof
   dents.add(piece(ShapeKind::Sphere, {-side, f + 0.66f, 0.1f}, {0.05f, 0.36f, 0.75f}, crease));
-  crackStar(dents, {-0.3f, f + 1.22f, -1.18f}, -kRearTilt);
+  dents.crack({-0.3f, f + 1.22f, -1.18f}, -kRearTilt);
   dents.add(
       piece(ShapeKind::Sphere, {-0.42f, f + 0.985f, 1.55f}, {0.62f, 0.05f, 0.5f}, crease));  // the bonnet
   dents.add(piece(ShapeKind::Sphere, {side, f + 0.7f, -1.3f}, {0.05f, 0.32f, 0.62f}, crease));
   dents.add(piece(ShapeKind::Box, {-0.62f, f + 0.76f, -end - 0.02f}, {0.44f, 0.16f, 0.05f},
                   kBroken));  // a tail lamp
-  crackStar(dents, {0.32f, f + 1.2f, 0.6f}, kScreenTilt);
+  dents.crack({0.32f, f + 1.2f, 0.6f}, kScreenTilt);
   dents.add(
       piece(ShapeKind::Sphere, {0.3f, f + 0.99f, -1.6f}, {0.55f, 0.05f, 0.45f}, crease));  // the boot lid
   dents.add(piece(ShapeKind::Box, {side, f + 0.76f, 1.2f}, {0.02f, 0.16f, 0.95f}, kScrape));
@@ -76,7 +101,7 @@ void dressCarWear(engine::Scene& scene, engine::Vehicle& car, const CarParts& pa
                   float groundBelow, GamePlay_Script& match) {
   engine::GameObject& object = car.gameObject();
   const float f = -groundBelow;
-  auto& dents = layer(scene, object, "Dents");
+  Dents dents(scene, object);
   addDents(dents, paint, f);
   auto& smoke = layer(scene, object, "Smoke");
   for (int i = 0; i < 10; ++i) {
@@ -87,18 +112,17 @@ void dressCarWear(engine::Scene& scene, engine::Vehicle& car, const CarParts& pa
   wear.match = &match;
   wear.body = parts.body;
   wear.bonnet = parts.bonnet;
-  wear.dents = &dents;
+  wear.dents = dents.made();
   wear.smoke = &smoke;
 
-  engine::GameObject& sparkObject = scene.createObject("Sparks", &object);
-  auto& pieces = sparkObject.addComponent<engine::ShapeRenderer>();
+  auto& pieces = layer(scene, object, "Sparks");
   constexpr int kPieces = 16;
   for (int i = 0; i < kPieces; ++i) {  // a fan all round, some higher than others
     const float a = static_cast<float>(i) * 2.0f * 3.14159265f / kPieces;
     const Vec3 way{std::cos(a), 1.0f + 0.4f * static_cast<float>(i % 3), std::sin(a)};
     pieces.add(shapeOf(ShapeKind::Box, way, Vec3::one() * (i % 2 ? 0.12f : 0.17f), kSpark));
   }
-  auto& sparks = sparkObject.addComponent<presentation::CrashSparks>();
+  auto& sparks = object.addComponent<presentation::CrashSparks>();
   sparks.car = &car;
   sparks.chassis = object.getComponent<engine::RigidBody>();
   sparks.pieces = &pieces;
