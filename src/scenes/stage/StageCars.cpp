@@ -20,7 +20,7 @@ constexpr Color kTyre{0.07f, 0.07f, 0.08f, 1};
 constexpr Color kRim{0.72f, 0.74f, 0.77f, 1};
 constexpr Color kArch{0.05f, 0.05f, 0.06f, 1};
 constexpr Color kHeadlamp{1.0f, 0.96f, 0.78f, 1};
-constexpr Color kTailLamp{0.85f, 0.07f, 0.05f, 1};
+constexpr Color kTailLamp{1.0f, 0.22f, 0.12f, 1};
 constexpr Color kIndicator{1.0f, 0.55f, 0.08f, 1};
 constexpr Color kPlate{0.95f, 0.95f, 0.92f, 1};
 constexpr Color kGrille{0.10f, 0.10f, 0.11f, 1};
@@ -63,11 +63,11 @@ void drawLowerBody(engine::ShapeRenderer& body, const CarLook& look, float f, Ca
   const Color lower = look.sills.value_or(look.body);
   body.add(box({0, f + 0.55f, 0}, {2 * kCarHalfWidth, 0.42f, 2 * l - 0.62f}, lower));
   body.add(box({0, f + 0.84f, 0}, {2 * kCarHalfWidth - 0.02f, 0.22f, 2 * l - 0.5f}, look.body));
-  for (float end : {1.0f, -1.0f}) {  // the nose and the tail round off the corners
-    Shape round = shapeOf(ShapeKind::Capsule, {0, f + 0.66f, end * (l - 0.34f)},
-                          {0.62f, 2 * kCarHalfWidth - 0.04f, 0.62f}, look.body);
-    round.rotation = Quat::euler({0, 0, 90});
-    body.add(round);
+  for (float end : {1.0f, -1.0f}) {  // the nose and the tail: octagons in profile, edges taken off
+    for (float turn : {0.0f, 45.0f}) {
+      body.add(box({0, f + 0.66f, end * (l - 0.34f)}, {2 * kCarHalfWidth - 0.04f, 0.44f, 0.44f}, look.body,
+                   Quat::euler({turn, 0, 0})));
+    }
   }
   parts.bonnet = body.shapes.size();
   body.add(box({0, f + kBelt - 0.03f, l - 0.78f}, {2 * kCarHalfWidth - 0.12f, 0.1f, 1.3f}, look.body,
@@ -76,8 +76,10 @@ void drawLowerBody(engine::ShapeRenderer& body, const CarLook& look, float f, Ca
                Quat::euler({-4, 0, 0})));
   for (float side : {-1.0f, 1.0f}) {
     for (float axle : {kWheelBase / 2, -kWheelBase / 2}) {  // dark wheel arches behind the tyres
-      body.add(shapeOf(ShapeKind::Sphere, {side * (kCarHalfWidth - 0.01f), f + kWheelRadius + 0.04f, axle},
-                       {0.06f, 0.9f, 0.92f}, kArch));
+      for (float turn : {0.0f, 45.0f}) {
+        body.add(box({side * (kCarHalfWidth - 0.01f), f + kWheelRadius + 0.04f, axle}, {0.06f, 0.8f, 0.8f},
+                     kArch, Quat::euler({turn, 0, 0})));
+      }
     }
     body.add(box({side * kCarHalfWidth, f + 0.64f, -0.28f}, {0.02f, 0.5f, 0.02f}, kGrille));  // door seam
     body.add(
@@ -122,7 +124,9 @@ void drawEnds(engine::ShapeRenderer& body, const CarLook& look, float f) {
   for (float side : {-1.0f, 1.0f}) {
     body.add(box({side * 0.6f, f + 0.74f, nose}, {0.4f, 0.15f, 0.06f}, kHeadlamp));
     body.add(box({side * 0.86f, f + 0.74f, nose - 0.05f}, {0.08f, 0.12f, 0.12f}, kIndicator));
-    body.add(box({side * 0.62f, f + 0.76f, -nose}, {0.42f, 0.14f, 0.06f}, kTailLamp));
+    body.add(
+        box({side * 0.62f, f + 0.76f, -nose + 0.01f}, {0.5f, 0.2f, 0.06f}, kGrille));  // the lamp's housing
+    body.add(box({side * 0.62f, f + 0.76f, -nose - 0.01f}, {0.42f, 0.13f, 0.06f}, kTailLamp));
   }
 }
 

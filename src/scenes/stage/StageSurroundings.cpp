@@ -186,8 +186,10 @@ void trees(engine::ShapeRenderer& out) {
         }
         continue;
       }
-      out.add(ball({x, h + 1.3f, tz}, {3.6f, 3.8f, 3.6f},
-                   n % 2 ? Color{0.20f, 0.48f, 0.20f, 1} : Color{0.26f, 0.55f, 0.18f, 1}));
+      // A leafy crown of two turned cubes: as round from the road as a ball, for a tenth of its corners.
+      const Color leaves = n % 2 ? Color{0.20f, 0.48f, 0.20f, 1} : Color{0.26f, 0.55f, 0.18f, 1};
+      out.add(box({x, h + 1.3f, tz}, {2.7f, 2.7f, 2.7f}, leaves, Quat::euler({35, 45, 0})));
+      out.add(box({x, h + 1.5f, tz}, {2.5f, 2.5f, 2.5f}, leaves, Quat::euler({-20, 10, 30})));
     }
   }
 }
