@@ -1,10 +1,10 @@
 #pragma once
-// The game's version: a replay file names the one that recorded it, and plays only on that one.
+// The game's version, from the one place it is set: the project's version in CMakeLists.txt.
 
 #include <string_view>
 
 namespace app {
 
-inline constexpr std::string_view kGameVersion = "1.0.0";
+inline constexpr std::string_view kGameVersion = SLAPDUEL_VERSION;
 
 }  // namespace app

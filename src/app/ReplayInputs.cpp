@@ -52,15 +52,20 @@ void expectWords(const Words& w, std::size_t count, const char* usage) {
   if (w.tokens.size() != count) throw std::invalid_argument(std::string("usage: input FRAME ") + usage);
 }
 
-// The press control of that name in the current scene: the first such object in scene order.
-engine::PointerEvents& pressControl(GameSession& session, const std::string& name) {
+// The control of that kind and name in the current scene: the first such object in scene order.
+template <class Control>
+Control& control(GameSession& session, const std::string& name, const char* kind) {
   if (engine::Scene* scene = session.engine().scene()) {
     for (engine::GameObject* object : scene->allObjects()) {
       if (object->name() != name) continue;
-      if (auto* pointer = object->getComponent<engine::PointerEvents>()) return *pointer;
+      if (auto* found = object->getComponent<Control>()) return *found;
     }
   }
-  throw std::runtime_error("no press control \"" + name + "\" in the scene");
+  throw std::runtime_error(std::string("no ") + kind + " \"" + name + "\" in the scene");
+}
+
+engine::PointerEvents& pressControl(GameSession& session, const std::string& name) {
+  return control<engine::PointerEvents>(session, name, "press control");
 }
 
 // Where inputs act.
@@ -111,6 +116,11 @@ const InputKind kInputs[] = {
      [](const Words& w, Stage& s) { pressControl(s.session, w.tokens[0].text).press(); }},
     {"release", [](const Words& w, const auto&) { expectWords(w, 1, "release OBJECT"); },
      [](const Words& w, Stage& s) { pressControl(s.session, w.tokens[0].text).release(); }},
+    // A button clicked, as a tap on it lets go over it.
+    {"click", [](const Words& w, const auto&) { expectWords(w, 1, "click OBJECT"); },
+     [](const Words& w, Stage& s) {
+       control<engine::Button>(s.session, w.tokens[0].text, "button").click();
+     }},
     // A scenario runner's line, run as the runner runs it.
     {"script",
      [](const Words& w, const auto& scenes) {
@@ -143,6 +153,15 @@ const InputKind* kindOf(std::string_view name) {
 }
 
 }  // namespace
+
+std::string objectWord(std::string_view name) {
+  std::string word = "\"";
+  for (const char c : name) {
+    if (c == '"' || c == '\\') word += '\\';
+    word += c;
+  }
+  return word + '"';
+}
 
 void checkReplayInput(std::string_view words, const std::vector<std::string>& sceneNames) {
   const Words w = split(words);

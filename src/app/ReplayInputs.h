@@ -16,6 +16,9 @@ namespace app {
 class GameSession;
 class ScenarioRunner;
 
+// An object's name as one word of an input: in quotes, with \" and \\ inside.
+std::string objectWord(std::string_view name);
+
 // Throws std::invalid_argument, a message naming what is wrong, for words that are no input.
 void checkReplayInput(std::string_view words, const std::vector<std::string>& sceneNames);
 

@@ -4,18 +4,6 @@
 
 namespace app {
 
-bool readReplayOption(const std::string& arg, const std::function<const std::string&()>& next,
-                      CommandLine& line) {
-  if (arg == "--record") {
-    line.record = next();
-  } else if (arg == "--replay") {
-    line.replay = next();
-  } else {
-    return false;
-  }
-  return true;
-}
-
 void checkReplayOptions(const CommandLine& line) {
   if (!line.replay) return;
   // A replay brings its own seed, store values and inputs.

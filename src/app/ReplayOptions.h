@@ -1,20 +1,12 @@
 #pragma once
-// The replay files' options, read apart from the rest of the command line: --record FILE writes
-// the session into a replay file as it plays (the window, the autoplayer, a script), --replay FILE
-// plays one back (headless, or with --window as a film).
-
-#include <functional>
-#include <string>
+// What the replay files' options (--record FILE, --replay FILE: rows of the option table) go
+// with beyond their modes: a film in the window takes none of what a replay brings itself.
 
 namespace app {
 
 struct CommandLine;
 
-// True when `arg` is one of them, then read with its value from `next`.
-bool readReplayOption(const std::string& arg, const std::function<const std::string&()>& next,
-                      CommandLine& line);
-
-// Once every argument is read: what they go with and what they exclude. Throws UsageError.
+// Once every argument is read. Throws UsageError.
 void checkReplayOptions(const CommandLine& line);
 
 }  // namespace app

@@ -50,7 +50,7 @@ class ReplayFiles : public ::testing::Test {
   static void SetUpTestSuite() {
     const fs::path file = tempFile("autoplay.replay");
     const test::RunResult run =
-        test::runBinary({"--autoplay", "3", "--seed", "5", "--record", file.string()});
+        test::runBinary({"--autoplay", "3", "--seed", "5", "--trace", "--record", file.string()});
     ASSERT_EQ(run.status, 0) << run.err;
     trace_ = run.out;
     replay_ = slurp(file);
@@ -60,7 +60,7 @@ class ReplayFiles : public ::testing::Test {
   static test::RunResult replay(const std::string& text, const std::string& name) {
     const fs::path file = tempFile(name);
     write(file, text);
-    test::RunResult run = test::runBinary({"--replay", file.string()});
+    test::RunResult run = test::runBinary({"--replay", file.string(), "--trace"});
     fs::remove(file);
     return run;
   }
@@ -75,6 +75,19 @@ TEST_F(ReplayFiles, AnAutoplayedSessionReplaysToItsTraceByteForByte) {
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
   EXPECT_TRUE(run.out == trace_) << "the replayed trace differs from the recorded one";
+}
+
+// What the autoplay prints (its commentary, or the raw trace) changes nothing of what it records.
+TEST_F(ReplayFiles, AnAutoplayRecordedUnderItsCommentaryReplaysToo) {
+  const fs::path file = tempFile("commentary.replay");
+  const test::RunResult recorded =
+      test::runBinary({"--autoplay", "1", "--seed", "5", "--record", file.string()});
+  ASSERT_EQ(recorded.status, 0) << recorded.err;
+  const test::RunResult run = test::runBinary({"--replay", file.string()});
+  fs::remove(file);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(trace_.starts_with(run.out.substr(0, run.out.rfind("\n", run.out.size() / 2))))
+      << "the raw trace of one duel is not the start of three's";
 }
 
 TEST_F(ReplayFiles, AScriptedSessionReplaysToItsTraceByteForByte) {
@@ -225,12 +238,19 @@ TEST(ReplayOptions, ARecordingToAFolderThatIsNotThereIsRefused) {
   EXPECT_NE(run.err.find("--record"), std::string::npos) << run.err;
 }
 
+// Headless, the option table refuses them; in the window, where --seed and --store have a
+// place, the replay does.
 TEST(ReplayOptions, AReplayExcludesWhatItBringsItself) {
   for (const char* other : {"--seed", "--store"}) {
-    const test::RunResult run = test::runBinary({"--replay", "x.replay", other, "3"});
-    EXPECT_EQ(run.status, 2) << other;
-    EXPECT_NE(run.err.find("--replay plays the recorded session on a store of its own"), std::string::npos)
-        << run.err;
+    const test::RunResult headless = test::runBinary({"--replay", "x.replay", other, "3"});
+    EXPECT_EQ(headless.status, 2) << other;
+    EXPECT_NE(headless.err.find(std::string(other) + " has no place in the headless replay"),
+              std::string::npos)
+        << headless.err;
+    const test::RunResult film = test::runBinary({"--replay", "x.replay", "--window", other, "3"});
+    EXPECT_EQ(film.status, 2) << other;
+    EXPECT_NE(film.err.find("--replay plays the recorded session on a store of its own"), std::string::npos)
+        << film.err;
   }
 }
 
