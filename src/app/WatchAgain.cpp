@@ -23,9 +23,11 @@ namespace {
 
 using platform::sdl::UiItem;
 
-// The film as a program of its own: this one, asked to play the file in a window. A page has no
-// second window to open, so the browser's game never offers it.
-pid_t openFilm(const std::filesystem::path& file) {
+}  // namespace
+
+// The film as a program of its own. A page has no second window to open, so the browser's game
+// never offers it.
+pid_t WatchAgain::openFilm(const std::filesystem::path& file) {
 #ifdef __EMSCRIPTEN__
   (void)file;
   return 0;
@@ -40,8 +42,6 @@ pid_t openFilm(const std::filesystem::path& file) {
   return pid;
 #endif
 }
-
-}  // namespace
 
 WatchAgain::~WatchAgain() {
   if (film_ > 0) waitpid(film_, nullptr, WNOHANG);
@@ -87,7 +87,7 @@ bool WatchAgain::takes(const SDL_Event& event, const platform::sdl::WindowMetric
   if (!picture.contains(drawable.first, drawable.second)) return false;
   const auto [x, y] = picture.toReference(drawable.first, drawable.second);
   if (!kControl.contains(x, y)) return false;
-  film_ = openFilm(file_);
+  film_ = opener_(file_);
   return true;
 }
 

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -28,7 +29,13 @@ class ReplayRecorder;
 
 class WatchAgain {
  public:
-  explicit WatchAgain(std::filesystem::path lastDuelFile) : file_(std::move(lastDuelFile)) {}
+  // Opens the film of a file in a window of its own; the process it started, 0 for none.
+  using FilmOpener = std::function<pid_t(const std::filesystem::path& file)>;
+  // This program, asked to play the file in a window (not in the browser, which has no second).
+  static pid_t openFilm(const std::filesystem::path& file);
+
+  explicit WatchAgain(std::filesystem::path lastDuelFile, FilmOpener opener = openFilm)
+      : file_(std::move(lastDuelFile)), opener_(std::move(opener)) {}
   ~WatchAgain();  // a film still open is left to the viewer
 
   // After a frame's game steps: a duel that begins (a new scene with a match in it) and the end
@@ -46,6 +53,7 @@ class WatchAgain {
 
  private:
   std::filesystem::path file_;
+  FilmOpener opener_;
   std::uint64_t serial_ = 0;
   long duelStart_ = -1;  // the frame the duel's scene came in; -1 outside a duel
   bool kept_ = false;    // this duel's end is kept

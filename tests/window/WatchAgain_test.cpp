@@ -5,12 +5,14 @@
 // kept file.
 #include "app/WatchAgain.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "app/ReplayRecorder.h"
 #include "app/ReplayRun.h"
@@ -53,7 +55,11 @@ class WatchAgainShots : public test::GameSessionTest {
   const fs::path folder_ = fs::temp_directory_path() / ("slapduel-watch-" + std::to_string(getpid()));
   platform::SimulatedAdNetwork ads_;
   std::unique_ptr<app::ReplayRecorder> recorder_;
-  app::WatchAgain offer_{folder_ / "last-duel.replay"};
+  std::vector<fs::path> opened_;  // the films asked for, none started
+  app::WatchAgain offer_{folder_ / "last-duel.replay", [this](const fs::path& file) {
+                           opened_.push_back(file);
+                           return pid_t{0};
+                         }};
 };
 
 TEST_F(WatchAgainShots, TheEndDialogKeepsTheDuelAndOffersIt) {
@@ -65,10 +71,10 @@ TEST_F(WatchAgainShots, TheEndDialogKeepsTheDuelAndOffersIt) {
   ASSERT_NE(gameOver, nullptr);
   session_->noteInput("call GameOverScript.LevelFailed");
   app::invoke(*gameOver, "LevelFailed");
-  frames(1, true);
+  frames(60 * 5, true);
   EXPECT_TRUE(offer_.items().empty()) << "offered under an advert";
-  frames(60 * 5);  // the dialog comes after three seconds
-  ASSERT_TRUE(app::isShown(*gameOver, "gameOver_Dialog"));
+  ASSERT_TRUE(app::isShown(*gameOver, "gameOver_Dialog"));  // three seconds after the loss
+  frames(1);
   ASSERT_FALSE(offer_.items().empty());
 
   const app::Replay kept = app::loadReplay((folder_ / "last-duel.replay").string());
@@ -77,6 +83,23 @@ TEST_F(WatchAgainShots, TheEndDialogKeepsTheDuelAndOffersIt) {
   EXPECT_LE(*kept.end, session_->frames());
   const test::RunResult replayed = test::runBinary({"--replay", (folder_ / "last-duel.replay").string()});
   EXPECT_EQ(replayed.status, 0) << replayed.err;
+
+  // A press on the control asks for the film of the kept file; one beside it does not.
+  const platform::sdl::WindowMetrics metrics{1280, 720, 1280, 720};
+  auto pressAt = [](float refX, float refY) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = static_cast<int>(refX / 1.5f);
+    event.button.y = static_cast<int>(refY / 1.5f);
+    return event;
+  };
+  const engine::Rect& control = app::WatchAgain::kControl;
+  EXPECT_FALSE(offer_.takes(pressAt(control.x - 40.0f, control.y + 10.0f), metrics));
+  EXPECT_TRUE(opened_.empty());
+  EXPECT_TRUE(offer_.takes(pressAt(control.x + control.width / 2, control.y + control.height / 2), metrics));
+  ASSERT_EQ(opened_.size(), 1u);
+  EXPECT_EQ(opened_[0], folder_ / "last-duel.replay");
 
   platform::sdl::Window window(platform::sdl::WindowOptions{.width = 1280, .height = 720, .hidden = true});
   platform::sdl::FramePainter painter(window, nullptr);
