@@ -99,6 +99,10 @@ int main(int argc, char** argv) {
     std::cerr << "slapduel: " << e.what() << '\n' << app::kUsage;
     return kBadInput;
   }
+  if (line.help || line.version) {
+    std::cout << (line.help ? app::helpText() : app::versionText());
+    return 0;
+  }
   try {
     app::checkFiles(line);
     if (line.scene) checkSceneName(*line.scene);
