@@ -49,9 +49,10 @@ engine::PointerEvents* aimControl(const engine::Scene& scene) {
 AutoPlayer::AutoPlayer(GameSession& session, int duels, std::uint64_t seed)
     : session_(session), duelsLeft_(duels), random_(seed) {}
 
-void AutoPlayer::run() {
+void AutoPlayer::run(const std::function<void()>& afterEachFrame) {
   session_.boot();
   while (step()) {
+    if (afterEachFrame) afterEachFrame();
   }
 }
 

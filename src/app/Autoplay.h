@@ -5,6 +5,7 @@
 // duel's upgrades after a loss, and saving for the character it wants in the showroom after a win.
 
 #include <cstdint>
+#include <functional>
 #include <random>
 
 #include "app/GameSession.h"
@@ -24,7 +25,8 @@ class AutoPlayer {
   AutoPlayer(GameSession& session, int duels, std::uint64_t seed);
   // Boots and plays until the duels are done. Throws std::runtime_error when the game stops
   // moving (StallWatch), naming the scene it is stuck in.
-  void run();
+  // `afterEachFrame` is called after every frame and the player's look at it.
+  void run(const std::function<void()>& afterEachFrame = {});
   // One frame and the player's look at it; false once the duels are done. After boot.
   bool step();
 

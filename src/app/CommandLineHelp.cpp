@@ -16,7 +16,8 @@ constexpr const char* kAbout =
 constexpr const char* kModes =
     "usage:\n"
     "  slapduel [--window] [OPTION...]          the game in a window (the default)\n"
-    "  slapduel --autoplay [N] [OPTION...]      headless: the autoplayer plays N duels\n"
+    "  slapduel --autoplay [N] [OPTION...]      headless: the autoplayer plays N duels, with a\n"
+    "                                           commentary (--trace: the raw trace)\n"
     "  slapduel --script FILE [OPTION...]       headless: the scenario runner plays FILE and\n"
     "                                           prints its trace (docs/scenario-runner.md)\n"
     "  slapduel --autoplay [N] --window         the autoplayer in a window\n";

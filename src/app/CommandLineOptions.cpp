@@ -43,6 +43,8 @@ const std::array kOptions = {
              if (!line.autoplayDuels || *line.autoplayDuels < 1)
                throw UsageError("--autoplay takes a count of at least 1");
            }},
+    Option{"--trace", "", "", "", "print the raw trace instead of the commentary (docs/scenario-runner.md)",
+           kAutoplayMode | kScriptMode, [](CommandLine& line, const Value&) { line.trace = true; }},
     Option{"--script", "", "FILE", "",
            "run the scenario script FILE headless and print its trace (- reads stdin)", kScriptMode,
            [](CommandLine& line, const Value& value) { line.script = *value; }},
