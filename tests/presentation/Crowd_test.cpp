@@ -2,6 +2,8 @@
 // known to the physics, and a mood that follows the duel: idle, leaning in while the player aims,
 // arms up over their heads when a slap lands, hands to their heads at a knock-out, clapping when the
 // duel is won.
+#include "presentation/Crowd.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,7 +16,6 @@
 #include "engine/Physics.h"
 #include "engine/Transform.h"
 #include "engine/ui/Widget.h"
-#include "presentation/Crowd.h"
 #include "scenes/duel/DuelScene.h"
 #include "state/GameConstants.h"
 #include "support/GameSessionTest.h"

@@ -18,6 +18,7 @@ using engine::Color;
 using engine::Vec3;
 
 constexpr float kNightKey = 0.5f;
+constexpr float kNightPaint = 0.7f;
 
 struct TableLook {
   Color top, legs, mat, line;
@@ -83,6 +84,20 @@ void dressTable(engine::GameObject& table, Vec3 t, const TableLook& look) {
     box({x * (t.x - 0.2f), top + 0.011f, 0}, {0.035f, 0.004f, 2 * t.z - 0.16f}, look.line);
 }
 
+// By night the room's own lamp is all that burns overhead, and it burns lower; its floor and walls,
+// lit by no window, take a darker paint than the light alone gives them.
+void darkenForTheNight(engine::Scene& scene) {
+  if (engine::GameObject* key = scene.find("KeyLight"))
+    key->getComponent<engine::Light>()->intensity *= kNightKey;
+  engine::GameObject* room = scene.find("Room");
+  if (!room) return;
+  for (engine::Transform* part : room->transform().children()) {
+    auto* shapes = part->gameObject().getComponent<engine::ShapeRenderer>();
+    if (!shapes) continue;
+    for (engine::Shape& shape : shapes->shapes) shape.color = shaded(shape.color, kNightPaint);
+  }
+}
+
 }  // namespace
 
 void dressDuelRoom(engine::Scene& scene, std::string_view sceneName, engine::GameObject& table,
@@ -91,10 +106,7 @@ void dressDuelRoom(engine::Scene& scene, std::string_view sceneName, engine::Gam
   engine::GameObject& root = scene.createObject("Dressing");
   engine::GameObject& props = scene.createObject("Props", &root);
   set.dress(scene, props, {.night = night});
-  // By night the room's own lamp is all that burns overhead, and it burns lower.
-  if (engine::GameObject* key = night ? scene.find("KeyLight") : nullptr) {
-    key->getComponent<engine::Light>()->intensity *= kNightKey;
-  }
+  if (night) darkenForTheNight(scene);
   dressTable(table, tableHalfExtents, set.table);
   buildCrowd(scene, root, set.crowd, match, props);
 }
