@@ -54,7 +54,10 @@ formatted_files() {
 case "${1:-}" in
   play)
     install_missing "${packages[@]}"
-    build release
+    # The compiler's lines stay out of the game's own; a failed build shows them.
+    mkdir -p build
+    echo "Building the game (the compiler's output goes to build/play-build.log)."
+    build release >build/play-build.log 2>&1 || { cat build/play-build.log; exit 1; }
     shift
     # The window where there is a display; the headless autoplay (N duels) elsewhere or when asked.
     if [ $# -eq 0 ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then

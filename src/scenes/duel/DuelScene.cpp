@@ -124,6 +124,7 @@ Table buildTable(engine::Scene& scene, const RoomStyle& room) {
   const Vec3 t = room.tableHalfExtents;
   GameObject& table =
       solidBlock(scene, nullptr, "Table", {0, t.y, 0}, t, room.tableColor);  // standing on the floor
+  castContactShadow(table, t);
   GameObject& root = scene.createObject("DuelPoints");
   const float top = 2 * t.y;
   const float playerZ = -t.z - kStandOff;

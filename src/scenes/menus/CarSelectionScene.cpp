@@ -78,6 +78,7 @@ void buildStand(engine::Scene& scene, GameObject& room) {
   auto& shapes = stand.addComponent<engine::ShapeRenderer>();
   const float side = kStandRadius * 1.5f;
   const float base = kStandHeight - 0.05f;
+  castContactShadow(stand, {side * 0.45f, 0.0f, side * 0.45f});
   for (int turn = 0; turn < kTurns; ++turn) {
     const engine::Quat yaw = engine::Quat::euler({0, 90.0f * static_cast<float>(turn) / kTurns, 0});
     shapes.add({engine::ShapeKind::Box, {0, base / 2, 0}, {side, base, side}, yaw, kStandBase});

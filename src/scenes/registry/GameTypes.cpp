@@ -21,7 +21,9 @@
 #include "menus/StageEntry.h"
 #include "outcome/GameOverScript.h"
 #include "presentation/AccessibilitySwitches.h"
+#include "presentation/CarWear.h"
 #include "presentation/CountingText.h"
+#include "presentation/CrashSparks.h"
 #include "presentation/Crowd.h"
 #include "presentation/FighterFace.h"
 #include "presentation/GetUp.h"
@@ -81,6 +83,8 @@ void registerGameTypes() {
   types.add<presentation::SlapImpact>();
   types.add<presentation::SlapReach>();
   types.add<presentation::HitStagger>();
+  types.add<presentation::CarWear>();
+  types.add<presentation::CrashSparks>();
   types.add<presentation::CountingText>();
   types.add<presentation::SwingWhoosh>();
   types.add<DialogSwitch>();
