@@ -15,6 +15,7 @@
 #include "menus/CarSelectionScript.h"
 #include "menus/CarSpecification.h"
 #include "menus/LoadingScript.h"
+#include "platform/Presentation.h"
 #include "scenes/kit/Characters.h"
 #include "scenes/kit/LoadingOverlay.h"
 #include "scenes/kit/SceneryKit.h"
@@ -22,6 +23,7 @@
 #include "scenes/kit/WidgetKit.h"
 #include "scenes/menus/CarShowroom.h"
 #include "scenes/menus/SelectionEffects.h"
+#include "scenes/menus/ShowroomStage.h"
 #include "state/SoundManagerScript.h"
 
 namespace scenes {
@@ -95,6 +97,7 @@ void buildRoom(engine::Scene& scene) {
     sceneryBlock(scene, room, "Pillar", {x, 5, 4.1f}, {0.5f, 10, 0.5f}, {0.26f, 0.28f, 0.38f, 1.0f});
   }
   buildStand(scene, room);
+  if (platform::presentationSettings().effects) dressShowroomStage(scene, room, kStandAt);
 
   struct Lamp {
     const char* name;
