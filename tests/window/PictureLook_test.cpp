@@ -77,9 +77,9 @@ TEST_F(PictureLook, RoundItemsFillTheirEllipseSweptClockwiseFromTheTop) {
     bool red;
   };
   const Case cases[] = {
-      {1.0f, kCentreRight, true}, {1.0f, kCentreLeft, true}, {1.0f, kBelow, true},
-      {1.0f, kCorner, false},     {0.5f, kCentreRight, true}, {0.5f, kCentreLeft, false},
-      {0.3f, kAbove, true},       {0.3f, kCentreRight, true}, {0.3f, kBelow, false},
+      {1.0f, kCentreRight, true},  {1.0f, kCentreLeft, true},  {1.0f, kBelow, true},
+      {1.0f, kCorner, false},      {0.5f, kCentreRight, true}, {0.5f, kCentreLeft, false},
+      {0.3f, kAbove, true},        {0.3f, kCentreRight, true}, {0.3f, kBelow, false},
       {0.0f, kCentreRight, false},
   };
   for (const Case& c : cases) {
@@ -161,7 +161,8 @@ TEST(SoftwareRenderers, AreKnownByTheirNames) {
       {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49)", false},
       {"", false},
   };
-  for (const Case& c : cases) EXPECT_EQ(platform::sdl::isSoftwareRenderer(c.renderer), c.software) << c.renderer;
+  for (const Case& c : cases)
+    EXPECT_EQ(platform::sdl::isSoftwareRenderer(c.renderer), c.software) << c.renderer;
 }
 
 // The suite's window has the machine's renderer: under Xvfb a software one.

@@ -73,8 +73,8 @@ constexpr float kToneKnee = 0.7f;
 
 // The hemisphere's two ends: mostly neutral, a fifth of the sky's own hue from above, a warm floor
 // below. Bright enough that the darkest room keeps its shapes away from its lamps.
-constexpr float kFillAbove = 0.55f;
-constexpr float kFillBelow = 0.34f;
+constexpr float kFillAbove = 0.50f;
+constexpr float kFillBelow = 0.30f;
 constexpr engine::Vec3 kFloorBounce{1.0f, 0.94f, 0.86f};
 
 engine::Vec3 skyFill(engine::Color sky) {
