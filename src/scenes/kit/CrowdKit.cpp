@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ContactShadow.h"
 #include "engine/GameObject.h"
 #include "engine/ShapeRenderer.h"
 #include "presentation/Crowd.h"
@@ -114,6 +115,11 @@ presentation::Crowd::Spectator stand(engine::Scene& scene, engine::GameObject& g
   // Face the table's centre.
   body.root->transform().setLocalPosition(at);
   body.root->transform().setLocalEulerAngles({0, std::atan2(-at.x, -at.z) * engine::kRadToDeg, 0});
+  // Standing on the floor, not floating over it: a soft patch under the feet, as the fighters have.
+  auto& shadow = body.root->addComponent<engine::ContactShadow>();
+  shadow.halfWidth = shadow.halfDepth = 0.08f;
+  shadow.softness = 0.25f;
+  shadow.darkness = 0.35f;
   presentation::Crowd::Spectator s;
   for (int i = 0; i < presentation::Crowd::kParts; ++i) s.bones[i] = body.bone(kMoved[i]);
   s.hipsRest = s.bones[presentation::Crowd::kHips]->localPosition();
