@@ -64,7 +64,7 @@ std::string roomOf(std::string_view scene) {
 template <class Looks>
 std::string nameOf(const Looks& looks, int number) {
   return number >= 1 && number <= static_cast<int>(looks.size()) ? std::string(looks[number - 1].name)
-                                                                  : "fighter " + std::to_string(number);
+                                                                 : "fighter " + std::to_string(number);
 }
 
 }  // namespace
@@ -73,7 +73,8 @@ Commentary::Commentary(GameSession& session, std::ostream& out, int duels, bool 
     : session_(session),
       out_(out),
       duels_(duels),
-      previous_(engine::setTraceSink([this](std::string_view kind, std::string_view text) { hear(kind, text); })),
+      previous_(
+          engine::setTraceSink([this](std::string_view kind, std::string_view text) { hear(kind, text); })),
       cash_(session.store().getInt(keys::cash)) {
   if (terminal) bar_.emplace(out_, duels);
 }
@@ -157,17 +158,17 @@ void Commentary::tellPurchases() {
     const std::string price = std::to_string(p.cashBefore - cash_) + " cash";
     const std::string left = std::to_string(cash_) + " cash left";
     if (p.what == Bought::Character) {
-      say("In the showroom you buy " + nameOf(scenes::characterLooks(), p.value + 1) + " for " + price + ", " +
-          left + ".");
+      say("In the showroom you buy " + nameOf(scenes::characterLooks(), p.value + 1) + " for " + price +
+          ", " + left + ".");
     } else if (!duel_) {
       continue;  // only a duel sells upgrades
     } else if (p.what == Bought::Health) {
       duel_->playerHealth = floatOf(*duel_->opponent, "CurrentHealth");
-      say(duel_->playerName + " buys health for " + price + " and has " + duel::healthText(duel_->playerHealth) +
-          " now, " + left + ".");
+      say(duel_->playerName + " buys health for " + price + " and has " +
+          duel::healthText(duel_->playerHealth) + " now, " + left + ".");
     } else {
-      say(duel_->playerName + " buys hand power for " + price + ": every slap deals " + std::to_string(p.value) +
-          " more, " + left + ".");
+      say(duel_->playerName + " buys hand power for " + price + ": every slap deals " +
+          std::to_string(p.value) + " more, " + left + ".");
     }
   }
 }
@@ -181,11 +182,13 @@ void Commentary::tellSlaps() {
     if (slap_->power.empty()) {
       say(duel.playerName + " lets go between two power bands (" + slap_->accuracy + " accuracy): no slap.");
     } else if (opponentHealth <= 0.0f && duel.opponentHealth > 0.0f) {
-      say(head + " and " + slap_->power + " power for " + engine::toText(duel.opponentHealth - opponentHealth) +
-          " damage and knocks " + duel.opponentName + " out.");
+      say(head + " and " + slap_->power + " power for " +
+          engine::toText(duel.opponentHealth - opponentHealth) + " damage and knocks " + duel.opponentName +
+          " out.");
     } else {
-      say(head + " and " + slap_->power + " power for " + engine::toText(duel.opponentHealth - opponentHealth) +
-          " damage: " + duel.opponentName + " has " + duel::healthText(opponentHealth) + " left.");
+      say(head + " and " + slap_->power + " power for " +
+          engine::toText(duel.opponentHealth - opponentHealth) + " damage: " + duel.opponentName + " has " +
+          duel::healthText(opponentHealth) + " left.");
     }
     slap_.reset();
   }
@@ -200,7 +203,8 @@ void Commentary::tellSlaps() {
         duel::healthText(playerHealth) + " left.");
   } else if (duel.playerHealth <= 0.0f && playerHealth > 0.0f) {
     ++revives_;
-    say(duel.playerName + " watches a video and is revived with " + engine::toText(playerHealth) + " health.");
+    say(duel.playerName + " watches a video and is revived with " + engine::toText(playerHealth) +
+        " health.");
   }
   duel.playerHealth = playerHealth;
 }

@@ -3,7 +3,8 @@
 // `halfWidth` x `halfDepth` metres about the object's place, turned with the object about the
 // vertical, fading to nothing over `softness` beyond its edge. It lies on the horizontal plane
 // `below` metres under the object's place (the foot of a box whose centre the object is); with
-// `follow` set it stays under that transform instead (a fighter's hips as they sway and fall). The renderer reads it; nothing in the game does.
+// `follow` set it stays under that transform instead (a fighter's hips as they sway and fall). The renderer
+// reads it; nothing in the game does.
 
 #include "engine/Behaviour.h"
 

@@ -22,8 +22,8 @@ std::vector<std::string> linesOf(const std::string& text) {
 
 int countMatching(const std::vector<std::string>& lines, const std::string& pattern) {
   const std::regex re(pattern);
-  return static_cast<int>(
-      std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return std::regex_search(l, re); }));
+  return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                        [&](const std::string& l) { return std::regex_search(l, re); }));
 }
 
 // The numbers of a summary line "Your slaps by accuracy: 3 Good, 6 Meh, 5 Poor; by power: ...".
@@ -93,8 +93,10 @@ TEST(ProgressBar, ShowsDoneLeftRateAndTimeToGo) {
   for (const Case& c : {
            Case{0, 10, 0.0, "[........................] 0 of 10 duels, 10 to go"},
            Case{0, 10, 5.0, "[........................] 0 of 10 duels, 10 to go"},
-           Case{5, 10, 2.0, "[############............] 5 of 10 duels, 5 to go, 2.5 a second, about 2 s left"},
-           Case{10, 10, 4.0, "[########################] 10 of 10 duels, 0 to go, 2.5 a second, about 0 s left"},
+           Case{5, 10, 2.0,
+                "[############............] 5 of 10 duels, 5 to go, 2.5 a second, about 2 s left"},
+           Case{10, 10, 4.0,
+                "[########################] 10 of 10 duels, 0 to go, 2.5 a second, about 0 s left"},
            Case{1, 3, 0.5, "[########................] 1 of 3 duels, 2 to go, 2.0 a second, about 1 s left"},
        }) {
     EXPECT_EQ(app::progressLine(c.done, c.total, c.wall), c.line);

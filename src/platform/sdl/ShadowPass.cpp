@@ -31,7 +31,7 @@ out vec4 fragColor;
 void main() { fragColor = vec4(0.0, 0.0, 0.0, vDark); }
 )";
 
-constexpr int kArcSteps = 4;  // segments of each rounded corner
+constexpr int kArcSteps = 4;     // segments of each rounded corner
 constexpr float kLift = 0.004f;  // above the ground it lies on, against fighting the floor's depth
 
 struct Vertex {
@@ -53,7 +53,8 @@ std::vector<float> shadowMesh() {
       triangles.insert(triangles.end(), {core(i), rim(i, step), rim(i, step + 1)});
     }
     const int next = (i + 1) % 4;
-    triangles.insert(triangles.end(), {core(i), rim(i, kArcSteps), rim(next, 0), core(i), rim(next, 0), core(next)});
+    triangles.insert(triangles.end(),
+                     {core(i), rim(i, kArcSteps), rim(next, 0), core(i), rim(next, 0), core(next)});
   }
   std::vector<float> out;
   for (const Vertex& v : triangles) out.insert(out.end(), {v.cornerX, v.cornerZ, v.outX, v.outZ, v.core});

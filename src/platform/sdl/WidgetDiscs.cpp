@@ -92,7 +92,8 @@ void WidgetDiscs::begin(float pixel) const {
   glBindVertexArray(vertexArray_);
 }
 
-void WidgetDiscs::draw(const engine::Rect& rect, float rotation, const engine::Color& color, float sweep) const {
+void WidgetDiscs::draw(const engine::Rect& rect, float rotation, const engine::Color& color,
+                       float sweep) const {
   glUniform2f(centre_, rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f);
   glUniform2f(size_, rect.width, rect.height);
   glUniform1f(angle_, rotation * engine::kDegToRad);
