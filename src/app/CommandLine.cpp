@@ -16,7 +16,8 @@ const char* const kUsage =
     "       slapduel [--window] [--autoplay [N]] [--seed N] [--store PATH]   (the game in a window)\n"
     "       slapduel [--autoplay [N]] --screenshot FILE.png --after SECONDS [--seed N] [--store PATH]\n"
     "       --fps-log FILE (the window game) writes each drawn frame's times to FILE\n"
-    "       --scene NAME (the window game) opens that scene instead of the splash, e.g. --scene Stage\n";
+    "       --scene NAME (the window game) opens that scene instead of the splash, e.g. --scene Stage\n"
+    "       slapduel --dump-sounds DIR   (every sound of the game as a WAV file in DIR, at its level)\n";
 
 namespace {
 
@@ -128,6 +129,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       line.fpsLog = next();
     } else if (arg == "--scene") {
       line.scene = next();
+    } else if (arg == "--dump-sounds") {
+      line.dumpSounds = next();
     } else if (arg == "--autoplay") {
       line.autoplayDuels = 3;
       if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
@@ -140,6 +143,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     }
   }
   if (line.script && line.autoplayDuels) throw UsageError("--script and --autoplay exclude each other");
+  if (line.dumpSounds) {
+    if (args.size() != 2) throw UsageError("--dump-sounds takes its folder and nothing else");
+    return line;
+  }
   checkWindow(line);
   if (!line.script && !line.autoplayDuels) line.window = true;  // no mode asked for: play
   return line;

@@ -20,6 +20,8 @@ struct CommandLine {
   std::optional<double> screenshotAfter;
   std::optional<std::string> fpsLog;  // each drawn frame's time split, written to this file
   std::optional<std::string> scene;   // the window game opens this scene instead of booting
+  // Writes every sound of the bank into this folder as a WAV file and exits.
+  std::optional<std::string> dumpSounds;
 };
 
 class UsageError : public std::runtime_error {

@@ -10,6 +10,7 @@
 #include "app/GameSession.h"
 #include "app/ScenarioRunner.h"
 #include "app/Script.h"
+#include "app/SoundDump.h"
 #include "app/TraceWriter.h"
 #include "app/WindowGame.h"
 #include "platform/DataFolder.h"
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
     std::cerr << "slapduel: " << e.what() << '\n' << app::kUsage;
     return kBadInput;
   }
+  if (line.dumpSounds) return app::dumpSounds(*line.dumpSounds, std::cerr);
   try {
     app::checkFiles(line);
     if (line.scene) checkSceneName(*line.scene);

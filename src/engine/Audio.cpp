@@ -49,6 +49,10 @@ void AudioSource::playOneShot(const AudioClip& oneShot) {
   if (voice >= 0) oneShots_.push_back(voice);
 }
 
+void AudioSource::setPitch(float ratio) {
+  if (voice_ >= 0) AudioMixer::current().setPitch(voice_, ratio);
+}
+
 bool AudioSource::isPlaying() const { return voice_ >= 0 && AudioMixer::current().isPlaying(voice_); }
 
 void AudioSource::onEnable() {

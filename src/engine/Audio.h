@@ -28,6 +28,8 @@ class AudioMixer {
   virtual void stop(int voice) = 0;
   virtual bool isPlaying(int voice) const = 0;
   virtual void setVolume(int voice, float volume) = 0;
+  // Plays the voice faster (and higher) or slower; a mixer that cannot leaves it as it is.
+  virtual void setPitch(int /*voice*/, float /*ratio*/) {}
 
   // The mixer every source plays on: the one in the installed services context, else silence.
   static AudioMixer& current();
@@ -54,6 +56,8 @@ class AudioSource : public Behaviour {
   // Plays the clip once over whatever plays, without changing the assigned clip.
   void playOneShot(const AudioClip& oneShot);
   bool isPlaying() const;
+  // Of the assigned clip's voice: an engine's note following its car's speed.
+  void setPitch(float ratio);
 
   void onEnable() override;
   void onDisable() override;

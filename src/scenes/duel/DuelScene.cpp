@@ -265,7 +265,7 @@ SoundManagerScript& buildDuelSounds(engine::Scene& scene) {
   SoundManagerScript& sounds = buildSoundManager(scene);
   // The match controller starts the main source at the duel's start: the music under the duel.
   auto* music = sounds.gameObject().getComponent<engine::AudioSource>();
-  music->clip = &soundClip("menu_music");
+  music->clip = &soundClip("music_duel");
   music->loop = true;
   return sounds;
 }
@@ -276,7 +276,7 @@ void addSwingWhoosh(engine::Scene& scene, SoundManagerScript& sounds, const Game
   GameObject& object = scene.createObject("SwingWhoosh", &sounds.gameObject());
   auto& whoosh = object.addComponent<presentation::SwingWhoosh>();
   whoosh.source = &object.addComponent<engine::AudioSource>();
-  whoosh.whoosh = &soundClip("transition");
+  whoosh.whoosh = &soundClip("whoosh");
   for (const std::vector<GameObject*>* side : {&match.Cars, &match.LevelsObject}) {
     for (GameObject* fighter : *side) whoosh.fighters.push_back(fighter->getComponent<engine::Animator>());
   }

@@ -33,7 +33,7 @@ SoundManagerScript& buildStageSounds(engine::Scene& scene) {
   SoundManagerScript& sounds = buildSoundManager(scene);
   // The match controller starts the main source as the stage starts.
   auto* music = sounds.gameObject().getComponent<engine::AudioSource>();
-  music->clip = &soundClip("menu_music");
+  music->clip = &soundClip("music_stage");
   music->loop = true;
   return sounds;
 }
