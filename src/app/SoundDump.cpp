@@ -31,7 +31,8 @@ int dumpSounds(const std::string& folder, std::ostream& errors) {
   }
   std::map<std::string_view, std::vector<unsigned char>> wavs;
   for (const platform::sdl::BankSound& sound : platform::sdl::bankSounds())
-    wavs[sound.name] = platform::sdl::wavOf(platform::sdl::bankSamples(sound, kGameSampleRate), kGameSampleRate);
+    wavs[sound.name] =
+        platform::sdl::wavOf(platform::sdl::bankSamples(sound, kGameSampleRate), kGameSampleRate);
   std::vector<std::pair<std::string, const std::vector<unsigned char>*>> files;
   for (const auto& [name, wav] : wavs) files.emplace_back(std::string(name), &wav);
   for (const scenes::ManagerClip& clip : scenes::managerClips())

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/SilentMixer.h"
+#include "engine/Time.h"
 
 namespace engine {
 namespace {
@@ -21,6 +22,19 @@ AudioMixer& AudioMixer::current() {
 }
 
 void AudioMixer::setCurrent(AudioMixer* mixer) { installed() = mixer; }
+
+void AudioMixer::accent(const AudioClip& clip, float gain) {
+  accented_ = clip.name;
+  accent_ = gain;
+  accentedAt_ = Time::unscaledTime();
+}
+
+float AudioMixer::takeAccent(const AudioClip& clip) {
+  constexpr double kAccentSeconds = 1.0;  // a hit with no sound of its own lends nothing to a later one
+  if (accented_.empty() || clip.name != accented_) return 1.0f;
+  accented_.clear();
+  return Time::unscaledTime() - accentedAt_ <= kAccentSeconds ? accent_ : 1.0f;
+}
 
 void AudioSource::setMute(bool mute) {
   mute_ = mute;

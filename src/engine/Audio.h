@@ -34,7 +34,19 @@ class AudioMixer {
   // The mixer every source plays on: the one in the installed services context, else silence.
   static AudioMixer& current();
 
+  // Presentation's say in how hard the next start of a clip lands: it plays at `gain` times its
+  // source's volume (a slap as hard as its damage). Kept for that one start, within a second.
+  void accent(const AudioClip& clip, float gain);
+
+ protected:
+  // What the accent asks of this start of the clip, once; 1 when nothing is asked.
+  float takeAccent(const AudioClip& clip);
+
  private:
+  std::string accented_;
+  float accent_ = 1.0f;
+  double accentedAt_ = 0.0;
+
   // The services context lives above the engine; its scope is the one writer of this slot.
   friend class platform::ServicesScope;
   static void setCurrent(AudioMixer* mixer);  // nullptr restores silence

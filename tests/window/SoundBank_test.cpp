@@ -1,5 +1,7 @@
 // The sound bank as the game plays it, measured from the files `slapduel --dump-sounds` writes:
 // each sound's length, attack, where its energy lies and how loud it is against the mix's levels.
+#include "platform/sdl/SoundBank.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,7 +16,6 @@
 #include <vector>
 
 #include "platform/sdl/Loudness.h"
-#include "platform/sdl/SoundBank.h"
 #include "scenes/kit/SoundKit.h"
 #include "support/RunBinary.h"
 
@@ -76,7 +77,8 @@ std::map<std::string, Samples>* Dump::sounds_ = nullptr;
 
 double peakOf(const Samples& s, std::size_t from = 0, std::size_t to = SIZE_MAX) {
   double most = 0.0;
-  for (std::size_t i = from; i < std::min(to, s.size()); ++i) most = std::max(most, static_cast<double>(std::abs(s[i])));
+  for (std::size_t i = from; i < std::min(to, s.size()); ++i)
+    most = std::max(most, static_cast<double>(std::abs(s[i])));
   return most;
 }
 
@@ -115,7 +117,8 @@ class Spectrum {
       }
     }
     hzPerBin_ = static_cast<double>(kRate) / static_cast<double>(n);
-    for (std::size_t k = 0; k < n / 2; ++k) sum_.push_back((sum_.empty() ? 0.0 : sum_.back()) + std::norm(a[k]));
+    for (std::size_t k = 0; k < n / 2; ++k)
+      sum_.push_back((sum_.empty() ? 0.0 : sum_.back()) + std::norm(a[k]));
   }
   // Share of the energy between lo and hi Hz.
   double share(double lo, double hi) const { return below(hi) - below(lo); }
@@ -141,7 +144,8 @@ double bandShare(const Samples& s, double lo, double hi) { return Spectrum(s).sh
 TEST(Loudness, ReadsAsTheBroadcastMetersDo) {
   const auto sine = [](double hz, double amp, double seconds) {
     Samples s(at(seconds));
-    for (std::size_t i = 0; i < s.size(); ++i) s[i] = static_cast<float>(amp * std::sin(2.0 * kPi * hz * static_cast<double>(i) / kRate));
+    for (std::size_t i = 0; i < s.size(); ++i)
+      s[i] = static_cast<float>(amp * std::sin(2.0 * kPi * hz * static_cast<double>(i) / kRate));
     return s;
   };
   EXPECT_NEAR(loudestLoudness(sine(997.0, 1.0, 1.0), kRate), -3.0, 0.1);
@@ -183,10 +187,10 @@ TEST_F(Dump, NoSoundIsABareToneAndNoneReachesFullScaleOrEndsWithAClick) {
 // clicks and the beds under them on purpose, the music under all of it.
 TEST_F(Dump, TheLevelsAreTheMixes) {
   const std::vector<std::string> effects = {
-      "slap",          "whoosh",  "transition",     "seat_belt",    "timer_warning", "horn",
-      "coin",          "purchase", "level_complete", "level_failed", "power_up",      "xp_up",
-      "xp_down",       "parking_complete", "crash",  "blast",        "crowd_cheer",   "crowd_gasp",
-      "crowd_groan",   "applause"};
+      "slap",     "whoosh",      "transition", "seat_belt",        "timer_warning",
+      "horn",     "coin",        "purchase",   "level_complete",   "level_failed",
+      "power_up", "xp_up",       "xp_down",    "parking_complete", "crash",
+      "blast",    "crowd_cheer", "crowd_gasp", "crowd_groan",      "applause"};
   double loudest = -100.0, quietest = 0.0;
   for (const std::string& name : effects) {
     SCOPED_TRACE(name);
@@ -195,7 +199,8 @@ TEST_F(Dump, TheLevelsAreTheMixes) {
     quietest = std::min(quietest, loudness(name));
   }
   EXPECT_LE(loudest - quietest, 2.0);
-  for (const char* click : {"button_click", "light_switch"}) EXPECT_LT(loudness(click), quietest - 4.0) << click;
+  for (const char* click : {"button_click", "light_switch"})
+    EXPECT_LT(loudness(click), quietest - 4.0) << click;
   for (const char* bed : {"engine", "tyres", "crowd_murmur"}) EXPECT_LT(loudness(bed), quietest - 8.0) << bed;
   for (const char* music : {"music_duel", "music_stage"}) {
     EXPECT_LE(loudness(music), loudness("slap") - 8.0) << music;
@@ -214,20 +219,20 @@ struct Shape {
 // What each kind of sound is made of.
 TEST_F(Dump, EachSoundHasTheShapeOfWhatItNames) {
   const std::vector<Shape> shapes = {
-      {"slap", 0.15, 0.3, 0.005, 1000, 6000, 0.5},            // a crack, mostly in the upper mids
-      {"whoosh", 0.3, 0.5, 0.3, 0, 1500, 0.6},                 // air, low-passed
-      {"button_click", 0.03, 0.1, 0.002, 1000, 20000, 0.5},    // a tick
-      {"light_switch", 0.05, 0.2, 0.002, 1000, 6000, 0.6},     // a snap
-      {"seat_belt", 0.3, 0.6, 0.4, 1000, 8000, 0.6},           // metal clicking
-      {"crash", 0.6, 1.2, 0.2, 1000, 20000, 0.4},              // metal and glass
-      {"blast", 1.0, 2.0, 0.05, 0, 250, 0.4},                  // a low boom
-      {"crowd_cheer", 1.5, 3.0, 0.6, 250, 4000, 0.6},          // voices
-      {"crowd_gasp", 0.5, 1.5, 0.3, 500, 6000, 0.5},           // breath
-      {"crowd_groan", 1.0, 2.0, 0.8, 100, 1500, 0.6},          // low voices
-      {"applause", 2.0, 4.0, 0.5, 500, 6000, 0.7},             // claps
-      {"tyres", 0.9, 1.1, 1.0, 1000, 2000, 0.6},               // a squeal
-      {"engine", 0.9, 1.1, 1.0, 0, 500, 0.6},                  // a low hum
-      {"music_menu", 30.0, 60.0, 60.0, 250, 20000, 0.6},       // the bass light enough for a phone
+      {"slap", 0.15, 0.3, 0.005, 1000, 6000, 0.5},           // a crack, mostly in the upper mids
+      {"whoosh", 0.3, 0.5, 0.3, 0, 1500, 0.6},               // air, low-passed
+      {"button_click", 0.03, 0.1, 0.002, 1000, 20000, 0.5},  // a tick
+      {"light_switch", 0.05, 0.2, 0.002, 1000, 6000, 0.6},   // a snap
+      {"seat_belt", 0.3, 0.6, 0.4, 1000, 8000, 0.6},         // metal clicking
+      {"crash", 0.6, 1.2, 0.2, 1000, 20000, 0.4},            // metal and glass
+      {"blast", 1.0, 2.0, 0.05, 0, 250, 0.4},                // a low boom
+      {"crowd_cheer", 1.5, 3.0, 0.6, 250, 4000, 0.6},        // voices
+      {"crowd_gasp", 0.5, 1.5, 0.3, 500, 6000, 0.5},         // breath
+      {"crowd_groan", 1.0, 2.0, 0.8, 100, 1500, 0.6},        // low voices
+      {"applause", 2.0, 4.0, 0.5, 500, 6000, 0.7},           // claps
+      {"tyres", 0.9, 1.1, 1.0, 1000, 2000, 0.6},             // a squeal
+      {"engine", 0.9, 1.1, 1.0, 0, 500, 0.6},                // a low hum
+      {"music_menu", 30.0, 60.0, 60.0, 250, 20000, 0.6},     // the bass light enough for a phone
       {"music_duel", 30.0, 60.0, 60.0, 250, 20000, 0.6},
       {"music_stage", 30.0, 60.0, 60.0, 250, 20000, 0.6},
   };
@@ -310,7 +315,7 @@ TEST(SoundBank, TheNotesAreTheOnesEachSoundIsMadeOf) {
       {"power_up", 0.45, 0.7, 1046.5, 270.0},       // and ends high
       {"xp_up", 0.0, 0.06, 523.3, 1046.5},          // blips that climb
       {"xp_up", 0.25, 0.4, 1046.5, 523.3},
-      {"xp_down", 0.0, 0.07, 784.0, 392.0},         // and blips that fall
+      {"xp_down", 0.0, 0.07, 784.0, 392.0},  // and blips that fall
       {"xp_down", 0.3, 0.5, 392.0, 784.0},
       {"parking_complete", 0.5, 1.0, 784.0, 740.0},  // the chime's last note rings on
   };

@@ -1,5 +1,7 @@
 // The game's mix: voices summed at their volume and pitch, the music dipping under a slap, a
 // limiter that keeps a pile of sounds under full scale, and the device that may not be there.
+#include "platform/sdl/VoiceMix.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 
 #include "platform/sdl/SdlMixer.h"
 #include "platform/sdl/SoundBank.h"
-#include "platform/sdl/VoiceMix.h"
 
 namespace {
 
@@ -35,12 +36,14 @@ std::vector<float> run(VoiceMix& mix, double seconds) {
 
 double peakOf(const std::vector<float>& s, std::size_t from, std::size_t to) {
   double most = 0.0;
-  for (std::size_t i = from; i < std::min(to, s.size()); ++i) most = std::max(most, static_cast<double>(std::abs(s[i])));
+  for (std::size_t i = from; i < std::min(to, s.size()); ++i)
+    most = std::max(most, static_cast<double>(std::abs(s[i])));
   return most;
 }
 
 const std::vector<float>& slap() {
-  static const std::vector<float> s = platform::sdl::bankSamples(*platform::sdl::findBankSound("slap"), kRate);
+  static const std::vector<float> s =
+      platform::sdl::bankSamples(*platform::sdl::findBankSound("slap"), kRate);
   return s;
 }
 

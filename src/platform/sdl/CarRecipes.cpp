@@ -45,7 +45,8 @@ std::vector<float> crash(int rate, int) {
     const float freq = 3500.0f + 3500.0f * (shards.next() + 1.0f) / 2.0f;
     const float amp = 0.12f * std::exp(-at / 0.25f);
     const std::size_t first = b.at(at);
-    for (std::size_t i = 0; i < b.at(0.03f); ++i) b.add(first + i, amp * ping(seconds(i, rate), freq, 0.006f));
+    for (std::size_t i = 0; i < b.at(0.03f); ++i)
+      b.add(first + i, amp * ping(seconds(i, rate), freq, 0.006f));
   }
   return b.take();
 }
@@ -84,9 +85,10 @@ std::vector<float> engine(int rate, int) {
     const float t = seconds(i, rate);
     const float w = 2.0f * kPi * kFiring * t;
     // Light on the fundamental, strong from the third harmonic up: a phone plays little under 200 Hz.
-    const float tone = 0.3f * std::sin(w) + 0.5f * std::sin(2.0f * w + 0.3f) + 0.6f * std::sin(3.0f * w + 1.1f) +
-                       0.5f * std::sin(4.0f * w + 2.0f) + 0.4f * std::sin(6.0f * w + 0.7f) +
-                       0.3f * std::sin(8.0f * w + 1.9f) + 0.2f * std::sin(10.0f * w + 0.4f);
+    const float tone = 0.3f * std::sin(w) + 0.5f * std::sin(2.0f * w + 0.3f) +
+                       0.6f * std::sin(3.0f * w + 1.1f) + 0.5f * std::sin(4.0f * w + 2.0f) +
+                       0.4f * std::sin(6.0f * w + 0.7f) + 0.3f * std::sin(8.0f * w + 1.9f) +
+                       0.2f * std::sin(10.0f * w + 0.4f);
     // Each firing throws a puff of noise: the rasp of an exhaust.
     const float puff = std::exp(-std::fmod(t * kFiring, 1.0f) / 0.25f);
     grit.step(noise.next(), 700.0f, 0.8f, rate);

@@ -64,7 +64,8 @@ std::vector<float> shout(const Shout& s, int rate) {
   Noise chooser(s.seed);
   for (int p = 0; p < s.people; ++p) {
     const float r = (chooser.next() + 1.0f) * 0.5f;
-    Voice voice(s.seed + 977u * static_cast<std::uint32_t>(p + 1), lerp(s.pitchLow, s.pitchHigh, r), s.breath);
+    Voice voice(s.seed + 977u * static_cast<std::uint32_t>(p + 1), lerp(s.pitchLow, s.pitchHigh, r),
+                s.breath);
     const float join = s.spread * voice.random01();
     const float vowel = 0.85f + 0.3f * voice.random01();
     const float length = s.hold * (0.7f + 0.6f * voice.random01());
@@ -89,8 +90,8 @@ std::vector<float> crowdMurmur(int rate, int) {
   Noise chooser(0x3a11u);
   for (int p = 0; p < kPeople; ++p) {
     OnePole distance;  // heard across a room: the top rolls off
-    Voice voice(0x1000u + 131u * static_cast<std::uint32_t>(p), 95.0f + 150.0f * (chooser.next() + 1.0f) * 0.5f,
-                0.45f);
+    Voice voice(0x1000u + 131u * static_cast<std::uint32_t>(p),
+                95.0f + 150.0f * (chooser.next() + 1.0f) * 0.5f, 0.45f);
     float syllableEnds = 0.0f, f1 = 500.0f, f2 = 1500.0f, gap = 0.0f, length = 0.2f;
     for (std::size_t i = 0; i < b.size() + fade; ++i) {
       const float t = seconds(i, rate);
@@ -113,9 +114,19 @@ std::vector<float> crowdMurmur(int rate, int) {
 // "Yeah!": a roar of voices rising on an open vowel, a couple of whistles on top.
 std::vector<float> crowdCheer(int rate, int) {
   Buffer b(2.2f, rate);
-  b.mixIn(shout({.people = 20, .seconds = 2.2f, .pitchLow = 170.0f, .pitchHigh = 380.0f, .breath = 0.35f,
-                 .f1 = 760.0f, .f2 = 1250.0f, .spread = 0.22f, .rise = 0.12f, .hold = 0.7f, .fall = 0.35f,
-                 .inflect = 1.25f, .seed = 0xc4e1u},
+  b.mixIn(shout({.people = 20,
+                 .seconds = 2.2f,
+                 .pitchLow = 170.0f,
+                 .pitchHigh = 380.0f,
+                 .breath = 0.35f,
+                 .f1 = 760.0f,
+                 .f2 = 1250.0f,
+                 .spread = 0.22f,
+                 .rise = 0.12f,
+                 .hold = 0.7f,
+                 .fall = 0.35f,
+                 .inflect = 1.25f,
+                 .seed = 0xc4e1u},
                 rate),
           0.0f);
   for (int w = 0; w < 2; ++w) {  // two whistlers, one a touch later
@@ -133,17 +144,37 @@ std::vector<float> crowdCheer(int rate, int) {
 
 // A sharp breath in all round the room: whispered, quick to swell, quicker to stop.
 std::vector<float> crowdGasp(int rate, int) {
-  return shout({.people = 16, .seconds = 1.0f, .pitchLow = 150.0f, .pitchHigh = 320.0f, .breath = 0.85f,
-                .f1 = 800.0f, .f2 = 1900.0f, .spread = 0.08f, .rise = 0.06f, .hold = 0.22f, .fall = 0.15f,
-                .inflect = 1.15f, .seed = 0x9a59u},
+  return shout({.people = 16,
+                .seconds = 1.0f,
+                .pitchLow = 150.0f,
+                .pitchHigh = 320.0f,
+                .breath = 0.85f,
+                .f1 = 800.0f,
+                .f2 = 1900.0f,
+                .spread = 0.08f,
+                .rise = 0.06f,
+                .hold = 0.22f,
+                .fall = 0.15f,
+                .inflect = 1.15f,
+                .seed = 0x9a59u},
                rate);
 }
 
 // "Ohh...": a low, falling groan of disappointment.
 std::vector<float> crowdGroan(int rate, int) {
-  return shout({.people = 18, .seconds = 1.7f, .pitchLow = 100.0f, .pitchHigh = 230.0f, .breath = 0.4f,
-                .f1 = 450.0f, .f2 = 820.0f, .spread = 0.2f, .rise = 0.15f, .hold = 0.55f, .fall = 0.4f,
-                .inflect = 0.75f, .seed = 0x6e0au},
+  return shout({.people = 18,
+                .seconds = 1.7f,
+                .pitchLow = 100.0f,
+                .pitchHigh = 230.0f,
+                .breath = 0.4f,
+                .f1 = 450.0f,
+                .f2 = 820.0f,
+                .spread = 0.2f,
+                .rise = 0.15f,
+                .hold = 0.55f,
+                .fall = 0.4f,
+                .inflect = 0.75f,
+                .seed = 0x6e0au},
                rate);
 }
 

@@ -87,7 +87,8 @@ std::vector<float> buttonClick(int rate, int) {
   for (std::size_t i = 0; i < b.size(); ++i) {
     const float t = seconds(i, rate);
     tick.step(noise.next(), 4000.0f, 1.0f, rate);
-    b.add(i, tick.high * std::exp(-t / 0.0015f) + 0.6f * std::min(t / 0.0005f, 1.0f) * ping(t, 1800.0f, 0.008f));
+    b.add(i,
+          tick.high * std::exp(-t / 0.0015f) + 0.6f * std::min(t / 0.0005f, 1.0f) * ping(t, 1800.0f, 0.008f));
   }
   return b.take();
 }

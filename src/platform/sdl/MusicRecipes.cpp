@@ -39,13 +39,16 @@ struct Song {
 
 constexpr int Gs3 = -13, Fs4 = -3, Cs4 = -8;
 
-constexpr Chord kC{C3, {E3, G3, C4}}, kAm{A2 + 12, {C4, E4, A3}}, kF{F3, {A3, C4, F4}}, kG{G2 + 12, {B3, D4, G4}},
-    kEm{E3, {G3, B3, E4}}, kDm{D3, {F3, A3, D4}}, kE{E3, {Gs3, B3, E4}}, kBb{Bb2 + 12, {D4, F4, Bb3}},
-    kD{D3, {Fs4 - 12, A3, D4}}, kA{A2 + 12, {Cs4, E4, A3}};
+constexpr Chord kC{C3, {E3, G3, C4}}, kAm{A2 + 12, {C4, E4, A3}}, kF{F3, {A3, C4, F4}},
+    kG{G2 + 12, {B3, D4, G4}}, kEm{E3, {G3, B3, E4}}, kDm{D3, {F3, A3, D4}}, kE{E3, {Gs3, B3, E4}},
+    kBb{Bb2 + 12, {D4, F4, Bb3}}, kD{D3, {Fs4 - 12, A3, D4}}, kA{A2 + 12, {Cs4, E4, A3}};
 
-constexpr std::array<Chord, 16> kMenuBars = {kC, kAm, kF, kG, kF, kG, kEm, kAm, kC, kAm, kF, kG, kF, kG, kC, kC};
-constexpr std::array<Chord, 16> kDuelBars = {kAm, kF, kG, kE, kDm, kAm, kBb, kE, kAm, kF, kG, kE, kF, kG, kAm, kAm};
-constexpr std::array<Chord, 16> kStageBars = {kD, kA, kBb, kC, kG, kD, kA, kA, kD, kA, kBb, kC, kG, kA, kD, kD};
+constexpr std::array<Chord, 16> kMenuBars = {kC, kAm, kF, kG, kF, kG, kEm, kAm,
+                                             kC, kAm, kF, kG, kF, kG, kC,  kC};
+constexpr std::array<Chord, 16> kDuelBars = {kAm, kF, kG, kE, kDm, kAm, kBb, kE,
+                                             kAm, kF, kG, kE, kF,  kG,  kAm, kAm};
+constexpr std::array<Chord, 16> kStageBars = {kD, kA, kBb, kC, kG, kD, kA, kA,
+                                              kD, kA, kBb, kC, kG, kA, kD, kD};
 
 // Rhythms of a bar of melody in eighths; a negative length rests.
 constexpr std::array<std::array<int, 5>, 6> kRhythms = {{
@@ -84,7 +87,8 @@ class Arranger {
     }
     static constexpr int kOctaves[] = {0, 0, 12, 0, 0, 12, 0, 7};
     for (int e = 0; e < 8; ++e)
-      b_.tone({at + static_cast<float>(e) * beat_ / 2, note(c.bass + kOctaves[e]), beat_ / 2, 0.36f, 0.004f, 0.18f},
+      b_.tone({at + static_cast<float>(e) * beat_ / 2, note(c.bass + kOctaves[e]), beat_ / 2, 0.36f, 0.004f,
+               0.18f},
               kPluck);
   }
 
@@ -150,8 +154,8 @@ class Arranger {
       eighths += static_cast<float>(std::abs(length));
       if (length < 0) continue;
       place_ = std::clamp(place_ + static_cast<int>(std::lround(pick.next() * 1.6f)), 0, 5);
-      b_.tone({start, note(pitches[static_cast<std::size_t>(place_)]), static_cast<float>(length) * beat_ / 2 + 0.03f,
-               song_.leadAmp, 0.008f, 0.8f},
+      b_.tone({start, note(pitches[static_cast<std::size_t>(place_)]),
+               static_cast<float>(length) * beat_ / 2 + 0.03f, song_.leadAmp, 0.008f, 0.8f},
               song_.lead);
     }
   }

@@ -72,8 +72,8 @@ int SdlMixer::play(const engine::AudioClip& clip, float volume, bool loop) {
   if (!made || made->sounds.empty()) return -1;
   const auto pick =
       static_cast<std::size_t>((picker_.next() + 1.0f) * 0.5f * static_cast<float>(made->sounds.size()));
-  return mix_->start(made->sounds[std::min(pick, made->sounds.size() - 1)], std::clamp(volume, 0.0f, 1.0f),
-                     loop);
+  return mix_->start(made->sounds[std::min(pick, made->sounds.size() - 1)],
+                     std::clamp(volume * takeAccent(clip), 0.0f, 1.0f), loop);
 }
 
 void SdlMixer::stop(int voice) {

@@ -7,12 +7,15 @@ namespace platform::sdl::synth {
 
 constexpr double kPiD = 3.14159265358979;
 
-float note(int semitonesFromA4) { return 440.0f * std::pow(2.0f, static_cast<float>(semitonesFromA4) / 12.0f); }
+float note(int semitonesFromA4) {
+  return 440.0f * std::pow(2.0f, static_cast<float>(semitonesFromA4) / 12.0f);
+}
 
 void Svf::step(float in, float cutoff, float damping, int rate) {
   if (cutoff != cutoff_) {
     cutoff_ = cutoff;
-    tuning_ = 2.0f * std::sin(kPi * std::min(cutoff, static_cast<float>(rate) / 6.0f) / static_cast<float>(rate));
+    tuning_ =
+        2.0f * std::sin(kPi * std::min(cutoff, static_cast<float>(rate) / 6.0f) / static_cast<float>(rate));
   }
   low += tuning_ * band;
   high = in - low - damping * band;

@@ -6,7 +6,9 @@
 namespace platform::sdl {
 namespace {
 
-float towards(float seconds, int rate) { return 1.0f - std::exp(-1.0f / (seconds * static_cast<float>(rate))); }
+float towards(float seconds, int rate) {
+  return 1.0f - std::exp(-1.0f / (seconds * static_cast<float>(rate)));
+}
 
 }  // namespace
 
@@ -39,16 +41,19 @@ int VoiceMix::start(const MixSound& sound, float volume, bool loop) {
 }
 
 void VoiceMix::stop(int voice) {
-  if (const int slot = slotOf(voice); slot >= 0 && push({Kind::Stop, slot, voice / kVoices, nullptr, 0.0f, false}))
+  if (const int slot = slotOf(voice);
+      slot >= 0 && push({Kind::Stop, slot, voice / kVoices, nullptr, 0.0f, false}))
     stopped_[static_cast<std::size_t>(slot)] = voice / kVoices;
 }
 
 void VoiceMix::setVolume(int voice, float volume) {
-  if (const int slot = slotOf(voice); slot >= 0) push({Kind::Volume, slot, voice / kVoices, nullptr, volume, false});
+  if (const int slot = slotOf(voice); slot >= 0)
+    push({Kind::Volume, slot, voice / kVoices, nullptr, volume, false});
 }
 
 void VoiceMix::setPitch(int voice, float ratio) {
-  if (const int slot = slotOf(voice); slot >= 0) push({Kind::Pitch, slot, voice / kVoices, nullptr, ratio, false});
+  if (const int slot = slotOf(voice); slot >= 0)
+    push({Kind::Pitch, slot, voice / kVoices, nullptr, ratio, false});
 }
 
 bool VoiceMix::push(const Command& command) {
@@ -125,7 +130,8 @@ void VoiceMix::mix(std::span<std::int16_t> interleaved, int channels) {
       // The gain drops at once when the sum would pass the ceiling and recovers over a short release.
       const float want = std::abs(sum) > kCeiling ? kCeiling / std::abs(sum) : 1.0f;
       limit_ = want < limit_ ? want : limit_ + (want - limit_) * limitRelease_;
-      const auto out = static_cast<std::int16_t>(std::lround(std::clamp(sum * limit_, -1.0f, 1.0f) * 32767.0f));
+      const auto out =
+          static_cast<std::int16_t>(std::lround(std::clamp(sum * limit_, -1.0f, 1.0f) * 32767.0f));
       std::fill_n(interleaved.begin() + static_cast<std::ptrdiff_t>((from + i) * step), step, out);
     }
   }

@@ -19,6 +19,7 @@
 #include "menus/LoadingScript.h"
 #include "outcome/GameOverScript.h"
 #include "platform/Presentation.h"
+#include "presentation/DuelCrowd.h"
 #include "presentation/GetUp.h"
 #include "presentation/HitStagger.h"
 #include "presentation/KnockoutCue.h"
@@ -282,6 +283,23 @@ void addSwingWhoosh(engine::Scene& scene, SoundManagerScript& sounds, const Game
   }
 }
 
+// The room's crowd: its murmur and its reactions, on sources among the sound manager's.
+void addCrowd(engine::Scene& scene, SoundManagerScript& sounds, GamePlay_Script& match) {
+  GameObject& object = scene.createObject("DuelCrowd", &sounds.gameObject());
+  auto& crowd = object.addComponent<presentation::DuelCrowd>();
+  crowd.match = &match;
+  crowd.murmur = &object.addComponent<engine::AudioSource>();
+  crowd.murmur->clip = &soundClip("crowd_murmur");
+  crowd.murmur->loop = true;
+  crowd.murmur->playOnAwake = true;
+  crowd.reactions = &scene.createObject("Reactions", &object).addComponent<engine::AudioSource>();
+  crowd.slap = sounds.horn_Clip;
+  crowd.cheer = &soundClip("crowd_cheer");
+  crowd.gasp = &soundClip("crowd_gasp");
+  crowd.applause = &soundClip("applause");
+  crowd.groan = &soundClip("crowd_groan");
+}
+
 }  // namespace
 
 std::span<const RoomStyle> duelRooms() { return kRooms; }
@@ -307,6 +325,7 @@ engine::SceneBuild buildDuel(engine::Scene& scene, const RoomStyle& room) {
   buildOpponents(scene, match, gameOver, screen, table);
   if (platform::presentationSettings().effects) {
     addSwingWhoosh(scene, sounds, match);
+    addCrowd(scene, sounds, match);
     scene.createObject("KnockoutCue").addComponent<presentation::KnockoutCue>().match = &match;
   }
   wireMatch(match, sounds, gameOver, overlay, table, screen, dialogs);

@@ -21,7 +21,9 @@
 #include "menus/StageEntry.h"
 #include "outcome/GameOverScript.h"
 #include "presentation/AccessibilitySwitches.h"
+#include "presentation/CarSounds.h"
 #include "presentation/CountingText.h"
+#include "presentation/DuelCrowd.h"
 #include "presentation/FighterFace.h"
 #include "presentation/GetUp.h"
 #include "presentation/HealthBarTrail.h"
@@ -81,6 +83,8 @@ void registerGameTypes() {
   types.add<presentation::HitStagger>();
   types.add<presentation::CountingText>();
   types.add<presentation::SwingWhoosh>();
+  types.add<presentation::DuelCrowd>();
+  types.add<presentation::CarSounds>();
   types.add<DialogSwitch>();
   types.add<MainMenuScript>();
   types.add<LevelSelectionScript>();

@@ -23,7 +23,9 @@ enum class MixLevel {
 
 // The level of each kind, in LUFS over its loudest 100 ms.
 double loudnessOf(MixLevel level);
-constexpr bool isMusic(MixLevel level) { return level == MixLevel::MenuMusic || level == MixLevel::PlayMusic; }
+constexpr bool isMusic(MixLevel level) {
+  return level == MixLevel::MenuMusic || level == MixLevel::PlayMusic;
+}
 
 struct BankSound {
   std::string_view name;  // the clip's name, as the scenes' sound kit calls it

@@ -15,9 +15,9 @@ constexpr float kPi = 3.14159265358979f;
 // Pitches by name, equal temperament from A4.
 float note(int semitonesFromA4);
 constexpr int F2 = -28, G2 = -26, A2 = -24, Bb2 = -23, C3 = -21, D3 = -19, E3 = -17, F3 = -16, G3 = -14,
-              A3 = -12, Bb3 = -11, B3 = -10, C4 = -9, D4 = -7, Eb4 = -6, E4 = -5, F4 = -4, G4 = -2,
-              A4 = 0, Bb4 = 1, B4 = 2, C5 = 3, D5 = 5, E5 = 7, F5 = 8, G5 = 10, A5 = 12, B5 = 14,
-              C6 = 15, D6 = 17, E6 = 19, G6 = 22;
+              A3 = -12, Bb3 = -11, B3 = -10, C4 = -9, D4 = -7, Eb4 = -6, E4 = -5, F4 = -4, G4 = -2, A4 = 0,
+              Bb4 = 1, B4 = 2, C5 = 3, D5 = 5, E5 = 7, F5 = 8, G5 = 10, A5 = 12, B5 = 14, C6 = 15, D6 = 17,
+              E6 = 19, G6 = 22;
 
 inline float seconds(std::size_t i, int rate) { return static_cast<float>(i) / static_cast<float>(rate); }
 
@@ -105,7 +105,9 @@ class Buffer {
     else if (loop_)
       samples_[at % samples_.size()] += value;
   }
-  std::size_t at(float seconds) const { return static_cast<std::size_t>(seconds * static_cast<float>(rate_)); }
+  std::size_t at(float seconds) const {
+    return static_cast<std::size_t>(seconds * static_cast<float>(rate_));
+  }
 
   void tone(const Tone& t, const Timbre& timbre);
   void tones(std::initializer_list<Tone> list, const Timbre& timbre);
