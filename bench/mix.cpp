@@ -1,6 +1,7 @@
 // A frame's worth of the game's mix in the audio callback: eight effects over the duel's music,
 // in the device's blocks of 1024 stereo frames (23 ms at 44.1 kHz). The callback must never
-// allocate: the count of allocations is shown, and it must stay 0.
+// allocate: the count of allocations is shown, and it must stay 0. And what making the bank costs:
+// the effects as the device opens, a piece of music as its place first plays it.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -38,5 +39,21 @@ void BM_MixEightVoicesAndMusic(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 1024);
 }
 BENCHMARK(BM_MixEightVoicesAndMusic);
+
+void BM_MakeTheEffects(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const BankSound& sound : bankSounds()) {
+      if (isMusic(sound.level)) continue;
+      for (int take = 0; take < sound.takes; ++take)
+        benchmark::DoNotOptimize(bankSamples(sound, kGameSampleRate, take).data());
+    }
+  }
+}
+BENCHMARK(BM_MakeTheEffects)->Unit(benchmark::kMillisecond);
+
+void BM_MakeAPieceOfMusic(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(made("music_duel").data());
+}
+BENCHMARK(BM_MakeAPieceOfMusic)->Unit(benchmark::kMillisecond);
 
 }  // namespace
