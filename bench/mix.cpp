@@ -1,9 +1,11 @@
 // A frame's worth of the game's mix in the audio callback: eight effects over the duel's music,
 // in the device's blocks of 1024 stereo frames (23 ms at 44.1 kHz). The callback must never
 // allocate: the count of allocations is shown, and it must stay 0. And what making the bank costs:
-// the effects as the device opens, a piece of music as its place first plays it.
+// the effects as the device opens, the crowd as a duel starts, a piece of music as its place first
+// plays it.
 #include <benchmark/benchmark.h>
 
+#include <string_view>
 #include <vector>
 
 #include "AllocationCounter.h"
@@ -40,16 +42,19 @@ void BM_MixEightVoicesAndMusic(benchmark::State& state) {
 }
 BENCHMARK(BM_MixEightVoicesAndMusic);
 
-void BM_MakeTheEffects(benchmark::State& state) {
+// The sounds of one family (SoundBank.h), as the mixer makes them together; "" is what it makes
+// as the device opens.
+void BM_MakeAFamily(benchmark::State& state, std::string_view family) {
   for (auto _ : state) {
     for (const BankSound& sound : bankSounds()) {
-      if (isMusic(sound.level)) continue;
+      if (sound.family != family) continue;
       for (int take = 0; take < sound.takes; ++take)
         benchmark::DoNotOptimize(bankSamples(sound, kGameSampleRate, take).data());
     }
   }
 }
-BENCHMARK(BM_MakeTheEffects)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MakeAFamily, atOpen, std::string_view{})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MakeAFamily, crowd, std::string_view{"crowd"})->Unit(benchmark::kMillisecond);
 
 void BM_MakeAPieceOfMusic(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(made("music_duel").data());

@@ -34,6 +34,7 @@ int dumpSounds(const std::string& folder, std::ostream& errors) {
     wavs[sound.name] =
         platform::sdl::wavOf(platform::sdl::bankSamples(sound, kGameSampleRate), kGameSampleRate);
   std::vector<std::pair<std::string, const std::vector<unsigned char>*>> files;
+  files.reserve(wavs.size() + scenes::managerClips().size());
   for (const auto& [name, wav] : wavs) files.emplace_back(std::string(name), &wav);
   for (const scenes::ManagerClip& clip : scenes::managerClips())
     files.emplace_back(std::string(clip.field), &wavs.at(clip.clip));

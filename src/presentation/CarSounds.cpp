@@ -14,7 +14,9 @@ constexpr float kIdlePitch = 0.8f, kTopPitch = 2.2f;
 constexpr float kCalm = 0.7f;              // of kSqueal: a squeal stops under this share of it
 constexpr float kFullCrashDamage = 20.0f;  // percent: a knock this hard crashes at the mix's level
 
-float share(float speed, float maxSpeed) { return maxSpeed > 0.0f ? std::min(std::abs(speed) / maxSpeed, 1.0f) : 0.0f; }
+float share(float speed, float maxSpeed) {
+  return maxSpeed > 0.0f ? std::min(std::abs(speed) / maxSpeed, 1.0f) : 0.0f;
+}
 
 }  // namespace
 
@@ -27,7 +29,9 @@ float CarSounds::tyreLoad(float steering, float speed, float maxSpeed) {
   return std::abs(steering) * share(speed, maxSpeed);
 }
 
-float CarSounds::crashGain(float damage) { return 0.35f + 0.65f * std::clamp(damage / kFullCrashDamage, 0.0f, 1.0f); }
+float CarSounds::crashGain(float damage) {
+  return 0.35f + 0.65f * std::clamp(damage / kFullCrashDamage, 0.0f, 1.0f);
+}
 
 void CarSounds::update() {
   motor->setPitch(enginePitch(car->speed(), car->maxSpeed));

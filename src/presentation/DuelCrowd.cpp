@@ -62,7 +62,8 @@ void DuelCrowd::describe(engine::TypeBuilder<DuelCrowd>& type) {
       .field("murmur", &DuelCrowd::murmur)
       .field("reactions", &DuelCrowd::reactions)
       .check([](const DuelCrowd& c) {
-        return c.slap && c.cheer && c.gasp && c.applause && c.groan ? std::string{} : "a crowd clip is not set";
+        return c.slap && c.cheer && c.gasp && c.applause && c.groan ? std::string{}
+                                                                    : "a crowd clip is not set";
       });
 }
 

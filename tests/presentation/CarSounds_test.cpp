@@ -69,7 +69,8 @@ TEST(CarSoundsCurves, TheEngineClimbsWithSpeedAndTheCrashWithTheKnock) {
     EXPECT_GT(CarSounds::enginePitch(speed, 30.0f), last) << speed;
     last = CarSounds::enginePitch(speed, 30.0f);
   }
-  EXPECT_FLOAT_EQ(CarSounds::enginePitch(-10.0f, 30.0f), CarSounds::enginePitch(10.0f, 30.0f)) << "in reverse";
+  EXPECT_FLOAT_EQ(CarSounds::enginePitch(-10.0f, 30.0f), CarSounds::enginePitch(10.0f, 30.0f))
+      << "in reverse";
   EXPECT_FLOAT_EQ(CarSounds::enginePitch(60.0f, 30.0f), CarSounds::enginePitch(30.0f, 30.0f));
   EXPECT_LT(CarSounds::crashGain(2.0f), CarSounds::crashGain(10.0f));
   EXPECT_FLOAT_EQ(CarSounds::crashGain(100.0f), 1.0f);
@@ -79,7 +80,7 @@ TEST(CarSoundsCurves, TheEngineClimbsWithSpeedAndTheCrashWithTheKnock) {
 TEST_F(CarSoundsTest, TheEngineRunsFromTheStartAndTheTyresSquealOnlyInAHardFastTurn) {
   ASSERT_EQ(heard("engine").size(), 1u);
   EXPECT_TRUE(heard("engine").front().loop);
-  drive(5.0f, 1.0f);  // a full turn, slowly
+  drive(5.0f, 1.0f);   // a full turn, slowly
   drive(28.0f, 0.1f);  // fast, nearly straight
   EXPECT_TRUE(heard("tyres").empty());
   drive(28.0f, 0.8f);

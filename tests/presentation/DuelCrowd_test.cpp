@@ -1,6 +1,8 @@
 // The duel's crowd in a real duel: it murmurs from the start, cheers each landed slap as loudly as
 // it hurt while the player's slap itself lands as hard, is muted with the other sounds when the sound
 // setting is off, and never makes a trace line.
+#include "presentation/DuelCrowd.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 
 #include "duel/GamePlay_Script.h"
 #include "engine/SilentMixer.h"
-#include "presentation/DuelCrowd.h"
 #include "state/PrefsKeys.h"
 #include "support/GameSessionTest.h"
 #include "support/TestScene.h"

@@ -123,6 +123,8 @@ TEST(SdlMixer, WithoutAnAudioDeviceStaysSilentAndWithOnePlays) {
       mixer.stop(voice);
       EXPECT_FALSE(mixer.isPlaying(voice));
       EXPECT_EQ(mixer.play({"music_duel", 30.48f}, 1.0f, true) >= 0, c.opens);
+      EXPECT_EQ(mixer.play({"crowd_gasp", 1.0f}, 1.0f, false) >= 0, c.opens);  // its family made now
+      EXPECT_EQ(mixer.play({"applause", 3.0f}, 1.0f, false) >= 0, c.opens);    // and already there
       EXPECT_EQ(mixer.play({"no_such_sound", 1.0f}, 1.0f, false), -1);
     }
     unsetenv("SDL_AUDIODRIVER");

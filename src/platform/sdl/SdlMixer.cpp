@@ -42,14 +42,21 @@ bool SdlMixer::open() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  // Made now rather than at first play, so a slap never waits for its samples; the music waits
-  // for its place, whose scene is loading anyway.
+  // Made now rather than at first play, so a slap never waits for its samples; the crowd and the
+  // music wait for their place, whose scene is starting anyway.
   for (const BankSound& sound : bankSounds())
-    if (!isMusic(sound.level)) takes(std::string(sound.name));
+    if (sound.family.empty()) make(sound);
   mix_ = std::make_unique<VoiceMix>(rate_);
   Mix_HookMusic(&SdlMixer::mixInto, this);
   open_ = true;
   return true;
+}
+
+void SdlMixer::make(const BankSound& sound) {
+  Takes& made = made_[std::string(sound.name)];
+  for (int take = 0; take < sound.takes; ++take) made.samples.push_back(bankSamples(sound, rate_, take));
+  for (const std::vector<float>& samples : made.samples)
+    made.sounds.push_back({samples, isMusic(sound.level), sound.ducksMusic});
 }
 
 const SdlMixer::Takes* SdlMixer::takes(const std::string& name) {
@@ -57,13 +64,12 @@ const SdlMixer::Takes* SdlMixer::takes(const std::string& name) {
   const BankSound* sound = findBankSound(name);
   if (!sound) {
     engine::Debug::log("AUDIO: no sound in the bank for the clip " + name);
+    made_[name];  // said once
     return nullptr;
   }
-  Takes& made = made_[name];
-  for (int take = 0; take < sound->takes; ++take) made.samples.push_back(bankSamples(*sound, rate_, take));
-  for (const std::vector<float>& samples : made.samples)
-    made.sounds.push_back({samples, isMusic(sound->level), sound->ducksMusic});
-  return &made;
+  for (const BankSound& kin : bankSounds())
+    if (kin.family == sound->family) make(kin);
+  return &made_.at(name);
 }
 
 int SdlMixer::play(const engine::AudioClip& clip, float volume, bool loop) {

@@ -35,14 +35,14 @@ constexpr BankSound kBank[] = {
     {"blast", L::Effect, blast},
     {"engine", L::Ambience, engine},
     {"tyres", L::Ambience, tyres},
-    {"crowd_murmur", L::Ambience, crowdMurmur},
-    {"crowd_cheer", L::Effect, crowdCheer, 1, true},
-    {"crowd_gasp", L::Effect, crowdGasp},
-    {"crowd_groan", L::Effect, crowdGroan, 1, true},
-    {"applause", L::Effect, applause, 1, true},
-    {"music_menu", L::MenuMusic, menuMusic},
-    {"music_duel", L::PlayMusic, duelMusic},
-    {"music_stage", L::PlayMusic, stageMusic},
+    {"crowd_murmur", L::Ambience, crowdMurmur, 1, false, "crowd"},
+    {"crowd_cheer", L::Effect, crowdCheer, 1, true, "crowd"},
+    {"crowd_gasp", L::Effect, crowdGasp, 1, false, "crowd"},
+    {"crowd_groan", L::Effect, crowdGroan, 1, true, "crowd"},
+    {"applause", L::Effect, applause, 1, true, "crowd"},
+    {"music_menu", L::MenuMusic, menuMusic, 1, false, "music_menu"},
+    {"music_duel", L::PlayMusic, duelMusic, 1, false, "music_duel"},
+    {"music_stage", L::PlayMusic, stageMusic, 1, false, "music_stage"},
 };
 
 void putLittle(std::vector<unsigned char>& out, std::uint32_t v, int bytes) {

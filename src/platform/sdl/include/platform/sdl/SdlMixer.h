@@ -1,7 +1,8 @@
 #pragma once
 // Sound through the audio device SDL2_mixer opens: the clips are the sound bank's (SoundBank.h),
 // mixed by the game's own mix (VoiceMix.h) in the device's callback. The effects are made as the
-// device opens; each piece of music when it first plays, so start-up stays quick. A clip with
+// device opens; the crowd's sounds and each piece of music when they first play, so start-up
+// stays quick. A clip with
 // several takes plays one picked by the mixer's own generator, never the game's. Main thread only;
 // without an audio device open() fails and the game stays silent.
 
@@ -15,6 +16,8 @@
 #include "platform/sdl/VoiceMix.h"
 
 namespace platform::sdl {
+
+struct BankSound;
 
 class SdlMixer final : public engine::AudioMixer {
  public:
@@ -37,6 +40,7 @@ class SdlMixer final : public engine::AudioMixer {
     std::vector<std::vector<float>> samples;
     std::vector<MixSound> sounds;  // over samples, which never move once made
   };
+  void make(const BankSound& sound);
   const Takes* takes(const std::string& name);
   static void mixInto(void* mixer, unsigned char* stream, int bytes);
 

@@ -33,6 +33,9 @@ struct BankSound {
   std::vector<float> (*make)(int rate, int take);
   int takes = 1;            // a sound with more is played as one of them, picked each time
   bool ducksMusic = false;  // the music dips while it sounds
+  // Sounds of one family are made together when the first of them plays (the crowd's, as a duel
+  // starts; each piece of music on its own); the rest as the device opens.
+  std::string_view family = {};
 };
 
 std::span<const BankSound> bankSounds();
