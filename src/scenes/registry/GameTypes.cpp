@@ -22,7 +22,10 @@
 #include "outcome/GameOverScript.h"
 #include "presentation/AccessibilitySwitches.h"
 #include "presentation/CarSounds.h"
+#include "presentation/CarWear.h"
 #include "presentation/CountingText.h"
+#include "presentation/CrashSparks.h"
+#include "presentation/Crowd.h"
 #include "presentation/DuelCrowd.h"
 #include "presentation/FighterFace.h"
 #include "presentation/GetUp.h"
@@ -78,9 +81,12 @@ void registerGameTypes() {
   types.add<presentation::HealthBarTrail>();
   types.add<presentation::KnockoutCue>();
   types.add<presentation::GetUp>();
+  types.add<presentation::Crowd>();
   types.add<presentation::SlapImpact>();
   types.add<presentation::SlapReach>();
   types.add<presentation::HitStagger>();
+  types.add<presentation::CarWear>();
+  types.add<presentation::CrashSparks>();
   types.add<presentation::CountingText>();
   types.add<presentation::SwingWhoosh>();
   types.add<presentation::DuelCrowd>();
