@@ -46,8 +46,13 @@ void DuelCrowd::update() {
     const float dealt = opponentHealth_ - opponentHealth, taken = playerHealth_ - playerHealth;
     if (dealt > 0.0f) engine::AudioMixer::current().accent(*slap, slapGain(dealt));
     if (const float damage = std::max(dealt, taken); damage > 0.0f) react(*cheer, cheerGain(damage));
-    if ((playerDown && !playerDown_) || (opponentDown && !opponentDown_)) react(*gasp, 1.0f);
+    if ((playerDown && !playerDown_) || (opponentDown && !opponentDown_)) {
+      react(*gasp, 1.0f);
+      react(*whistle, 1.0f);
+    }
     if (GameConstants::isGameOver && !over_) react(opponentDown ? *applause : *groan, 1.0f);
+  } else {
+    react(*whistle, 1.0f);
   }
   known_ = true;
   playerHealth_ = playerHealth;

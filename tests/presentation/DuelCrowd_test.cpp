@@ -61,11 +61,13 @@ TEST_F(DuelCrowdTest, MurmursCheersEachLandedSlapAndLeavesNoTraceLine) {
   const auto murmur = heard("crowd_murmur");
   ASSERT_EQ(murmur.size(), 1u);
   EXPECT_TRUE(murmur.front().loop);
+  EXPECT_EQ(heard("referee_whistle").size(), 1u) << "the referee whistles the duel in";
   test::TraceRecorder trace;
   mixer_.clear();
   trade();
   const auto cheers = heard("crowd_cheer"), slaps = heard("slap");
   ASSERT_GE(cheers.size(), 2u) << "the player's slap and the opponent's";
+  EXPECT_EQ(heard("crowd_gasp").size(), heard("referee_whistle").size()) << "a whistle at each knock-out";
   ASSERT_GE(slaps.size(), 2u);
   // The player's slap deals its damage as it is let go, before it lands: it lands as hard. The
   // opponent's deals it after its sound has started, so that one lands at full strength.

@@ -203,4 +203,23 @@ std::vector<float> applause(int rate, int) {
   return b.take();
 }
 
+// The referee's pea whistle, a short blast and a long one: a high note the pea inside rattles
+// into a trill, on a rush of breath.
+std::vector<float> refereeWhistle(int rate, int) {
+  Buffer b(0.62f, rate);
+  Noise noise(0x3b15u);
+  Svf breath;
+  float phase = 0.0f;
+  for (std::size_t i = 0; i < b.size(); ++i) {
+    const float t = seconds(i, rate);
+    const float blast = swell(t, 0.012f, 0.13f, 0.012f) + swell(t - 0.24f, 0.015f, 0.33f, 0.02f);
+    const float trill = std::sin(2.0f * kPi * 27.0f * t);
+    phase += 2.0f * kPi * 2900.0f * (1.0f + 0.025f * trill) / static_cast<float>(rate);
+    breath.step(noise.next(), 3200.0f, 0.9f, rate);
+    b.add(i, blast * ((0.75f + 0.25f * trill) * (std::sin(phase) + 0.15f * std::sin(2.0f * phase)) +
+                      0.5f * breath.band));
+  }
+  return b.take();
+}
+
 }  // namespace platform::sdl::recipes

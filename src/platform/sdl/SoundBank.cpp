@@ -40,6 +40,7 @@ constexpr BankSound kBank[] = {
     {"crowd_gasp", L::Effect, crowdGasp, 1, false, "crowd"},
     {"crowd_groan", L::Effect, crowdGroan, 1, true, "crowd"},
     {"applause", L::Effect, applause, 1, true, "crowd"},
+    {"referee_whistle", L::Effect, refereeWhistle, 1, false, "crowd"},
     {"music_menu", L::MenuMusic, menuMusic, 1, false, "music_menu"},
     {"music_duel", L::PlayMusic, duelMusic, 1, false, "music_duel"},
     {"music_stage", L::PlayMusic, stageMusic, 1, false, "music_stage"},

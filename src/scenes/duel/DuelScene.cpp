@@ -304,6 +304,7 @@ void addCrowd(engine::Scene& scene, SoundManagerScript& sounds, GamePlay_Script&
   crowd.gasp = &soundClip("crowd_gasp");
   crowd.applause = &soundClip("applause");
   crowd.groan = &soundClip("crowd_groan");
+  crowd.whistle = &soundClip("referee_whistle");
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ std::vector<float> crowdCheer(int rate, int variant);
 std::vector<float> crowdGasp(int rate, int variant);
 std::vector<float> crowdGroan(int rate, int variant);
 std::vector<float> applause(int rate, int variant);
+std::vector<float> refereeWhistle(int rate, int variant);
 
 // Music, one piece per place.
 std::vector<float> menuMusic(int rate, int variant);
