@@ -21,6 +21,7 @@ const Option* find(std::string_view arg) {
 // A script asks for the runner; a window-only option for the window; a count of duels alone for
 // the headless autoplay; nothing at all for the window.
 Mode modeOf(const CommandLine& line) {
+  if (line.dumpSounds) return kDumpMode;
   if (line.script) return kScriptMode;
   if (line.window || line.screenshot || line.fpsLog || line.scene) return kWindowMode;
   return line.autoplayDuels ? kAutoplayMode : kWindowMode;
@@ -32,6 +33,8 @@ const char* nameOf(Mode mode) {
       return "the game in a window";
     case kAutoplayMode:
       return "the headless autoplay";
+    case kDumpMode:
+      return "the sound dump";
     default:
       return "the script runner";
   }
