@@ -12,6 +12,9 @@
 namespace platform::sdl {
 namespace {
 
+// The largest coin shows at about 70 window pixels on a 1920-wide picture.
+constexpr int kCoinPixels = 128;
+
 // Black bars around the picture, the sky inside it.
 void clear(const Viewport& viewport, int drawableHeight, engine::Color sky) {
   glDisable(GL_SCISSOR_TEST);
@@ -45,7 +48,9 @@ void appendPulse(float pulse, std::vector<UiItem>& out) {
 }  // namespace
 
 FramePainter::FramePainter(Window& window, const AdOverlay* overlay)
-    : window_(window), overlay_(overlay), widgets_(text_, &pictures_) {}
+    : window_(window), overlay_(overlay), widgets_(text_, display_, &pictures_) {
+  pictures_.keep("coin", drawCoin(kCoinPixels));
+}
 
 void FramePainter::paint(const engine::Scene* scene, const PictureFeel& feel, std::span<const UiItem> onTop) {
   int width = 0, height = 0;

@@ -81,6 +81,7 @@ void appendObject(const engine::GameObject& object, const Look& look, std::vecto
                    .text = text->text,
                    .fontSize = text->fontSize,
                    .align = text->align,
+                   .face = text->face,
                    .scale = text->screenScale()});
   }
   applyLook(look, from, out);

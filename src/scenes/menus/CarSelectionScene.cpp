@@ -189,9 +189,7 @@ engine::Button& button(engine::Scene& scene, GameObject& parent, std::string nam
 }
 
 engine::Image& coinIcon(engine::Scene& scene, GameObject& parent, float x, float y, float size) {
-  engine::Image& coin = createImage(scene, parent, "CoinIcon", {x, y, size, size}, kGold, "coin");
-  coin.transform().setLocalEulerAngles({0, 0, 45});
-  return coin;
+  return createCoin(scene, parent, "CoinIcon", x, y, size);
 }
 
 struct Selection {

@@ -21,16 +21,20 @@
 #include "menus/StageEntry.h"
 #include "outcome/GameOverScript.h"
 #include "presentation/AccessibilitySwitches.h"
+#include "presentation/ChosenMark.h"
 #include "presentation/CountingText.h"
 #include "presentation/FighterFace.h"
 #include "presentation/GetUp.h"
 #include "presentation/HealthBarTrail.h"
 #include "presentation/HitStagger.h"
 #include "presentation/KnockoutCue.h"
+#include "presentation/LoadingBarMotion.h"
 #include "presentation/SlapImpact.h"
 #include "presentation/SlapReach.h"
 #include "presentation/SparkBurst.h"
+#include "presentation/StoredCash.h"
 #include "presentation/SwingWhoosh.h"
+#include "presentation/SwitchLook.h"
 #include "presentation/TapToAim.h"
 #include "scenes/menus/CarShowroom.h"
 #include "scenes/stage/DialogSwitch.h"
@@ -80,6 +84,10 @@ void registerGameTypes() {
   types.add<presentation::SlapReach>();
   types.add<presentation::HitStagger>();
   types.add<presentation::CountingText>();
+  types.add<presentation::StoredCash>();
+  types.add<presentation::LoadingBarMotion>();
+  types.add<presentation::SwitchLook>();
+  types.add<presentation::ChosenMark>();
   types.add<presentation::SwingWhoosh>();
   types.add<DialogSwitch>();
   types.add<MainMenuScript>();

@@ -9,6 +9,7 @@
 #include "engine/ui/Widget.h"
 #include "outcome/GameOverScript.h"
 #include "scenes/kit/MenuKit.h"
+#include "scenes/kit/SwitchKit.h"
 #include "scenes/kit/WidgetKit.h"
 #include "scenes/stage/DialogSwitch.h"
 
@@ -131,6 +132,7 @@ GameObject& buildSteeringDialog(engine::Scene& scene, GameObject& canvas, const 
            {"WheelMode", "WHEEL", ButtonStyle::Switch, match, "SteeringModeButton_OnClick", "wheel"},
            {"TiltMode", "TILT", ButtonStyle::Switch, match, "SteeringModeButton_OnClick", "tilt"}},
           -60);
+  markSteering(scene, panelOf(dialog));
   auto& open = dialog.addComponent<DialogSwitch>();
   open.dialog = &dialog;
   choices(scene, dialog, {{"CloseButton", "CLOSE", ButtonStyle::Normal, open, "Close"}});

@@ -54,6 +54,7 @@ class FramePainter {
   Window& window_;
   const AdOverlay* overlay_;
   TextRenderer text_;
+  TextRenderer display_{TextRenderer::kDisplayFont};
   GlRenderer shapes_;
   PictureShelf pictures_;
   WidgetRenderer widgets_;

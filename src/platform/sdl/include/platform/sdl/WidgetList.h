@@ -28,6 +28,7 @@ struct UiItem {
   int fontSize = 0;
   int largestSize = 0;  // Text: grows toward this size where its box has room (0: stays at fontSize)
   engine::TextAlign align = engine::TextAlign::Center;
+  engine::TextFace face = engine::TextFace::Body;
   // Text: the scale its transforms give its box. It is laid out in the box unscaled and drawn at
   // this scale, so a popping dialog's lines break alike all the way (0: nothing to draw).
   engine::ScreenScale scale{};
