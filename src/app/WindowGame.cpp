@@ -160,6 +160,7 @@ platform::sdl::PictureFeel WindowGame::pictureFeel(double at) {
 
 bool WindowGame::frame(int steps) {
   const double start = now();
+  platform::advertCoversPicture() = overlay_.viewOpen();
   // A held picture stays on screen unpainted while the steps run on, and is no frame of the log:
   // the frame that showed it lasts the longer there. The wait stands in for the swap's pacing.
   // The replay's frames take no steps: the game's clock waits for it.

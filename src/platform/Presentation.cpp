@@ -10,6 +10,11 @@ PresentationSettings& presentationSettings() {
   return settings;
 }
 
+bool& advertCoversPicture() {
+  static bool covers = false;
+  return covers;
+}
+
 void ScreenFeel::holdPicture(float seconds) {
   if (presentationSettings().reducedMotion) return;
   pending_.holdSeconds = std::max(pending_.holdSeconds, seconds);

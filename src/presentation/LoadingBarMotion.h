@@ -24,8 +24,8 @@ class LoadingBarMotion : public engine::Behaviour {
   engine::Image* sheen = nullptr;
   float trackWidth = 1000.0f;  // the sheen runs from one end to the other
 
-  static constexpr float kEaseRate = 25.0f;  // per second: a load is often over in a few frames
-  static constexpr float kSheenSeconds = 1.1f;    // one run along the bar
+  static constexpr float kEaseRate = 25.0f;     // per second: a load is often over in a few frames
+  static constexpr float kSheenSeconds = 1.1f;  // one run along the bar
 
   void onEnable() override;
   void update() override;

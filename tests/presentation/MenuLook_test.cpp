@@ -1,6 +1,7 @@
 // The menus' look over the game's widgets: a setting's switch slides its knob to the side the
 // game's paint says, on the window's clock and at once under less motion; the steering mode the
-// store holds is the one framed; the loading bar follows a real background load.
+// store holds is the one framed; the loading bar follows a real background load; a won game's
+// dialog pops its stars and flies its coins once it can be seen.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -12,12 +13,14 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Widget.h"
 #include "menus/LoadingScript.h"
-#include "platform/Presentation.h"
 #include "platform/PrefsStore.h"
+#include "platform/Presentation.h"
 #include "presentation/LoadingBarMotion.h"
 #include "presentation/SwitchLook.h"
+#include "presentation/WinCelebration.h"
 #include "scenes/kit/LoadingOverlay.h"
 #include "scenes/kit/MenuKit.h"
+#include "scenes/kit/OutcomeDressing.h"
 #include "scenes/kit/SwitchKit.h"
 #include "state/PrefsKeys.h"
 #include "support/TestScene.h"
@@ -29,7 +32,10 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 class MenuLookTest : public ::testing::Test {
  protected:
-  void TearDown() override { platform::presentationSettings() = saved_; }
+  void TearDown() override {
+    platform::presentationSettings() = saved_;
+    platform::advertCoversPicture() = false;
+  }
   void build(const std::function<void(engine::Scene&, engine::GameObject&)>& parts) {
     test::loadScene(
         engine, [parts](engine::Scene& scene) { parts(scene, scenes::createCanvas(scene, "Canvas", 0)); });
@@ -50,13 +56,15 @@ TEST_F(MenuLookTest, ASwitchSlidesItsKnobToTheSideTheGamePaints) {
     bool reducedMotion;
     bool startsOn;
   };
-  for (const Case c : {Case{"off to on", false, false}, Case{"on to off", false, true},
-                       Case{"off to on, less motion", true, false}, Case{"on to off, less motion", true, true}}) {
+  for (const Case c :
+       {Case{"off to on", false, false}, Case{"on to off", false, true},
+        Case{"off to on, less motion", true, false}, Case{"on to off, less motion", true, true}}) {
     SCOPED_TRACE(c.name);
     platform::presentationSettings().reducedMotion = c.reducedMotion;
     engine::Button* button = nullptr;
     build([&](engine::Scene& scene, engine::GameObject& canvas) {
-      button = &scenes::menuButton(scene, canvas, "Sound", {0, 0, 440, 76}, "SOUND", scenes::ButtonStyle::Toggle);
+      button =
+          &scenes::menuButton(scene, canvas, "Sound", {0, 0, 440, 76}, "SOUND", scenes::ButtonStyle::Toggle);
       button->gameObject().getComponent<engine::Image>()->color =
           c.startsOn ? engine::Color::white() : engine::Color::grey();
     });
@@ -103,7 +111,8 @@ TEST_F(MenuLookTest, TheStoredSteeringModeIsTheOneFramed) {
   for (const char* mode : {"tilt", "wheel", "buttons"}) {
     platform::PrefsStore::active().setText(keys::steeringmode, mode);
     engine.step(kFrame);
-    const std::string expected = std::string(1, static_cast<char>(std::toupper(mode[0]))) + (mode + 1) + "Mode";
+    const std::string expected =
+        std::string(1, static_cast<char>(std::toupper(mode[0]))) + (mode + 1) + "Mode";
     EXPECT_EQ(framed(), expected) << mode;
   }
 }
@@ -111,17 +120,16 @@ TEST_F(MenuLookTest, TheStoredSteeringModeIsTheOneFramed) {
 TEST_F(MenuLookTest, TheLoadingBarFollowsTheBackgroundLoad) {
   presentation::LoadingBarMotion* motion = nullptr;
   // A scene that takes four frames to build, reporting its progress as it goes.
-  engine.scenes().setSceneList(
-      {{"Overlay",
-        [&](engine::Scene& scene) -> engine::SceneBuild {
-          LoadingScript& overlay = scenes::buildLoadingOverlay(scene);
-          overlay.loadingBg->setActive(true);
-          motion = overlay.loadingBg->getComponent<presentation::LoadingBarMotion>();
-          co_return;
-        }},
-       {"Slow", [](engine::Scene&) -> engine::SceneBuild {
-          for (float p : {0.25f, 0.5f, 0.75f}) co_yield p;
-        }}});
+  engine.scenes().setSceneList({{"Overlay",
+                                 [&](engine::Scene& scene) -> engine::SceneBuild {
+                                   LoadingScript& overlay = scenes::buildLoadingOverlay(scene);
+                                   overlay.loadingBg->setActive(true);
+                                   motion = overlay.loadingBg->getComponent<presentation::LoadingBarMotion>();
+                                   co_return;
+                                 }},
+                                {"Slow", [](engine::Scene&) -> engine::SceneBuild {
+                                   for (float p : {0.25f, 0.5f, 0.75f}) co_yield p;
+                                 }}});
   engine.scenes().loadScene("Overlay");
   engine.step(kFrame);
   ASSERT_NE(motion, nullptr);
@@ -138,6 +146,56 @@ TEST_F(MenuLookTest, TheLoadingBarFollowsTheBackgroundLoad) {
     before = motion->fill->fillAmount;
   }
   EXPECT_NE(motion->percent->text, "0%");
+}
+
+TEST_F(MenuLookTest, AWinPopsItsStarsInTurnAndFliesItsCoinsIntoTheTotal) {
+  struct Case {
+    const char* name;
+    bool reducedMotion;
+    bool covered;  // an advert covers the picture the whole time
+  };
+  for (const Case c : {Case{"in full", false, false}, Case{"less motion", true, false},
+                       Case{"under an advert", false, true}}) {
+    SCOPED_TRACE(c.name);
+    platform::presentationSettings().reducedMotion = c.reducedMotion;
+    platform::advertCoversPicture() = c.covered;
+    engine::GameObject* dialog = nullptr;
+    build([&](engine::Scene& scene, engine::GameObject& canvas) {
+      dialog = &scenes::menuDialog(scene, canvas, "Win", {0, 0, 1000, 640}, "WELL DONE", "ui_dialog.json");
+      engine::GameObject& panel = dialog->transform().find("Panel")->gameObject();
+      engine::Text& reward = scenes::createText(scene, panel, "Reward", {180, 70, 360, 70}, "425", 56);
+      engine::Text& total = scenes::createText(scene, panel, "Total", {180, -40, 360, 70}, "725", 56);
+      scenes::celebrateWin(scene, *dialog, reward, total.gameObject());
+    });
+    dialog->setActive(true);
+    auto* party = dialog->getComponent<presentation::WinCelebration>();
+    ASSERT_NE(party, nullptr);
+    ASSERT_EQ(party->stars.size(), 3u);
+    const auto starScale = [&](std::size_t i) { return party->stars[i]->transform().localScale().x; };
+    const auto coinsShowing = [&] {
+      int n = 0;
+      for (const engine::Image* coin : party->coins) n += coin->color.a > 0.0f ? 1 : 0;
+      return n;
+    };
+    int mostCoins = 0;
+    bool inTurn = true;
+    for (float t = 0.0f; t < 1.5f; t += kFrame) {
+      engine.step(kFrame);
+      mostCoins = std::max(mostCoins, coinsShowing());
+      // A later star never stands further out than an earlier one, short of the pop's overshoot.
+      inTurn = inTurn && starScale(1) <= starScale(0) + 0.35f && starScale(2) <= starScale(1) + 0.35f;
+    }
+    if (c.covered) {
+      EXPECT_EQ(starScale(0), c.reducedMotion ? 1.0f : 0.0f) << "nothing pops unseen";
+      EXPECT_EQ(mostCoins, 0);
+    } else {
+      for (std::size_t i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(starScale(i), 1.0f) << "star " << i;
+      EXPECT_TRUE(inTurn);
+      EXPECT_EQ(mostCoins > 1, !c.reducedMotion) << "coins fly, unless less motion is asked for";
+    }
+    EXPECT_EQ(coinsShowing(), 0) << "every coin has landed";
+    platform::advertCoversPicture() = false;
+  }
 }
 
 }  // namespace

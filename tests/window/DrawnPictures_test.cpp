@@ -23,15 +23,30 @@ TEST(DrawnPictures, TheCoinIsARoundGoldDiscWithARaisedStar) {
     const int last = size - 1, mid = size / 2;
     for (auto [x, y] : {std::pair{0, 0}, std::pair{last, 0}, std::pair{0, last}, std::pair{last, last}})
       EXPECT_EQ(pixel(coin, x, y)[3], 0) << "corner " << x << "," << y;
-    for (auto [x, y] : {std::pair{mid, mid}, std::pair{mid, 2}, std::pair{2, mid}, std::pair{last - 2, mid}}) {
+    for (auto [x, y] :
+         {std::pair{mid, mid}, std::pair{mid, 2}, std::pair{2, mid}, std::pair{last - 2, mid}}) {
       const auto p = pixel(coin, x, y);
       EXPECT_EQ(p[3], 255) << x << "," << y;
       EXPECT_GT(p[0], p[2] + 80) << "gold, not grey, at " << x << "," << y;
     }
-    // The star's point straight up from the centre is lit otherwise than the face beside it.
+    // The star's point straight up from the centre is paler than the face beside it.
     const auto star = pixel(coin, mid, mid + size / 5), face = pixel(coin, mid + size / 5, mid + size / 5);
-    EXPECT_NE(star, face);
+    EXPECT_GT(star[2], face[2] + 30);
   }
+}
+
+TEST(DrawnPictures, TheStarIsGoldWithClearGroundBetweenItsPoints) {
+  const int size = 160, mid = size / 2;
+  const auto star = platform::sdl::drawStar(size);
+  ASSERT_EQ(star.rgba.size(), static_cast<std::size_t>(size * size * 4));
+  const auto centre = pixel(star, mid, mid);
+  EXPECT_EQ(centre[3], 255);
+  EXPECT_GT(centre[0], centre[2] + 80) << "gold";
+  EXPECT_EQ(pixel(star, mid, size * 17 / 20)[3], 255) << "the top point";
+  // Straight down from the centre lies the gap between the two feet; the corners are clear too.
+  for (auto [x, y] :
+       {std::pair{mid, 6}, std::pair{0, 0}, std::pair{size - 1, size - 1}, std::pair{0, size - 1}})
+    EXPECT_EQ(pixel(star, x, y)[3], 0) << x << "," << y;
 }
 
 }  // namespace

@@ -11,7 +11,9 @@ struct Rgb {
   float r, g, b;
 };
 
-Rgb mix(Rgb a, Rgb b, float t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
+Rgb mix(Rgb a, Rgb b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
+}
 
 // Coverage of an edge at signed distance d (pixels, inside negative): a pixel-wide soft rim.
 float cover(float d) { return std::clamp(0.5f - d, 0.0f, 1.0f); }
@@ -33,7 +35,16 @@ float starDistance(float x, float y, float r) {
   const float dist = std::hypot(dx, dy);
   // Inside when on the centre's side of the edge.
   const float side = ex * (py - r) - ey * px;
-  return side > 0.0f ? -dist : dist;
+  return side < 0.0f ? -dist : dist;
+}
+
+void put(DrawnPicture& out, int row, int col, Rgb colour, float alpha) {
+  const std::size_t at =
+      (static_cast<std::size_t>(row) * static_cast<std::size_t>(out.size) + static_cast<std::size_t>(col)) *
+      4;
+  const std::array<float, 4> px{colour.r, colour.g, colour.b, alpha};
+  for (std::size_t i = 0; i < 4; ++i)
+    out.rgba[at + i] = static_cast<std::uint8_t>(std::lround(std::clamp(px[i], 0.0f, 1.0f) * 255.0f));
 }
 
 }  // namespace
@@ -60,15 +71,33 @@ DrawnPicture drawCoin(int size) {
       colour = mix(colour, kDeep, 0.5f * starShade);  // its raised edge casts down and right
       colour = mix(colour, mix(kGold, kPale, 0.5f + 0.5f * light), inStar);
       // A shine across the upper left of the face.
-      const float shine = std::clamp(1.0f - std::hypot(x + outer * 0.35f, y - outer * 0.35f) / (outer * 0.45f),
-                                     0.0f, 1.0f);
+      const float shine =
+          std::clamp(1.0f - std::hypot(x + outer * 0.35f, y - outer * 0.35f) / (outer * 0.45f), 0.0f, 1.0f);
       colour = mix(colour, {1.0f, 1.0f, 0.95f}, 0.35f * shine * face);
-      const float alpha = cover(r - outer);
-      const std::size_t at = (static_cast<std::size_t>(row) * static_cast<std::size_t>(size) +
-                              static_cast<std::size_t>(col)) * 4;
-      const std::array<float, 4> px{colour.r, colour.g, colour.b, alpha};
-      for (std::size_t i = 0; i < 4; ++i)
-        out.rgba[at + i] = static_cast<std::uint8_t>(std::lround(std::clamp(px[i], 0.0f, 1.0f) * 255.0f));
+      put(out, row, col, colour, cover(r - outer));
+    }
+  }
+  return out;
+}
+
+DrawnPicture drawStar(int size) {
+  constexpr Rgb kOutline{0.45f, 0.22f, 0.02f}, kGold{1.0f, 0.76f, 0.10f}, kPale{1.0f, 0.95f, 0.55f};
+  DrawnPicture out{size, std::vector<std::uint8_t>(static_cast<std::size_t>(size * size) * 4)};
+  const float c = static_cast<float>(size) / 2.0f;
+  const float outer = c * 0.96f, edge = c * 0.09f;
+  for (int row = 0; row < size; ++row) {
+    for (int col = 0; col < size; ++col) {
+      // A little below the middle: a star's points reach higher than its feet.
+      const float x = static_cast<float>(col) + 0.5f - c, y = static_cast<float>(row) + 0.5f - c * 0.9f;
+      // Rounded points: the outline is the star grown by `edge`.
+      const float d = starDistance(x, y, outer - edge) - edge;
+      const float inner = d + edge;  // the gold within the outline
+      const float light = std::clamp(0.5f + (y - x) / (2.0f * outer), 0.0f, 1.0f);
+      Rgb colour = mix(kOutline, mix(kGold, kPale, 0.8f * light), cover(inner));
+      // A bevel: the half towards the light paler along the gold's rim.
+      const float rim = cover(std::fabs(inner + edge * 0.8f) - edge * 0.5f);
+      colour = mix(colour, light > 0.5f ? kPale : kGold, 0.5f * rim);
+      put(out, row, col, colour, cover(d));
     }
   }
   return out;

@@ -14,6 +14,7 @@ namespace {
 
 // The largest coin shows at about 70 window pixels on a 1920-wide picture.
 constexpr int kCoinPixels = 128;
+constexpr int kStarPixels = 160;
 
 // Black bars around the picture, the sky inside it.
 void clear(const Viewport& viewport, int drawableHeight, engine::Color sky) {
@@ -50,6 +51,7 @@ void appendPulse(float pulse, std::vector<UiItem>& out) {
 FramePainter::FramePainter(Window& window, const AdOverlay* overlay)
     : window_(window), overlay_(overlay), widgets_(text_, display_, &pictures_) {
   pictures_.keep("coin", drawCoin(kCoinPixels));
+  pictures_.keep("star", drawStar(kStarPixels));
 }
 
 void FramePainter::paint(const engine::Scene* scene, const PictureFeel& feel, std::span<const UiItem> onTop) {

@@ -69,9 +69,9 @@ void dressAsSwitch(engine::Scene& scene, engine::Button& button, Place place, st
   const float trackX = place.width / 2 - kMargin - trackW / 2;
   // On the plate, to the left of the track.
   const float labelW = place.width - trackW - 3 * kMargin;
-  engine::Text& text = createText(scene, object, "Label", {-place.width / 2 + kMargin + labelW / 2, 0, labelW,
-                                                           place.height},
-                                  std::move(label), fontSize);
+  engine::Text& text =
+      createText(scene, object, "Label", {-place.width / 2 + kMargin + labelW / 2, 0, labelW, place.height},
+                 std::move(label), fontSize);
   text.align = engine::TextAlign::Left;
   const float reach = (trackW - trackH) / 2;
   engine::Image& middle =

@@ -36,6 +36,7 @@
 #include "presentation/SwingWhoosh.h"
 #include "presentation/SwitchLook.h"
 #include "presentation/TapToAim.h"
+#include "presentation/WinCelebration.h"
 #include "scenes/menus/CarShowroom.h"
 #include "scenes/stage/DialogSwitch.h"
 #include "stage/CarDriver.h"
@@ -85,6 +86,7 @@ void registerGameTypes() {
   types.add<presentation::HitStagger>();
   types.add<presentation::CountingText>();
   types.add<presentation::StoredCash>();
+  types.add<presentation::WinCelebration>();
   types.add<presentation::LoadingBarMotion>();
   types.add<presentation::SwitchLook>();
   types.add<presentation::ChosenMark>();

@@ -9,6 +9,7 @@
 #include "engine/ui/Widget.h"
 #include "outcome/GameOverScript.h"
 #include "scenes/kit/MenuKit.h"
+#include "scenes/kit/OutcomeDressing.h"
 #include "scenes/kit/SwitchKit.h"
 #include "scenes/kit/WidgetKit.h"
 #include "scenes/stage/DialogSwitch.h"
@@ -169,6 +170,7 @@ StageDialogs buildStageDialogs(engine::Scene& scene, GameObject& canvas, GameOve
 
   d.moreTimeNotice = &menuDialog(scene, canvas, "TimeUp1", {0, 0, 800, 480}, "+60 SECONDS", kDialogClip);
   choices(scene, *d.moreTimeNotice, {{"OKButton", "GO", ButtonStyle::Play, gameOver, "ReviveOK"}});
+  dressMoreTime(scene, *d.moreTimeNotice);
 
   // A stage is only left for the menu: the game-over flow's next and restart reload the duel.
   d.outcome.lose = &menuDialog(scene, canvas, "GameOverDialog", kDialogPanel, "", kDialogClip);
@@ -176,11 +178,13 @@ StageDialogs buildStageDialogs(engine::Scene& scene, GameObject& canvas, GameOve
       panelOf(*d.outcome.lose).transform().find("Title")->gameObject().getComponent<engine::Text>();
   d.outcome.title->text = "LEVEL FAILED";
   rewardLines(scene, *d.outcome.lose, d.outcome.loseReward, d.outcome.loseTotal);
+  consoleLoss(scene, *d.outcome.lose, -108, "So close! The road is shorter every try.");
   choices(scene, *d.outcome.lose,
           {{"MainMenuButton", "MENU", ButtonStyle::Danger, gameOver, "MainMenuButton_OnClick"}});
 
   d.outcome.win = &menuDialog(scene, canvas, "GameWinDialog", kDialogPanel, "WELL DONE", kDialogClip);
   rewardLines(scene, *d.outcome.win, d.outcome.winReward, d.outcome.winTotal);
+  celebrateWin(scene, *d.outcome.win, *d.outcome.winReward, d.outcome.winTotal->gameObject());
   choices(scene, *d.outcome.win,
           {{"MainMenuButton", "MENU", ButtonStyle::Play, gameOver, "MainMenuButton_OnClick"}});
 

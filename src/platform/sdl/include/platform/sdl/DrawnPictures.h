@@ -1,6 +1,7 @@
 #pragma once
 // Pictures drawn in code rather than rendered from a scene: the game's coin, one look for every
-// coin on every screen. Pixels are RGBA, rows bottom-up as GL keeps textures.
+// coin on every screen, and the star a won duel awards. Pixels are RGBA, rows bottom-up as GL
+// keeps textures.
 
 #include <cstdint>
 #include <vector>
@@ -14,5 +15,7 @@ struct DrawnPicture {
 
 // A gold coin with a rim, a raised star and a shine, on a clear ground; `size` pixels square.
 DrawnPicture drawCoin(int size);
+// A plump gold star with a dark outline and a bevel lit from the top left; `size` pixels square.
+DrawnPicture drawStar(int size);
 
 }  // namespace platform::sdl
