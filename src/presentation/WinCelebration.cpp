@@ -21,7 +21,7 @@ float easeOutBack(float t) {
 
 float share(float at, float start, float length) { return std::clamp((at - start) / length, 0.0f, 1.0f); }
 
-constexpr float kArc = 70.0f;  // how far above the straight line a coin's flight rises
+constexpr float kArc = 70.0f;   // how far above the straight line a coin's flight rises
 constexpr float kBump = 0.18f;  // the total's growth as a coin lands
 constexpr float kBumpSeconds = 0.15f;
 

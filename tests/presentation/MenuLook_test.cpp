@@ -1,7 +1,8 @@
 // The menus' look over the game's widgets: a setting's switch slides its knob to the side the
 // game's paint says, on the window's clock and at once under less motion; the steering mode the
-// store holds is the one framed; the loading bar follows a real background load; a won game's
-// dialog pops its stars and flies its coins once it can be seen.
+// store holds is the one framed; the loading bar follows a real background load; a dialog grows in
+// with an overshoot, or stands still under less motion; a won game's dialog pops its stars and
+// flies its coins once it can be seen.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -195,6 +196,33 @@ TEST_F(MenuLookTest, AWinPopsItsStarsInTurnAndFliesItsCoinsIntoTheTotal) {
     }
     EXPECT_EQ(coinsShowing(), 0) << "every coin has landed";
     platform::advertCoversPicture() = false;
+  }
+}
+
+TEST_F(MenuLookTest, ADialogGrowsInWithAnOvershootOrStandsStillUnderLessMotion) {
+  for (const bool still : {false, true}) {
+    SCOPED_TRACE(still ? "less motion" : "in full");
+    platform::presentationSettings().reducedMotion = still;
+    engine::GameObject* dialog = nullptr;
+    build([&](engine::Scene& scene, engine::GameObject& canvas) {
+      dialog = &scenes::menuDialog(scene, canvas, "Pause", {0, 0, 1000, 640}, "PAUSED", "ui_dialog.json");
+    });
+    dialog->setActive(true);
+    const engine::Transform& panel = *dialog->transform().find("Panel");
+    float smallest = 2.0f, largest = 0.0f;
+    for (float t = 0.0f; t < 0.5f; t += kFrame) {
+      engine.step(kFrame);
+      smallest = std::min(smallest, panel.localScale().x);
+      largest = std::max(largest, panel.localScale().x);
+    }
+    EXPECT_FLOAT_EQ(panel.localScale().x, 1.0f) << "full size once the clip is over";
+    if (still) {
+      EXPECT_EQ(smallest, 1.0f);
+      EXPECT_EQ(largest, 1.0f);
+    } else {
+      EXPECT_LT(smallest, 0.6f) << "it grows in";
+      EXPECT_GT(largest, 1.02f) << "past full size, then back";
+    }
   }
 }
 

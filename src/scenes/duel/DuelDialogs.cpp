@@ -12,6 +12,7 @@
 #include "outcome/GameOverScript.h"
 #include "platform/Presentation.h"
 #include "presentation/CountingText.h"
+#include "presentation/DialogMotion.h"
 #include "presentation/PresentationSettings.h"
 #include "scenes/kit/OutcomeDressing.h"
 #include "scenes/kit/WidgetKit.h"
@@ -67,6 +68,8 @@ engine::GameObject& buildDialog(engine::Scene& scene, engine::GameObject& canvas
     x += spacing;
   }
   addClips(dialog, {clipFile}, true);
+  if (platform::presentationSettings().effects)
+    dialog.addComponent<presentation::DialogMotion>().panel = &panel.transform();
   dialog.setActive(false);
   return dialog;
 }

@@ -4,6 +4,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Widget.h"
+#include "platform/Presentation.h"
+#include "presentation/DialogMotion.h"
 #include "scenes/kit/SwitchKit.h"
 
 namespace scenes {
@@ -81,6 +83,12 @@ engine::GameObject& menuDialog(engine::Scene& scene, engine::GameObject& canvas,
   createText(scene, body, "Title", {0, panel.height / 2 - 70, panel.width - 60, 90}, std::move(title), 64)
       .color = menu_colors::kAccent;
   addClips(dialog, {clipFile}, true);
+  if (platform::presentationSettings().effects) {
+    auto& motion = dialog.addComponent<presentation::DialogMotion>();
+    motion.panel = &body.transform();
+    // The main menu's show clip overshoots already: only less motion changes it.
+    motion.bend = clipFile != "ui_exit_dialog_show.json";
+  }
   dialog.setActive(false);
   return dialog;
 }

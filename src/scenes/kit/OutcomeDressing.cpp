@@ -33,7 +33,8 @@ void celebrateWin(engine::Scene& scene, engine::GameObject& dialog, engine::Text
     float x, y, size, tilt;
   };
   int n = 0;
-  for (const Star s : {Star{-170, top + 10, 130, 12}, Star{0, top + 40, 170, 0}, Star{170, top + 10, 130, -12}}) {
+  for (const Star s :
+       {Star{-170, top + 10, 130, 12}, Star{0, top + 40, 170, 0}, Star{170, top + 10, 130, -12}}) {
     engine::Image& star = createImage(scene, panel, "Star" + std::to_string(++n), {s.x, s.y, s.size, s.size},
                                       engine::Color::white(), "star");
     star.transform().setLocalEulerAngles({0, 0, s.tilt});
@@ -50,7 +51,8 @@ void celebrateWin(engine::Scene& scene, engine::GameObject& dialog, engine::Text
 
 void consoleLoss(engine::Scene& scene, engine::GameObject& dialog, float y, std::string words) {
   if (!platform::presentationSettings().effects) return;
-  createText(scene, panelOf(dialog), "Comfort", {0, y, 900, 56}, std::move(words), 36).color = menu_colors::kMuted;
+  createText(scene, panelOf(dialog), "Comfort", {0, y, 900, 56}, std::move(words), 36).color =
+      menu_colors::kMuted;
 }
 
 void dressMoreTime(engine::Scene& scene, engine::GameObject& dialog) {
@@ -63,8 +65,9 @@ void dressMoreTime(engine::Scene& scene, engine::GameObject& dialog) {
   createImage(scene, watch.gameObject(), "Crown", {0, 86, 40, 24}, menu_colors::kAccent);
   engine::Image& face = createImage(scene, watch.gameObject(), "Face", {0, 0, 118, 118}, {1, 1, 1, 1});
   face.fill = engine::FillMethod::Radial;
-  for (auto [name, place] : {std::pair{"Twelve", Place{0, 46, 6, 16}}, std::pair{"Three", Place{46, 0, 16, 6}},
-                             std::pair{"Six", Place{0, -46, 6, 16}}, std::pair{"Nine", Place{-46, 0, 16, 6}}})
+  for (auto [name, place] :
+       {std::pair{"Twelve", Place{0, 46, 6, 16}}, std::pair{"Three", Place{46, 0, 16, 6}},
+        std::pair{"Six", Place{0, -46, 6, 16}}, std::pair{"Nine", Place{-46, 0, 16, 6}}})
     createImage(scene, face.gameObject(), name, place, menu_colors::kMuted);
   createImage(scene, face.gameObject(), "Hand", {0, 20, 8, 44}, menu_colors::kInk);
   createText(scene, panel, "Message", {0, -80, 700, 60}, "The clock runs again. Drive on!", 38).color =

@@ -23,6 +23,7 @@
 #include "presentation/AccessibilitySwitches.h"
 #include "presentation/ChosenMark.h"
 #include "presentation/CountingText.h"
+#include "presentation/DialogMotion.h"
 #include "presentation/FighterFace.h"
 #include "presentation/GetUp.h"
 #include "presentation/HealthBarTrail.h"
@@ -86,6 +87,7 @@ void registerGameTypes() {
   types.add<presentation::HitStagger>();
   types.add<presentation::CountingText>();
   types.add<presentation::StoredCash>();
+  types.add<presentation::DialogMotion>();
   types.add<presentation::WinCelebration>();
   types.add<presentation::LoadingBarMotion>();
   types.add<presentation::SwitchLook>();
