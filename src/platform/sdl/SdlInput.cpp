@@ -163,17 +163,29 @@ void SdlInput::handle(const SDL_Event& event, InputOutcome& outcome) {
         pointerUp(Source::Mouse, x, y);
       }
       break;
-    // The first finger down is the pointer until it lifts; other fingers are ignored.
+    // The first finger down is the pointer until it lifts; others press controls of their own.
     case SDL_FINGERDOWN:
-      if (down_) break;
+      if (down_) {
+        if (*down_ == Source::Finger)
+          extraFingerDown(event.tfinger.fingerId, finger().first, finger().second);
+        break;
+      }
       finger_ = event.tfinger.fingerId;
       pointerDown(Source::Finger, finger().first, finger().second);
       break;
     case SDL_FINGERMOTION:
-      if (event.tfinger.fingerId == finger_) pointerMove(Source::Finger, finger().first, finger().second);
+      if (down_ == Source::Finger && event.tfinger.fingerId == finger_) {
+        pointerMove(Source::Finger, finger().first, finger().second);
+      } else {
+        extraFinger(event.tfinger.fingerId, finger().first, finger().second, false);
+      }
       break;
     case SDL_FINGERUP:
-      if (event.tfinger.fingerId == finger_) pointerUp(Source::Finger, finger().first, finger().second);
+      if (down_ == Source::Finger && event.tfinger.fingerId == finger_) {
+        pointerUp(Source::Finger, finger().first, finger().second);
+      } else {
+        extraFinger(event.tfinger.fingerId, finger().first, finger().second, true);
+      }
       break;
     default:
       break;
@@ -216,9 +228,40 @@ void SdlInput::pointerUp(Source source, float drawableX, float drawableY) {
   router_.release(scenes_, x, y);
 }
 
+void SdlInput::extraFingerDown(std::int64_t id, float drawableX, float drawableY) {
+  const Viewport viewport = metrics().picture();
+  if (onOverlay_ || !viewport.contains(drawableX, drawableY)) return;
+  for (ExtraFinger& f : extra_) {
+    if (f.down) continue;
+    const auto [x, y] = viewport.toReference(drawableX, drawableY);
+    f = {.id = id, .down = true, .router = {}};
+    f.router.press(scenes_, x, y);
+    return;
+  }
+}
+
+void SdlInput::extraFinger(std::int64_t id, float drawableX, float drawableY, bool lifted) {
+  for (ExtraFinger& f : extra_) {
+    if (!f.down || f.id != id) continue;
+    const auto [x, y] = metrics().picture().toReference(drawableX, drawableY);
+    if (lifted) {
+      f.down = false;
+      f.router.release(scenes_, x, y);
+    } else {
+      f.router.move(scenes_, x, y);
+    }
+    return;
+  }
+}
+
 void SdlInput::letGoOfEverything() {
   keys_.clear();
   publishKeys();
+  for (ExtraFinger& f : extra_) {
+    if (!f.down) continue;
+    f.down = false;
+    f.router.cancel(scenes_);
+  }
   if (!down_) return;
   down_.reset();
   if (onOverlay_) return;

@@ -4,6 +4,7 @@
 // back key, F3 for the frame-time overlay, the arrow keys and W/A/S/D as the held steering keys, the
 // accelerometer as the tilt, and the quit and app-lifecycle events the frame loop acts on.
 
+#include <array>
 #include <bitset>
 #include <cstdint>
 #include <optional>
@@ -75,6 +76,10 @@ class SdlInput {
   void pointerDown(Source source, float drawableX, float drawableY);
   void pointerMove(Source source, float drawableX, float drawableY);
   void pointerUp(Source source, float drawableX, float drawableY);
+  // A finger down while the first finger holds presses a control of its own (the gas while the
+  // first steers); only the first is the pointer the game reads.
+  void extraFingerDown(std::int64_t id, float drawableX, float drawableY);
+  void extraFinger(std::int64_t id, float drawableX, float drawableY, bool lifted);
   // The window lost the keyboard and mouse, or the app went away: whatever was held is let go.
   void letGoOfEverything();
   void publishKeys() const;
@@ -87,6 +92,12 @@ class SdlInput {
   std::optional<Source> down_;  // the pointer that pressed, until it lets go
   bool onOverlay_ = false;      // the press began over an open advert
   std::int64_t finger_ = 0;     // SDL_FingerID
+  struct ExtraFinger {
+    std::int64_t id = 0;
+    bool down = false;
+    PointerRouter router;
+  };
+  std::array<ExtraFinger, 4> extra_;
   _SDL_Sensor* accelerometer_ = nullptr;
   bool sensorSystem_ = false;
 };
