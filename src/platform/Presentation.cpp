@@ -15,6 +15,11 @@ bool& advertCoversPicture() {
   return covers;
 }
 
+bool& playerHasKeys() {
+  static bool keys = true;  // until a touch says otherwise: a desktop may never click
+  return keys;
+}
+
 void ScreenFeel::holdPicture(float seconds) {
   if (presentationSettings().reducedMotion) return;
   pending_.holdSeconds = std::max(pending_.holdSeconds, seconds);

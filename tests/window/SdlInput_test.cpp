@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Widget.h"
+#include "platform/Presentation.h"
 #include "platform/sdl/Window.h"
 #include "support/TestScene.h"
 #include "window/GlWindowProbe.h"
@@ -191,6 +192,7 @@ class SdlInputEvents : public ::testing::Test {
       events.width = events.height = 200.0f;
       events.onPointerDown.emplace_back(*probe, "Down");
       events.onPointerUp.emplace_back(*probe, "Up");
+      events.spaceBar = true;
       engine::GameObject& steer = scene.createObject("Steer", &canvas);
       steer.transform().setLocalPosition({500, 0, 0});
       auto& steering = steer.addComponent<engine::PointerEvents>();
@@ -307,6 +309,34 @@ TEST_F(SdlInputEvents, TwoFingersHoldTwoControlsAtOnce) {
   EXPECT_EQ(calls(), (Calls{"steer down", "down", "steer up", "steer down", "up", "down", "up", "steer up"}));
   finger(SDL_FINGERUP, 460, 540, 4);  // a late lift changes nothing
   EXPECT_EQ(calls().size(), 8u);
+}
+
+// The space bar holds the pad that takes it as a finger would; a touch says the player has no
+// keys at hand, a click that they have.
+TEST_F(SdlInputEvents, TheSpaceBarHoldsItsPadAndTouchesHideTheKeys) {
+  using Calls = std::vector<std::string>;
+  send(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_SPACE));
+  SDL_Event repeat = keyEvent(SDL_KEYDOWN, SDL_SCANCODE_SPACE);
+  repeat.key.repeat = 1;
+  send(repeat);
+  EXPECT_EQ(calls(), Calls{"down"});
+  send(keyEvent(SDL_KEYUP, SDL_SCANCODE_SPACE));
+  EXPECT_EQ(calls(), (Calls{"down", "up"}));
+  send(keyEvent(SDL_KEYUP, SDL_SCANCODE_SPACE));
+  EXPECT_EQ(calls(), (Calls{"down", "up"})) << "a second lift lets go of nothing";
+  send(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_SPACE));
+  SDL_Event focus{};
+  focus.type = SDL_WINDOWEVENT;
+  focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  send(focus);
+  EXPECT_EQ(calls(), (Calls{"down", "up", "down", "up"})) << "losing focus lets go of it";
+
+  finger(SDL_FINGERDOWN, 1900, 20);
+  finger(SDL_FINGERUP, 1900, 20);
+  EXPECT_FALSE(platform::playerHasKeys());
+  mouse(SDL_MOUSEBUTTONDOWN, 1900, 20);
+  mouse(SDL_MOUSEBUTTONUP, 1900, 20);
+  EXPECT_TRUE(platform::playerHasKeys());
 }
 
 // The window losing focus takes the keyboard and mouse with it, and no release will come.

@@ -106,6 +106,7 @@ class PointerEvents : public Widget {
  public:
   std::vector<BoundCall> onPointerDown;
   std::vector<BoundCall> onPointerUp;
+  bool spaceBar = false;  // a keyboard's space bar holds it as a finger would
   void press();
   void release();
 };

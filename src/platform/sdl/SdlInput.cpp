@@ -3,7 +3,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <utility>
 
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/ui/Widget.h"
+#include "platform/Presentation.h"
 #include "platform/sdl/AdOverlay.h"
 #include "platform/sdl/Window.h"
 
@@ -140,12 +146,15 @@ void SdlInput::handle(const SDL_Event& event, InputOutcome& outcome) {
         engine::Input::queueBackKey();
       }
       if (!event.key.repeat && event.key.keysym.sym == SDLK_F3) outcome.frameTimesKey = true;
+      if (!event.key.repeat && event.key.keysym.scancode == SDL_SCANCODE_SPACE) spaceBar(true);
       if (keys_.handle(event)) publishKeys();
       break;
     case SDL_KEYUP:
+      if (event.key.keysym.scancode == SDL_SCANCODE_SPACE) spaceBar(false);
       if (keys_.handle(event)) publishKeys();
       break;
     case SDL_MOUSEBUTTONDOWN:
+      if (event.button.which != SDL_TOUCH_MOUSEID) platform::playerHasKeys() = true;
       if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
         const auto [x, y] = mouse(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
         pointerDown(Source::Mouse, x, y);
@@ -165,6 +174,7 @@ void SdlInput::handle(const SDL_Event& event, InputOutcome& outcome) {
       break;
     // The first finger down is the pointer until it lifts; others press controls of their own.
     case SDL_FINGERDOWN:
+      platform::playerHasKeys() = false;
       if (down_) {
         if (*down_ == Source::Finger)
           extraFingerDown(event.tfinger.fingerId, finger().first, finger().second);
@@ -254,9 +264,29 @@ void SdlInput::extraFinger(std::int64_t id, float drawableX, float drawableY, bo
   }
 }
 
+void SdlInput::spaceBar(bool down) {
+  // A load since the press took its pad away: there is nothing left to let go of.
+  if (spacePad_ && scenes_.sceneSerial() != spaceScene_) spacePad_ = nullptr;
+  if (!down) {
+    if (spacePad_) std::exchange(spacePad_, nullptr)->release();
+    return;
+  }
+  const engine::Scene* scene = scenes_.current();
+  if (spacePad_ || !scene || (overlay_ && overlay_->viewOpen())) return;
+  for (engine::GameObject* object : scene->allObjects()) {
+    auto* pad = object->getComponent<engine::PointerEvents>();
+    if (!pad || !pad->spaceBar || !pad->isActiveAndEnabled()) continue;
+    spacePad_ = pad;
+    spaceScene_ = scenes_.sceneSerial();
+    pad->press();
+    return;
+  }
+}
+
 void SdlInput::letGoOfEverything() {
   keys_.clear();
   publishKeys();
+  spaceBar(false);
   for (ExtraFinger& f : extra_) {
     if (!f.down) continue;
     f.down = false;

@@ -14,6 +14,7 @@
 #include "presentation/PresentationSettings.h"
 #include "presentation/SlapImpact.h"
 #include "presentation/TapToAim.h"
+#include "scenes/kit/KeyCaps.h"
 #include "scenes/kit/WidgetKit.h"
 
 namespace scenes {
@@ -221,6 +222,8 @@ void buildControls(engine::Scene& scene, engine::GameObject& bottom, GamePlay_Sc
   // fighters' own handlers would each need a binding of their own.
   events.onPointerDown.emplace_back(match, "OnPointerDown");
   events.onPointerUp.emplace_back(match, "OnPointerUp");
+  events.spaceBar = true;
+  addKeyCaps(scene, aim, {{&aim, "SPACE", 215, 80}});
   screen.aimControl = &events;
   if (taps) screen.tapToAim = &TapToAim::insert(events);
 }

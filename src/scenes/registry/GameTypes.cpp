@@ -28,6 +28,7 @@
 #include "presentation/GetUp.h"
 #include "presentation/HealthBarTrail.h"
 #include "presentation/HitStagger.h"
+#include "presentation/KeyHints.h"
 #include "presentation/KnockoutCue.h"
 #include "presentation/LoadingBarMotion.h"
 #include "presentation/SlapImpact.h"
@@ -87,6 +88,7 @@ void registerGameTypes() {
   types.add<presentation::HitStagger>();
   types.add<presentation::CountingText>();
   types.add<presentation::StoredCash>();
+  types.add<presentation::KeyHints>();
   types.add<presentation::DialogMotion>();
   types.add<presentation::WinCelebration>();
   types.add<presentation::LoadingBarMotion>();

@@ -21,6 +21,10 @@ namespace engine {
 class SceneManager;
 }
 
+namespace engine {
+class PointerEvents;
+}
+
 namespace platform::sdl {
 
 class AdOverlay;
@@ -83,6 +87,8 @@ class SdlInput {
   // The window lost the keyboard and mouse, or the app went away: whatever was held is let go.
   void letGoOfEverything();
   void publishKeys() const;
+  // The space bar down or up: holds or lets go of the scene's pad that takes it.
+  void spaceBar(bool down);
 
   const Window& window_;
   engine::SceneManager& scenes_;
@@ -98,6 +104,8 @@ class SdlInput {
     PointerRouter router;
   };
   std::array<ExtraFinger, 4> extra_;
+  engine::PointerEvents* spacePad_ = nullptr;  // held by the space bar, in scene `spaceScene_`
+  std::uint64_t spaceScene_ = 0;
   _SDL_Sensor* accelerometer_ = nullptr;
   bool sensorSystem_ = false;
 };
