@@ -51,6 +51,8 @@ WindowGame::WindowGame(const WindowRun& run)
       painter_(window_, &overlay_),
       input_(window_, session_.engine().scenes(), &overlay_),
       replay_(!run.autoplayDuels && !run.screenshot) {
+  // A screenshot's pictures on the way are six steps apart: no motion to fade.
+  painter_.setDialogFades(!run.screenshot);
   if (run.autoplayDuels)
     autoplayer_.emplace(session_, *run.autoplayDuels, run.seed.value_or(std::random_device{}()));
   // Before the first frame, so that a duel's icons show their fighters from the start.

@@ -2,9 +2,11 @@
 
 #include <GLES3/gl3.h>
 
+#include <chrono>
 #include <cmath>
 
 #include "engine/Scene.h"
+#include "platform/Presentation.h"
 #include "platform/sdl/AdOverlay.h"
 #include "platform/sdl/Viewport.h"
 #include "platform/sdl/Window.h"
@@ -64,6 +66,11 @@ void FramePainter::paint(const engine::Scene* scene, const PictureFeel& feel, st
     shapes_.draw(*scene, viewport, height, feel.shake);
     collectWidgets(*scene, items_, feel.pressedControl);
     if (textScale_ != 1.0f) scaleTexts(items_, textScale_);
+  }
+  if (fades_) {
+    const double now =
+        std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    fade_.apply(items_, scene, now, platform::presentationSettings().reducedMotion);
   }
   appendPulse(feel.pulse, items_);
   if (overlay_) overlay_->append(items_);

@@ -26,6 +26,7 @@ struct Look {
 struct Placed {
   const engine::GameObject* object;
   Look look;
+  const engine::GameObject* dialog;
 };
 
 struct CanvasWidgets {
@@ -100,7 +101,7 @@ void lookOf(const engine::GameObject& object, const engine::GameObject* pressed,
 }
 
 void gather(const engine::GameObject& object, std::size_t group, Look look, const engine::GameObject* pressed,
-            std::vector<CanvasWidgets>& canvases) {
+            const engine::GameObject* dialog, std::vector<CanvasWidgets>& canvases) {
   if (!object.activeSelf()) return;
   if (const auto* canvas = object.getComponent<engine::Canvas>()) {
     if (!canvas->enabled()) return;
@@ -109,10 +110,11 @@ void gather(const engine::GameObject& object, std::size_t group, Look look, cons
   }
   if (group != kNoCanvas) {
     lookOf(object, pressed, look);
-    canvases[group].objects.push_back({&object, look});
+    if (!dialog && object.transform().find("Shade")) dialog = &object;
+    canvases[group].objects.push_back({&object, look, dialog});
   }
   for (const engine::Transform* child : object.transform().children())
-    gather(child->gameObject(), group, look, pressed, canvases);
+    gather(child->gameObject(), group, look, pressed, dialog, canvases);
 }
 
 }  // namespace
@@ -140,12 +142,17 @@ void appendSlider(const engine::Slider& slider, std::vector<UiItem>& out) {
 
 void collectWidgets(const engine::Scene& scene, std::vector<UiItem>& out, const engine::GameObject* pressed) {
   std::vector<CanvasWidgets> canvases;
-  for (const engine::GameObject* root : scene.roots()) gather(*root, kNoCanvas, {}, pressed, canvases);
+  for (const engine::GameObject* root : scene.roots())
+    gather(*root, kNoCanvas, {}, pressed, nullptr, canvases);
   std::stable_sort(canvases.begin(), canvases.end(), [](const CanvasWidgets& a, const CanvasWidgets& b) {
     return a.sortingOrder < b.sortingOrder;
   });
   for (const CanvasWidgets& canvas : canvases) {
-    for (const Placed& placed : canvas.objects) appendObject(*placed.object, placed.look, out);
+    for (const Placed& placed : canvas.objects) {
+      const std::size_t from = out.size();
+      appendObject(*placed.object, placed.look, out);
+      for (std::size_t i = from; i < out.size(); ++i) out[i].dialog = placed.dialog;
+    }
   }
 }
 

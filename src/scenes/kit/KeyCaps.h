@@ -11,8 +11,8 @@ namespace scenes {
 
 struct KeyCap {
   engine::GameObject* control;
-  std::string label;         // "SPACE", an arrow
-  float x = 0, y = 0;        // its centre, from the control's
+  std::string label;   // "SPACE", an arrow
+  float x = 0, y = 0;  // its centre, from the control's
 };
 
 // The caps on their controls, and the one behaviour on `root` that shows and hides them.

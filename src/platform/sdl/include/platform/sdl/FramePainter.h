@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/DialogFade.h"
 #include "platform/sdl/GlRenderer.h"
 #include "platform/sdl/PictureShelf.h"
 #include "platform/sdl/PoseRecording.h"
@@ -43,6 +44,9 @@ class FramePainter {
   // The scene's texts grow up to this many times their size where their boxes have room (the
   // player's larger text); the advert and the caller's items keep theirs.
   void setTextScale(float scale) { textScale_ = scale; }
+  // Closed dialogs fade out over the next pictures (DialogFade): for a window that paints every
+  // frame, not for pictures taken now and then.
+  void setDialogFades(bool on) { fades_ = on; }
   // Draws `scene` through its camera into a square picture of `size` pixels that every image naming
   // `name` shows from then on, instead of a plain rectangle. Throws "GL: ..." when it cannot.
   void keepPicture(std::string name, const engine::Scene& scene, int size) {
@@ -60,6 +64,8 @@ class FramePainter {
   WidgetRenderer widgets_;
   std::vector<UiItem> items_;  // kept between frames: no allocation once warm
   float textScale_ = 1.0f;
+  DialogFade fade_;
+  bool fades_ = false;
 };
 
 }  // namespace platform::sdl

@@ -32,6 +32,9 @@ struct UiItem {
   // Text: the scale its transforms give its box. It is laid out in the box unscaled and drawn at
   // this scale, so a popping dialog's lines break alike all the way (0: nothing to draw).
   engine::ScreenScale scale{};
+  // The dialog it belongs to (an object with a child named "Shade", as the dialogs are built), so
+  // the picture can let a closing dialog fade; null for the rest.
+  const engine::GameObject* dialog = nullptr;
 };
 
 // A button that takes no taps is drawn greyed, with all under it; `pressed` (compared, never
