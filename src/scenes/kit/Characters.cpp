@@ -13,6 +13,7 @@
 #include "engine/Physics.h"
 #include "engine/Scene.h"
 #include "engine/ShapeRenderer.h"
+#include "engine/SkinnedMeshRenderer.h"
 #include "presentation/FighterFace.h"
 #include "scenes/kit/Assets.h"
 #include "scenes/kit/FighterBody.h"
@@ -168,6 +169,15 @@ engine::GameObject& dressFace(engine::Scene& scene, const Humanoid& body, const 
   life.animator = body.animator;
   life.turnSign = turnSign;
   life.renderer = &renderer;
+  if (auto* skin = body.root->getComponent<engine::SkinnedMeshRenderer>()) {
+    const engine::Transform* headBone = &head.transform();
+    const auto joint = std::find_if(skin->joints.begin(), skin->joints.end(),
+                                    [headBone](const engine::JointBinding& j) { return j.bone == headBone; });
+    if (joint != skin->joints.end()) {
+      life.body = skin;
+      life.headJoint = static_cast<int>(joint - skin->joints.begin());
+    }
+  }
   life.skin = look.skin;
   life.blinkSeed = blinkSeed;
   const float r = skull.radius * kDrawnHead, m = look.meanness;
