@@ -86,6 +86,7 @@ TEST_P(RagdollHolds, TheHeadStaysOnTheNeckAndNothingSinksIntoTheFloor) {
   EXPECT_GT((at["Hips"].x - readings[0].at.x) * GetParam().side, 0.2f);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothFightersInEveryRoom, RagdollHolds, ::testing::ValuesIn(kKnockOuts), test::caseName);
+INSTANTIATE_TEST_SUITE_P(BothFightersInEveryRoom, RagdollHolds, ::testing::ValuesIn(kKnockOuts),
+                         test::caseName);
 
 }  // namespace
