@@ -185,6 +185,8 @@ engine::Button& button(engine::Scene& scene, GameObject& parent, std::string nam
       createButton(scene, parent, std::move(name), place, std::move(label), target, operation);
   b.gameObject().getComponent<engine::Image>()->color = color;
   labelOf(b).fontSize = fontSize;
+  // The green buttons speak in the titles' voice, as the menus' do.
+  if (color == kGreen) labelOf(b).face = engine::TextFace::Display;
   return b;
 }
 

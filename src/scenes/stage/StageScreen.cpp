@@ -103,6 +103,7 @@ StageScreen buildStageScreen(engine::Scene& scene, GameObject& canvas, GamePlay_
   s.countdown = &createText(scene, *s.root, "CountdownText", {-760, 480, 300, 90}, "0:00", 64);
   s.cash = &createText(scene, *s.root, "CashText", {0, 480, 400, 90}, "0", 56);
   s.cash->color = menu_colors::kAccent;
+  createCoin(scene, *s.root, "CoinIcon", -95, 480, 56);
   s.points = &createText(scene, *s.root, "PointsGained", {760, 480, 300, 90}, "0", 64);
   // What the three numbers along the top are.
   for (auto [name, x, label] :
