@@ -154,7 +154,8 @@ platform::sdl::PictureFeel WindowGame::pictureFeel(double at) {
     buttonPresses_ = pointer.presses();
     feel_.pressed(pointer.lastControl(), at);
   }
-  const platform::sdl::PictureFeel feel = feel_.feel(at, pointer.holdingControl());
+  platform::sdl::PictureFeel feel = feel_.feel(at, pointer.holdingControl());
+  feel.alsoPressed = input_.otherFingersControls();
   // Taken after this picture's feel, so the hit's own frame is painted before the hold begins.
   feel_.take(platform::screenFeel().take(), at);
   return feel;

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -290,6 +291,9 @@ TEST_F(SdlInputEvents, TwoFingersHoldTwoControlsAtOnce) {
   finger(SDL_FINGERDOWN, 460, 540, 2);
   EXPECT_EQ(calls(), (Calls{"steer down", "down"}));
   EXPECT_NEAR(Input::pointer().x, 1460.0f, 2.0f);
+  const auto others = input->otherFingersControls();
+  EXPECT_NE(std::find(others.begin(), others.end(), engine.scene()->find("Gas")), others.end())
+      << "the gas looks pressed too";
   finger(SDL_FINGERMOTION, 300, 700, 2);  // the gas thumb slides off: still held
   EXPECT_NEAR(Input::pointer().x, 1460.0f, 2.0f) << "only the first finger moves the pointer";
   finger(SDL_FINGERUP, 1460, 540, 1);

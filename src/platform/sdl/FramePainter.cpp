@@ -64,7 +64,7 @@ void FramePainter::paint(const engine::Scene* scene, const PictureFeel& feel, st
   items_.clear();
   if (scene) {
     shapes_.draw(*scene, viewport, height, feel.shake);
-    collectWidgets(*scene, items_, feel.pressedControl);
+    collectWidgets(*scene, items_, feel.pressedControl, feel.alsoPressed);
     if (textScale_ != 1.0f) scaleTexts(items_, textScale_);
   }
   if (fades_) {

@@ -283,6 +283,14 @@ void SdlInput::spaceBar(bool down) {
   }
 }
 
+std::span<const engine::GameObject* const> SdlInput::otherFingersControls() {
+  for (std::size_t i = 0; i < extra_.size(); ++i) {
+    const ExtraFinger& f = extra_[i];
+    extraControls_[i] = f.down && f.router.holdingControl() ? f.router.lastControl() : nullptr;
+  }
+  return extraControls_;
+}
+
 void SdlInput::letGoOfEverything() {
   keys_.clear();
   publishKeys();

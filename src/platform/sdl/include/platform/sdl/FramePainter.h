@@ -30,6 +30,7 @@ struct PictureFeel {
   engine::Vec3 shake;  // the eye's offset along the view's right, up and forward, in metres
   float pulse = 0.0f;  // 0 to 1: the edge flash that stands in for a vibration
   const engine::GameObject* pressedControl = nullptr;
+  std::span<const engine::GameObject* const> alsoPressed{};  // the controls other fingers hold
 };
 
 class FramePainter {

@@ -8,6 +8,7 @@
 #include <bitset>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "engine/Input.h"
 #include "platform/sdl/PointerRouter.h"
@@ -22,8 +23,9 @@ class SceneManager;
 }
 
 namespace engine {
+class GameObject;
 class PointerEvents;
-}
+}  // namespace engine
 
 namespace platform::sdl {
 
@@ -71,6 +73,8 @@ class SdlInput {
   // Drains SDL's queue and reads the accelerometer.
   InputOutcome poll();
   const PointerRouter& pointer() const { return router_; }
+  // The controls the fingers after the first hold now (compared, never followed); null where none.
+  std::span<const engine::GameObject* const> otherFingersControls();
 
  private:
   enum class Source { Mouse, Finger };
@@ -104,6 +108,7 @@ class SdlInput {
     PointerRouter router;
   };
   std::array<ExtraFinger, 4> extra_;
+  std::array<const engine::GameObject*, 4> extraControls_{};
   engine::PointerEvents* spacePad_ = nullptr;  // held by the space bar, in scene `spaceScene_`
   std::uint64_t spaceScene_ = 0;
   _SDL_Sensor* accelerometer_ = nullptr;

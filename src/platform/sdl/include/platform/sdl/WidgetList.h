@@ -2,6 +2,7 @@
 // What the UI pass draws this frame, in drawing order, gathered without touching GL: canvases by
 // sortingOrder (scene order on a tie), and within a canvas its active widgets in scene order.
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -38,9 +39,11 @@ struct UiItem {
 };
 
 // A button that takes no taps is drawn greyed, with all under it; `pressed` (compared, never
-// followed) is the object of a button or press pad being pressed, drawn darker and a little smaller.
+// followed) is the object of a button or press pad being pressed, drawn darker and a little smaller,
+// as are those in `alsoPressed` (held by other fingers).
 void collectWidgets(const engine::Scene& scene, std::vector<UiItem>& out,
-                    const engine::GameObject* pressed = nullptr);
+                    const engine::GameObject* pressed = nullptr,
+                    std::span<const engine::GameObject* const> alsoPressed = {});
 
 // A slider's track and fill, or an image with its fill method, as a widget pass draws them.
 void appendImage(const engine::Image& image, std::vector<UiItem>& out);
