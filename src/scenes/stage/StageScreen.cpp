@@ -78,6 +78,7 @@ AwardDialog buildAward(engine::Scene& scene, GameObject& canvas, GameOverScript&
   a.damageCash = &line(scene, *a.root, 3, "DAMAGE BONUS", "DamageCash");
   a.totalCash = &line(scene, *a.root, 4, "TOTAL", "TotalCash");
   a.totalCash->color = menu_colors::kAccent;
+  celebrateWin(scene, *a.root, *a.distanceCash, a.totalCash->gameObject());
   onTap(menuButton(scene, panelOf(*a.root), "MainMenuButton", {170, -290, 300, 100}, "MENU",
                    ButtonStyle::Danger),
         gameOver, "MainMenuButton_OnClick");
@@ -103,7 +104,7 @@ StageScreen buildStageScreen(engine::Scene& scene, GameObject& canvas, GamePlay_
   s.countdown = &createText(scene, *s.root, "CountdownText", {-760, 480, 300, 90}, "0:00", 64);
   s.cash = &createText(scene, *s.root, "CashText", {0, 480, 400, 90}, "0", 56);
   s.cash->color = menu_colors::kAccent;
-  createCoin(scene, *s.root, "CoinIcon", -95, 480, 56);
+  createCoin(scene, *s.root, "CoinIcon", -104, 480, 44);
   s.points = &createText(scene, *s.root, "PointsGained", {760, 480, 300, 90}, "0", 64);
   // What the three numbers along the top are.
   for (auto [name, x, label] :
