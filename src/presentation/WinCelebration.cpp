@@ -46,6 +46,10 @@ void WinCelebration::show() {
     stars[i]->transform().setLocalScale({s, s, 1.0f});
     stars[i]->color.a = t > 0.0f ? 1.0f : 0.0f;
   }
+  // The rays come up with the middle star and turn a sixth of a turn every two seconds.
+  const float raysIn = still ? 1.0f : share(at_, kFirstStar + kStarGap, kStarPop);
+  rays->setLocalScale({raysIn, raysIn, 1.0f});
+  rays->setLocalEulerAngles({0.0f, 0.0f, still ? 0.0f : -30.0f * at_ / 2.0f});
   const engine::Vec3 a = from->localPosition(), b = to->localPosition();
   float bump = 0.0f;
   for (std::size_t i = 0; i < coins.size(); ++i) {
@@ -72,6 +76,7 @@ void WinCelebration::show() {
 void WinCelebration::describe(engine::TypeBuilder<WinCelebration>& type) {
   type.field("stars", &WinCelebration::stars)
       .field("coins", &WinCelebration::coins)
+      .field("rays", &WinCelebration::rays)
       .field("from", &WinCelebration::from)
       .field("to", &WinCelebration::to);
 }

@@ -1,8 +1,8 @@
 #pragma once
-// A won duel's dialog celebrates as it shows: its stars pop onto the panel one after another and
-// coins fly from the reward into the total, which the total's counter counts up as they land,
-// with a little bump at each. On the window's clock; under less motion the stars simply stand
-// there and no coin flies. It only moves its own pictures.
+// A won duel's dialog celebrates as it shows: its stars pop onto the panel one after another in
+// front of a slowly turning burst of rays, and coins fly from the reward into the total, which the
+// total's counter counts up as they land, with a little bump at each. On the window's clock; under less
+// motion the stars simply stand there and no coin flies. It only moves its own pictures.
 
 #include <vector>
 
@@ -21,6 +21,7 @@ class WinCelebration : public engine::Behaviour {
  public:
   std::vector<engine::Image*> stars;
   std::vector<engine::Image*> coins;
+  engine::Transform* rays = nullptr;  // turns behind the middle star; its images fade in with it
   engine::Transform* from = nullptr;  // the reward, in the coins' parent
   engine::Transform* to = nullptr;    // the counted total, bumped as each coin lands
 

@@ -14,6 +14,7 @@ namespace scenes {
 namespace {
 
 constexpr int kCoins = 8;
+constexpr int kRays = 6;  // twelve spokes: each bar crosses the centre
 constexpr float kCoinSize = 54;
 
 engine::GameObject& panelOf(engine::GameObject& dialog) {
@@ -32,6 +33,14 @@ void celebrateWin(engine::Scene& scene, engine::GameObject& dialog, engine::Text
   struct Star {
     float x, y, size, tilt;
   };
+  // Rays behind the middle star: thin pale bars through its centre.
+  engine::GameObject& rays = createGroup(scene, panel, "Rays", {0, top + 40, 300, 300});
+  for (int i = 0; i < kRays; ++i) {
+    engine::Image& ray =
+        createImage(scene, rays, "Ray" + std::to_string(i + 1), {0, 0, 26, 300}, {1.0f, 0.9f, 0.45f, 0.3f});
+    ray.transform().setLocalEulerAngles({0, 0, 180.0f * static_cast<float>(i) / static_cast<float>(kRays)});
+  }
+  party.rays = &rays.transform();
   int n = 0;
   for (const Star s :
        {Star{-170, top + 10, 130, 12}, Star{0, top + 40, 170, 0}, Star{170, top + 10, 130, -12}}) {
