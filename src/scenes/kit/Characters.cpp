@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/AnimationAssets.h"
+#include "engine/ContactShadow.h"
 #include "engine/GameObject.h"
 #include "engine/Physics.h"
 #include "engine/Scene.h"
@@ -240,6 +241,11 @@ Fighter buildFighter(engine::Scene& scene, const Look& look, engine::GameObject*
   dressBody(fighter.body, look);
   fighter.headIK = addHeadIK(scene, fighter.body);
   fighter.face = &dressFace(scene, fighter.body, look, turnSign, blinkSeed);
+  // On the floor the fighter stands on, under the hips wherever the ragdoll takes them.
+  auto& shadow = fighter.body.root->addComponent<engine::ContactShadow>();
+  shadow.halfWidth = shadow.halfDepth = 0.1f;
+  shadow.softness = 0.3f;
+  shadow.follow = fighter.body.bone(engine::HumanBone::Hips);
   if (fit) fit(fighter);
   fighter.body.animator->setController(
       engine::AnimationAssets::shared().loadController(assetPath(controller)));

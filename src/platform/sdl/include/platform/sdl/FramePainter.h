@@ -1,6 +1,7 @@
 #pragma once
-// One picture of the game: the scene's shapes, then its widgets, then any advert on top, then
-// the caller's own items (a measurement overlay), inside the letterboxed viewport of the window.
+// One picture of the game: the scene's shapes (through SceneTarget, smaller on a software renderer),
+// then its widgets, then any advert on top, then the caller's own items (a measurement overlay),
+// inside the letterboxed viewport of the window.
 
 #include <span>
 #include <string>
@@ -10,6 +11,7 @@
 #include "platform/sdl/GlRenderer.h"
 #include "platform/sdl/PictureShelf.h"
 #include "platform/sdl/PoseRecording.h"
+#include "platform/sdl/SceneTarget.h"
 #include "platform/sdl/TextRenderer.h"
 #include "platform/sdl/WidgetList.h"
 #include "platform/sdl/WidgetRenderer.h"
@@ -54,6 +56,9 @@ class FramePainter {
     pictures_.render(std::move(name), scene, size, shapes_);
   }
   const PictureShelf& pictures() const { return pictures_; }
+  // The share of the window's size the 3D pass is drawn at: less on a software renderer, unless
+  // the player asked for the full resolution (PresentationSettings::fullResolution3d).
+  float pictureScale() const;
 
  private:
   Window& window_;
@@ -67,6 +72,8 @@ class FramePainter {
   float textScale_ = 1.0f;
   DialogFade fade_;
   bool fades_ = false;
+  bool software_;
+  SceneTarget target_;
 };
 
 }  // namespace platform::sdl

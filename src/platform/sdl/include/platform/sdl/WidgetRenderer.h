@@ -11,6 +11,7 @@
 #include "platform/sdl/PictureShelf.h"
 #include "platform/sdl/TextRenderer.h"
 #include "platform/sdl/Viewport.h"
+#include "platform/sdl/WidgetDiscs.h"
 #include "platform/sdl/WidgetList.h"
 
 namespace platform::sdl {
@@ -30,18 +31,18 @@ class WidgetRenderer {
   struct QuadProgram {
     QuadProgram(const char* name, const char* fragmentSource);
     GlProgram program;
-    GLint centre, size, angle, color, radial;
+    GLint centre, size, angle, color;
   };
 
   void drawText(const UiItem& item, float scale);
   bool drawPicture(const UiItem& item);  // false when no picture of the item's name is kept
-  void quad(const QuadProgram& with, const engine::Rect& rect, float rotation, const engine::Color& color,
-            float radialFill);
+  void quad(const QuadProgram& with, const engine::Rect& rect, float rotation, const engine::Color& color);
 
   TextRenderer& text_;
   TextRenderer& display_;
   const PictureShelf* pictures_;
-  QuadProgram fill_, textProgram_, radial_, picture_;
+  QuadProgram fill_, textProgram_, picture_;
+  WidgetDiscs discs_;
   const QuadProgram* current_ = nullptr;
   GLuint vertexArray_ = 0;
   GLuint vertexBuffer_ = 0;
