@@ -23,6 +23,7 @@ const Option* find(std::string_view arg) {
 // A script asks for the runner; a window-only option for the window; a count of duels alone for
 // the headless autoplay; nothing at all for the window.
 Mode modeOf(const CommandLine& line) {
+  if (line.dumpSounds) return kDumpMode;
   if (line.script) return kScriptMode;
   if (line.window || line.screenshot || line.fpsLog || line.scene) return kWindowMode;
   if (line.replay) return kReplayMode;
@@ -37,6 +38,8 @@ const char* nameOf(Mode mode) {
       return "the headless autoplay";
     case kReplayMode:
       return "the headless replay";
+    case kDumpMode:
+      return "the sound dump";
     default:
       return "the script runner";
   }
@@ -118,7 +121,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     if (!option) throw UsageError("unknown argument \"" + arg + "\"");
     std::optional<std::string> value;
     if (option->argument.starts_with('[')) {
-      if (i + 1 < args.size() && !args[i + 1].starts_with("--")) value = args[++i];
+      if (i + 1 < args.size() && !args[i + 1].starts_with("--") && !find(args[i + 1])) value = args[++i];
     } else if (!option->argument.empty()) {
       if (i + 1 >= args.size()) throw UsageError(arg + " needs a value");
       value = args[++i];

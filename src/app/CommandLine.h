@@ -29,6 +29,8 @@ struct CommandLine {
   // Replay files (app/ReplayOptions.h).
   std::optional<std::string> record;  // the session is written into this replay file as it plays
   std::optional<std::string> replay;  // a replay file played back
+  // Writes every sound of the bank into this folder as a WAV file and exits.
+  std::optional<std::string> dumpSounds;
 };
 
 class UsageError : public std::runtime_error {
@@ -40,10 +42,11 @@ enum Mode : unsigned {
   kWindowMode = 1u << 0,    // the game in a window (it may autoplay there)
   kAutoplayMode = 1u << 1,  // the headless autoplay
   kScriptMode = 1u << 2,    // the scenario runner
-  kReplayMode = 1u << 3,    // a replay file played back headless (app/ReplayRun.h)
+  kReplayMode = 1u << 4,    // a replay file played back headless (app/ReplayRun.h)
   // The modes that play a session of their own: a replay brings its seed, store and inputs.
   kSessionModes = kWindowMode | kAutoplayMode | kScriptMode,
   kEveryMode = kSessionModes | kReplayMode,
+  kDumpMode = 1u << 3,  // the sound dump, which takes nothing else
 };
 
 struct Option {

@@ -23,7 +23,8 @@ constexpr const char* kModes =
     "  slapduel --autoplay [N] --window         the autoplayer in a window\n"
     "  slapduel --replay FILE                   headless: plays a replay file back, prints its\n"
     "                                           trace and checks it against the recording's\n"
-    "  slapduel --replay FILE --window          the replay file as a film (docs/window.md)\n";
+    "  slapduel --replay FILE --window          the replay file as a film (docs/window.md)\n"
+    "  slapduel --dump-sounds DIR               every sound of the game as a WAV file in DIR\n";
 
 constexpr const char* kControls =
     "in the window:\n"
@@ -38,7 +39,8 @@ std::string modeList(unsigned modes) {
   if (modes == kEveryMode) return "every mode";
   std::string out;
   for (auto [mode, name] : {std::pair{kWindowMode, "window"}, std::pair{kAutoplayMode, "autoplay"},
-                            std::pair{kScriptMode, "script"}, std::pair{kReplayMode, "replay"}}) {
+                            std::pair{kScriptMode, "script"}, std::pair{kReplayMode, "replay"},
+                            std::pair{kDumpMode, "sound dump"}}) {
     if ((modes & mode) == 0) continue;
     if (!out.empty()) out += ", ";
     out += name;

@@ -75,6 +75,9 @@ const std::array kOptions = {
            [](CommandLine& line, const Value& value) { line.record = *value; }},
     Option{"--replay", "", "FILE", "", "play the replay file FILE back: headless, or with --window as a film",
            kReplayMode | kWindowMode, [](CommandLine& line, const Value& value) { line.replay = *value; }},
+    Option{"--dump-sounds", "", "DIR", "",
+           "write every sound of the game into DIR as a WAV file at its level, then stop (docs/sound.md)",
+           kDumpMode, [](CommandLine& line, const Value& value) { line.dumpSounds = *value; }},
 };
 
 }  // namespace
