@@ -9,7 +9,12 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/Reflection.h"
+#include "engine/Scene.h"
+#include "engine/ui/Widget.h"
+#include "support/TestScene.h"
 
 namespace {
 
@@ -73,6 +78,44 @@ TEST(CanvasInput, WhatThePlayerDidPlaysBackToTheSameInput) {
     expectSame(original, seen(), name);
   }
   EXPECT_EQ(retold, told);
+}
+
+class PadProbe : public engine::Behaviour {
+  SLAPDUEL_BEHAVIOUR(PadProbe)
+ public:
+  std::vector<std::string> calls;
+  void Down() { calls.push_back("down"); }
+  void Up() { calls.push_back("up"); }
+  static void describe(engine::TypeBuilder<PadProbe>& t) {
+    t.operation("Down", &PadProbe::Down).operation("Up", &PadProbe::Up);
+  }
+};
+
+// The space bar holds the pad that takes it: told when it holds or lets go, and played back
+// into another canvas it holds and lets go of the same pad.
+TEST(CanvasInput, TheSpaceBarsHoldIsToldAndPlaysBack) {
+  engine::Engine engine;
+  engine::TypeRegistry::instance().add<PadProbe>();
+  PadProbe* probe = nullptr;
+  test::loadScene(engine, [&](engine::Scene& scene) {
+    probe = &scene.createObject("probe").addComponent<PadProbe>();
+    auto& pad = scene.createObject("Aim").addComponent<engine::PointerEvents>();
+    pad.onPointerDown.emplace_back(*probe, "Down");
+    pad.onPointerUp.emplace_back(*probe, "Up");
+    pad.spaceBar = true;
+  });
+  CanvasInput player(engine.scenes(), nullptr);
+  std::vector<std::string> told;
+  player.setListener([&](std::string_view words) { told.emplace_back(words); });
+  player.spaceBar(false);  // nothing held: nothing to tell
+  player.spaceBar(true);
+  player.spaceBar(true);  // held already
+  player.spaceBar(false);
+  EXPECT_EQ(told, (std::vector<std::string>{"space down", "space up"}));
+  EXPECT_EQ(probe->calls, (std::vector<std::string>{"down", "up"}));
+  CanvasInput replay(engine.scenes(), nullptr);
+  for (const std::string& words : told) ASSERT_TRUE(replay.play(words)) << words;
+  EXPECT_EQ(probe->calls, (std::vector<std::string>{"down", "up", "down", "up"}));
 }
 
 TEST(CanvasInput, NothingChangedIsNothingTold) {

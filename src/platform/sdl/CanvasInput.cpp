@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <charconv>
 #include <sstream>
+#include <utility>
 #include <vector>
 
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
 #include "engine/compat/CharConv.h"
+#include "engine/ui/Widget.h"
 #include "platform/sdl/AdOverlay.h"
 
 namespace platform::sdl {
@@ -60,6 +65,8 @@ const Form kForms[] = {
     {"steering", 1, "steering 0-15",
      [](CanvasInput& c, const auto& n) { c.steering(static_cast<unsigned>(n[0]) & 15u); }},
     // "tilt none" leaves no number.
+    {"space down", 0, "space down", [](CanvasInput& c, const auto&) { c.spaceBar(true); }},
+    {"space up", 0, "space up", [](CanvasInput& c, const auto&) { c.spaceBar(false); }},
     {"tilt", 1, "tilt -1..1|none",
      [](CanvasInput& c, const auto& n) { c.tilt(n.empty() ? std::nullopt : std::optional<float>(n[0])); }},
 };
@@ -138,6 +145,28 @@ void CanvasInput::tilt(std::optional<float> tilt) {
   tilt_ = tilt;
   tell(tilt ? "tilt " + number(*tilt) : std::string("tilt none"));
   engine::Input::setTilt(tilt);
+}
+
+void CanvasInput::spaceBar(bool down) {
+  // A load since the press took its pad away: there is nothing left to let go of.
+  if (spacePad_ && scenes_.sceneSerial() != spaceScene_) spacePad_ = nullptr;
+  if (!down) {
+    if (!spacePad_) return;
+    tell("space up");
+    std::exchange(spacePad_, nullptr)->release();
+    return;
+  }
+  const engine::Scene* scene = scenes_.current();
+  if (spacePad_ || !scene || (overlay_ && overlay_->viewOpen())) return;
+  for (engine::GameObject* object : scene->allObjects()) {
+    auto* pad = object->getComponent<engine::PointerEvents>();
+    if (!pad || !pad->spaceBar || !pad->isActiveAndEnabled()) continue;
+    tell("space down");
+    spacePad_ = pad;
+    spaceScene_ = scenes_.sceneSerial();
+    pad->press();
+    return;
+  }
 }
 
 std::string CanvasInput::check(std::string_view words) {

@@ -150,11 +150,11 @@ void SdlInput::handle(const SDL_Event& event, InputOutcome& outcome) {
         canvas_.back();
       }
       if (!event.key.repeat && event.key.keysym.sym == SDLK_F3) outcome.frameTimesKey = true;
-      if (!event.key.repeat && event.key.keysym.scancode == SDL_SCANCODE_SPACE) spaceBar(true);
+      if (!event.key.repeat && event.key.keysym.scancode == SDL_SCANCODE_SPACE) canvas_.spaceBar(true);
       if (keys_.handle(event)) publishKeys();
       break;
     case SDL_KEYUP:
-      if (event.key.keysym.scancode == SDL_SCANCODE_SPACE) spaceBar(false);
+      if (event.key.keysym.scancode == SDL_SCANCODE_SPACE) canvas_.spaceBar(false);
       if (keys_.handle(event)) publishKeys();
       break;
     case SDL_MOUSEBUTTONDOWN:
@@ -265,25 +265,6 @@ void SdlInput::extraFinger(std::int64_t id, float drawableX, float drawableY, bo
   }
 }
 
-void SdlInput::spaceBar(bool down) {
-  // A load since the press took its pad away: there is nothing left to let go of.
-  if (spacePad_ && scenes_.sceneSerial() != spaceScene_) spacePad_ = nullptr;
-  if (!down) {
-    if (spacePad_) std::exchange(spacePad_, nullptr)->release();
-    return;
-  }
-  const engine::Scene* scene = scenes_.current();
-  if (spacePad_ || !scene || (overlay_ && overlay_->viewOpen())) return;
-  for (engine::GameObject* object : scene->allObjects()) {
-    auto* pad = object->getComponent<engine::PointerEvents>();
-    if (!pad || !pad->spaceBar || !pad->isActiveAndEnabled()) continue;
-    spacePad_ = pad;
-    spaceScene_ = scenes_.sceneSerial();
-    pad->press();
-    return;
-  }
-}
-
 std::span<const engine::GameObject* const> SdlInput::otherFingersControls() {
   for (std::size_t i = 0; i < extra_.size(); ++i) {
     const ExtraFinger& f = extra_[i];
@@ -295,7 +276,7 @@ std::span<const engine::GameObject* const> SdlInput::otherFingersControls() {
 void SdlInput::letGoOfEverything() {
   keys_.clear();
   publishKeys();
-  spaceBar(false);
+  canvas_.spaceBar(false);
   for (ExtraFinger& f : extra_) {
     if (!f.down) continue;
     f.down = false;

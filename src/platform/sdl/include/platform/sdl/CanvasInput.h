@@ -5,6 +5,7 @@
 // a listener as the words of a replay file's input line ("pointer down 812.5 640"), and a
 // replay hands the same words back to `play`, so both go through here.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,8 +15,9 @@
 #include "platform/sdl/PointerRouter.h"
 
 namespace engine {
+class PointerEvents;
 class SceneManager;
-}
+}  // namespace engine
 
 namespace platform::sdl {
 
@@ -35,6 +37,8 @@ class CanvasInput {
   // The steering keys held, one bit a way (engine::Input::Key's order).
   void steering(unsigned held);
   void tilt(std::optional<float> tilt);
+  // The space bar down or up: holds or lets go of the scene's pad that takes it.
+  void spaceBar(bool down);
 
   using Listener = std::function<void(std::string_view words)>;
   void setListener(Listener listener) { listener_ = std::move(listener); }
@@ -57,6 +61,8 @@ class CanvasInput {
   Listener listener_;
   unsigned steering_ = 0;
   std::optional<float> tilt_;
+  engine::PointerEvents* spacePad_ = nullptr;  // held by the space bar, in scene `spaceScene_`
+  std::uint64_t spaceScene_ = 0;
 };
 
 }  // namespace platform::sdl

@@ -96,8 +96,6 @@ class SdlInput {
   // The window lost the keyboard and mouse, or the app went away: whatever was held is let go.
   void letGoOfEverything();
   void publishKeys();
-  // The space bar down or up: holds or lets go of the scene's pad that takes it.
-  void spaceBar(bool down);
 
   const Window& window_;
   engine::SceneManager& scenes_;
@@ -114,8 +112,6 @@ class SdlInput {
   };
   std::array<ExtraFinger, 4> extra_;
   std::array<const engine::GameObject*, 4> extraControls_{};
-  engine::PointerEvents* spacePad_ = nullptr;  // held by the space bar, in scene `spaceScene_`
-  std::uint64_t spaceScene_ = 0;
   _SDL_Sensor* accelerometer_ = nullptr;
   bool sensorSystem_ = false;
 };
