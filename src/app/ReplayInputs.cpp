@@ -142,6 +142,7 @@ const InputKind kInputs[] = {
     {"steering", checkCanvas, playCanvas},
     {"tilt", checkCanvas, playCanvas},
     {"space", checkCanvas, playCanvas},
+    {"finger", checkCanvas, playCanvas},
     // The window went to the background, where the game saves at once.
     {"background", [](const Words& w, const auto&) { expectWords(w, 0, "background"); },
      [](const Words&, Stage& s) { s.session.saveOnExit(); }},

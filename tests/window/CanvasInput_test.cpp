@@ -60,6 +60,10 @@ TEST(CanvasInput, WhatThePlayerDidPlaysBackToTheSameInput) {
       {"tilt", [](CanvasInput& c) { c.tilt(-0.3333333f); }},
       {"no tilt", [](CanvasInput& c) { c.tilt(std::nullopt); }},
       {"back", [](CanvasInput& c) { c.back(); }},
+      {"a second finger", [](CanvasInput& c) { c.fingerDown(2, 10.5f, 1000.25f); }},
+      {"it drags", [](CanvasInput& c) { c.fingerMove(2, 11.0f, 999.0f); }},
+      {"it lifts", [](CanvasInput& c) { c.fingerUp(2, 11.0f, 998.5f); }},
+      {"another ends otherwise", [](CanvasInput& c) { c.fingerCancel(3); }},
   };
   CanvasInput player(engine.scenes(), nullptr);
   CanvasInput replay(engine.scenes(), nullptr);
@@ -138,6 +142,7 @@ TEST(CanvasInput, WordsThatAreNoCanvasInputAreNamed) {
       {"steering", "usage: input FRAME steering 0-15"},
       {"tilt level", "\"level\" is not a number"},
       {"back now", "usage: input FRAME back"},
+      {"finger down 1 2", "usage: input FRAME finger down SLOT X Y"},
   };
   for (const auto& [words, problem] : cases) {
     EXPECT_NE(CanvasInput::check(words).find(problem), std::string::npos)

@@ -44,6 +44,11 @@ std::optional<float> floatOf(const std::string& text) {
   return value;
 }
 
+// A finger's slot as written, kept within the canvas's slots.
+std::size_t slotOf(float written) {
+  return std::min(static_cast<std::size_t>(std::max(written, 0.0f)), CanvasInput::kFingers - 1);
+}
+
 // A canvas input's words: its head, how many numbers follow, and what it does with them.
 struct Form {
   std::string_view head;  // "pointer down", "back", ...
@@ -65,6 +70,14 @@ const Form kForms[] = {
     {"steering", 1, "steering 0-15",
      [](CanvasInput& c, const auto& n) { c.steering(static_cast<unsigned>(n[0]) & 15u); }},
     // "tilt none" leaves no number.
+    {"finger down", 3, "finger down SLOT X Y",
+     [](CanvasInput& c, const auto& n) { c.fingerDown(slotOf(n[0]), n[1], n[2]); }},
+    {"finger move", 3, "finger move SLOT X Y",
+     [](CanvasInput& c, const auto& n) { c.fingerMove(slotOf(n[0]), n[1], n[2]); }},
+    {"finger up", 3, "finger up SLOT X Y",
+     [](CanvasInput& c, const auto& n) { c.fingerUp(slotOf(n[0]), n[1], n[2]); }},
+    {"finger cancel", 1, "finger cancel SLOT",
+     [](CanvasInput& c, const auto& n) { c.fingerCancel(slotOf(n[0])); }},
     {"space down", 0, "space down", [](CanvasInput& c, const auto&) { c.spaceBar(true); }},
     {"space up", 0, "space up", [](CanvasInput& c, const auto&) { c.spaceBar(false); }},
     {"tilt", 1, "tilt -1..1|none",
@@ -145,6 +158,27 @@ void CanvasInput::tilt(std::optional<float> tilt) {
   tilt_ = tilt;
   tell(tilt ? "tilt " + number(*tilt) : std::string("tilt none"));
   engine::Input::setTilt(tilt);
+}
+
+void CanvasInput::fingerDown(std::size_t slot, float x, float y) {
+  tell(at(("finger down " + std::to_string(slot)).c_str(), x, y));
+  fingers_[slot] = {};
+  fingers_[slot].press(scenes_, x, y);
+}
+
+void CanvasInput::fingerMove(std::size_t slot, float x, float y) {
+  tell(at(("finger move " + std::to_string(slot)).c_str(), x, y));
+  fingers_[slot].move(scenes_, x, y);
+}
+
+void CanvasInput::fingerUp(std::size_t slot, float x, float y) {
+  tell(at(("finger up " + std::to_string(slot)).c_str(), x, y));
+  fingers_[slot].release(scenes_, x, y);
+}
+
+void CanvasInput::fingerCancel(std::size_t slot) {
+  tell("finger cancel " + std::to_string(slot));
+  fingers_[slot].cancel(scenes_);
 }
 
 void CanvasInput::spaceBar(bool down) {

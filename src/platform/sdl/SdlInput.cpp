@@ -242,24 +242,26 @@ void SdlInput::pointerUp(Source source, float drawableX, float drawableY) {
 void SdlInput::extraFingerDown(std::int64_t id, float drawableX, float drawableY) {
   const Viewport viewport = metrics().picture();
   if (onOverlay_ || !viewport.contains(drawableX, drawableY)) return;
-  for (ExtraFinger& f : extra_) {
+  for (std::size_t slot = 0; slot < extra_.size(); ++slot) {
+    ExtraFinger& f = extra_[slot];
     if (f.down) continue;
     const auto [x, y] = viewport.toReference(drawableX, drawableY);
-    f = {.id = id, .down = true, .router = {}};
-    f.router.press(scenes_, x, y);
+    f = {.id = id, .down = true};
+    canvas_.fingerDown(slot, x, y);
     return;
   }
 }
 
 void SdlInput::extraFinger(std::int64_t id, float drawableX, float drawableY, bool lifted) {
-  for (ExtraFinger& f : extra_) {
+  for (std::size_t slot = 0; slot < extra_.size(); ++slot) {
+    ExtraFinger& f = extra_[slot];
     if (!f.down || f.id != id) continue;
     const auto [x, y] = metrics().picture().toReference(drawableX, drawableY);
     if (lifted) {
       f.down = false;
-      f.router.release(scenes_, x, y);
+      canvas_.fingerUp(slot, x, y);
     } else {
-      f.router.move(scenes_, x, y);
+      canvas_.fingerMove(slot, x, y);
     }
     return;
   }
@@ -267,8 +269,8 @@ void SdlInput::extraFinger(std::int64_t id, float drawableX, float drawableY, bo
 
 std::span<const engine::GameObject* const> SdlInput::otherFingersControls() {
   for (std::size_t i = 0; i < extra_.size(); ++i) {
-    const ExtraFinger& f = extra_[i];
-    extraControls_[i] = f.down && f.router.holdingControl() ? f.router.lastControl() : nullptr;
+    const PointerRouter& router = canvas_.finger(i);
+    extraControls_[i] = extra_[i].down && router.holdingControl() ? router.lastControl() : nullptr;
   }
   return extraControls_;
 }
@@ -277,10 +279,10 @@ void SdlInput::letGoOfEverything() {
   keys_.clear();
   publishKeys();
   canvas_.spaceBar(false);
-  for (ExtraFinger& f : extra_) {
-    if (!f.down) continue;
-    f.down = false;
-    f.router.cancel(scenes_);
+  for (std::size_t slot = 0; slot < extra_.size(); ++slot) {
+    if (!extra_[slot].down) continue;
+    extra_[slot].down = false;
+    canvas_.fingerCancel(slot);
   }
   if (!down_) return;
   down_.reset();

@@ -5,6 +5,8 @@
 // a listener as the words of a replay file's input line ("pointer down 812.5 640"), and a
 // replay hands the same words back to `play`, so both go through here.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -39,6 +41,14 @@ class CanvasInput {
   void tilt(std::optional<float> tilt);
   // The space bar down or up: holds or lets go of the scene's pad that takes it.
   void spaceBar(bool down);
+  // A finger after the first, in a slot of its own while it is down, presses a control of its
+  // own (the gas while the first steers); it is no pointer the game reads.
+  static constexpr std::size_t kFingers = 4;
+  void fingerDown(std::size_t slot, float x, float y);
+  void fingerMove(std::size_t slot, float x, float y);
+  void fingerUp(std::size_t slot, float x, float y);
+  void fingerCancel(std::size_t slot);
+  const PointerRouter& finger(std::size_t slot) const { return fingers_[slot]; }
 
   using Listener = std::function<void(std::string_view words)>;
   void setListener(Listener listener) { listener_ = std::move(listener); }
@@ -58,6 +68,7 @@ class CanvasInput {
   engine::SceneManager& scenes_;
   AdOverlay* overlay_;
   PointerRouter router_;
+  std::array<PointerRouter, kFingers> fingers_;
   Listener listener_;
   unsigned steering_ = 0;
   std::optional<float> tilt_;

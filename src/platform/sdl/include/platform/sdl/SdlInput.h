@@ -108,10 +108,9 @@ class SdlInput {
   struct ExtraFinger {
     std::int64_t id = 0;
     bool down = false;
-    PointerRouter router;
   };
-  std::array<ExtraFinger, 4> extra_;
-  std::array<const engine::GameObject*, 4> extraControls_{};
+  std::array<ExtraFinger, CanvasInput::kFingers> extra_;  // slot by slot, the canvas's fingers
+  std::array<const engine::GameObject*, CanvasInput::kFingers> extraControls_{};
   _SDL_Sensor* accelerometer_ = nullptr;
   bool sensorSystem_ = false;
 };
