@@ -16,7 +16,8 @@ const char* const kUsage =
     "       slapduel [--window] [--autoplay [N]] [--seed N] [--store PATH]   (the game in a window)\n"
     "       slapduel [--autoplay [N]] --screenshot FILE.png --after SECONDS [--seed N] [--store PATH]\n"
     "       --fps-log FILE (the window game) writes each drawn frame's times to FILE\n"
-    "       --scene NAME (the window game) opens that scene instead of the splash, e.g. --scene Stage\n";
+    "       --scene NAME (the window game) opens that scene instead of the splash, e.g. --scene Stage\n"
+    "       --screen WxH sets the screen's size and shape (default 1280x720), e.g. --screen 720x1280\n";
 
 namespace {
 
@@ -34,6 +35,17 @@ std::optional<double> seconds(const std::string& s) {
   if (err != std::errc() || end != s.data() + s.size() || !(value >= 0.0 && value <= 3600.0))
     return std::nullopt;
   return value;
+}
+
+// WxH, each side from 100 to 8192 screen units.
+std::optional<CommandLine::Screen> screenSize(const std::string& s) {
+  const std::size_t by = s.find('x');
+  if (by == std::string::npos) return std::nullopt;
+  const auto w = whole<int>(s.substr(0, by));
+  const auto h = whole<int>(s.substr(by + 1));
+  const auto fits = [](const std::optional<int>& side) { return side && *side >= 100 && *side <= 8192; };
+  if (!fits(w) || !fits(h)) return std::nullopt;
+  return CommandLine::Screen{*w, *h};
 }
 
 void checkWindow(CommandLine& line) {
@@ -126,6 +138,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
       if (!line.screenshotAfter) throw UsageError("--after takes seconds from 0 to 3600");
     } else if (arg == "--fps-log") {
       line.fpsLog = next();
+    } else if (arg == "--screen") {
+      const auto size = screenSize(next());
+      if (!size) throw UsageError("--screen takes WIDTHxHEIGHT, each from 100 to 8192, e.g. 720x1280");
+      line.screen = *size;
     } else if (arg == "--scene") {
       line.scene = next();
     } else if (arg == "--autoplay") {

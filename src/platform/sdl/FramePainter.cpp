@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/Scene.h"
+#include "engine/ui/Screen.h"
 #include "platform/sdl/AdOverlay.h"
 #include "platform/sdl/Viewport.h"
 #include "platform/sdl/Window.h"
@@ -30,15 +31,15 @@ void scaleTexts(std::vector<UiItem>& items, float scale) {
   }
 }
 
-// Four bands round the edge of the reference canvas, fading as the pulse does.
+// Four bands round the edge of the screen's frame, fading as the pulse does.
 void appendPulse(float pulse, std::vector<UiItem>& out) {
   if (pulse <= 0.0f) return;
-  constexpr float kW = engine::Canvas::kReferenceWidth, kH = engine::Canvas::kReferenceHeight;
+  const float w = engine::screenShape().referenceWidth(), h = engine::screenShape().referenceHeight();
   constexpr float kBand = 26.0f;
   const engine::Color tint{1.0f, 0.95f, 0.85f, 0.55f * pulse};
-  for (const engine::Rect& r : {engine::Rect{0, 0, kW, kBand}, engine::Rect{0, kH - kBand, kW, kBand},
-                                engine::Rect{0, kBand, kBand, kH - 2 * kBand},
-                                engine::Rect{kW - kBand, kBand, kBand, kH - 2 * kBand}})
+  for (const engine::Rect& r :
+       {engine::Rect{0, 0, w, kBand}, engine::Rect{0, h - kBand, w, kBand},
+        engine::Rect{0, kBand, kBand, h - 2 * kBand}, engine::Rect{w - kBand, kBand, kBand, h - 2 * kBand}})
     out.push_back({.rect = r, .color = tint});
 }
 
@@ -50,9 +51,10 @@ FramePainter::FramePainter(Window& window, const AdOverlay* overlay)
 void FramePainter::paint(const engine::Scene* scene, const PictureFeel& feel, std::span<const UiItem> onTop) {
   int width = 0, height = 0;
   window_.drawableSize(width, height);
-  const Viewport viewport = letterbox(width, height);
+  const Viewport viewport = wholePicture(width, height);
   clear(viewport, height, scene ? scene->sky : engine::Scene::kDusk);
   items_.clear();
+  engine::setBannerArea(overlay_ ? overlay_->banner() : std::nullopt);
   if (scene) {
     shapes_.draw(*scene, viewport, height, feel.shake);
     collectWidgets(*scene, items_, feel.pressedControl);
@@ -69,7 +71,7 @@ void FramePainter::paint(const PosedPicture& picture, const CameraView& camera,
                          std::span<const UiItem> onTop) {
   int width = 0, height = 0;
   window_.drawableSize(width, height);
-  const Viewport viewport = letterbox(width, height);
+  const Viewport viewport = wholePicture(width, height);
   clear(viewport, height, picture.sky);
   shapes_.draw(picture.solids, picture.skins, picture.lights, camera, picture.sky, viewport, height);
   items_.assign(onTop.begin(), onTop.end());

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Widget.h"
 #include "menus/LoadingScript.h"
+#include "scenes/kit/LayoutKit.h"
 #include "scenes/kit/WidgetKit.h"
 
 namespace scenes {
@@ -14,15 +15,19 @@ constexpr int kOverlayOrder = 100;
 LoadingScript& buildLoadingOverlay(engine::Scene& scene) {
   engine::GameObject& canvas = createCanvas(scene, "LoadingCanvas", kOverlayOrder);
   auto& cover = createImage(scene, canvas, "LoadingBG", {0, 0, 1920, 1080}, {0.05f, 0.05f, 0.1f, 1.0f});
+  fillScreen(cover.gameObject());
   // The cover swallows presses, so nothing under it can be tapped while a scene loads.
   cover.raycastTarget = true;
   engine::GameObject& bg = cover.gameObject();
-  createText(scene, bg, "Title", {0, 120, 800, 100}, "Loading...", 72);
-  createImage(scene, bg, "BarFrame", {0, -60, 1010, 50}, {0.2f, 0.2f, 0.25f, 1.0f});
-  auto& fill = createImage(scene, bg, "FillBar", {0, -60, 1000, 40}, {1.0f, 0.75f, 0.1f, 1.0f});
+  // The words and the bar move together below a banner that would cover them.
+  engine::GameObject& lines = createGroup(scene, bg, "LoadingLines", {0, 0, 1010, 340});
+  keepClearOfBanner(lines, 1010, 340);
+  createText(scene, lines, "Title", {0, 120, 800, 100}, "Loading...", 72);
+  createImage(scene, lines, "BarFrame", {0, -60, 1010, 50}, {0.2f, 0.2f, 0.25f, 1.0f});
+  auto& fill = createImage(scene, lines, "FillBar", {0, -60, 1000, 40}, {1.0f, 0.75f, 0.1f, 1.0f});
   fill.fill = engine::FillMethod::Horizontal;
   fill.fillAmount = 0.0f;
-  auto& percent = createText(scene, bg, "Progress", {0, -140, 300, 60}, "0%", 48);
+  auto& percent = createText(scene, lines, "Progress", {0, -140, 300, 60}, "0%", 48);
   bg.setActive(false);
 
   auto& overlay = canvas.addComponent<LoadingScript>();

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Widget.h"
+#include "scenes/kit/LayoutKit.h"
 
 namespace scenes {
 namespace {
@@ -67,8 +68,10 @@ engine::GameObject& menuDialog(engine::Scene& scene, engine::GameObject& canvas,
                                Place panel, std::string title, std::string_view clipFile) {
   engine::GameObject& dialog = createGroup(scene, canvas, std::move(name), {0, 0, 1920, 1080});
   auto& shade = createImage(scene, dialog, "Shade", {0, 0, 1920, 1080}, {0.0f, 0.0f, 0.0f, 0.65f});
+  fillScreen(shade.gameObject());
   shade.raycastTarget = true;
   engine::GameObject& body = menuPanel(scene, dialog, "Panel", panel).gameObject();
+  keepClearOfBanner(body, panel.width, panel.height);
   createText(scene, body, "Title", {0, panel.height / 2 - 70, panel.width - 60, 90}, std::move(title), 64)
       .color = menu_colors::kAccent;
   addClips(dialog, {clipFile}, true);

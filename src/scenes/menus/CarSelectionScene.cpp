@@ -16,6 +16,7 @@
 #include "menus/CarSpecification.h"
 #include "menus/LoadingScript.h"
 #include "scenes/kit/Characters.h"
+#include "scenes/kit/LayoutKit.h"
 #include "scenes/kit/LoadingOverlay.h"
 #include "scenes/kit/SceneryKit.h"
 #include "scenes/kit/SoundKit.h"
@@ -376,9 +377,11 @@ Dialog buildDialog(engine::Scene& scene, GameObject& canvas, const char* name, c
                    const char* message, const std::vector<DialogButton>& buttons) {
   GameObject& dialog = createGroup(scene, canvas, name, {0, 0, 1920, 1080});
   auto& shade = createImage(scene, dialog, "Shade", {0, 0, 1920, 1080}, {0, 0, 0, 0.6f});
+  fillScreen(shade.gameObject());
   shade.raycastTarget = true;
   GameObject& panel =
       createImage(scene, dialog, "Panel", {0, -290, 1000, 440}, {0.12f, 0.14f, 0.22f, 0.97f}).gameObject();
+  keepClearOfBanner(panel, 1000, 440);
   createText(scene, panel, "Title", {0, 150, 760, 90}, title, 64).color = kGold;
   engine::Text& text = createText(scene, panel, "Message", {0, 45, 900, 80}, message, 40);
   const float spacing = 320;

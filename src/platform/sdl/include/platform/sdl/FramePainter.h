@@ -1,6 +1,6 @@
 #pragma once
 // One picture of the game: the scene's shapes, then its widgets, then any advert on top, then
-// the caller's own items (a measurement overlay), inside the letterboxed viewport of the window.
+// the caller's own items (a measurement overlay), over the whole window.
 
 #include <span>
 #include <string>

@@ -5,6 +5,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <utility>
 #include <vector>
 
 #include "platform/sdl/GlProgram.h"
@@ -30,7 +31,7 @@ class WidgetRenderer {
   struct QuadProgram {
     QuadProgram(const char* name, const char* fragmentSource);
     GlProgram program;
-    GLint centre, size, angle, color, radial;
+    GLint centre, size, angle, color, radial, halfFrame;
   };
 
   void drawText(const UiItem& item, float scale);
@@ -42,6 +43,7 @@ class WidgetRenderer {
   const PictureShelf* pictures_;
   QuadProgram fill_, textProgram_, radial_, picture_;
   const QuadProgram* current_ = nullptr;
+  std::pair<float, float> halfFrame_{960.0f, 540.0f};  // the frame's half size, reference pixels
   GLuint vertexArray_ = 0;
   GLuint vertexBuffer_ = 0;
 };

@@ -1,0 +1,78 @@
+#include "engine/ui/Layout.h"
+
+#include <array>
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Widget.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kBannerMargin = 10.0f;  // reference pixels between the banner's foot and a moved block
+
+// A block centred at (p.centreX, p.centreY) in canvas pixels (y up) that the banner would cover
+// moves below it, and shrinks about its top to the room left down to the screen's foot.
+void clearOfBanner(const LayoutRule& rule, const ScreenShape& screen, Placement& p) {
+  const std::optional<Rect>& banner = bannerArea();
+  if (!banner || (rule.clearWidth <= 0.0f && rule.clearHeight <= 0.0f)) return;
+  const float halfW = rule.clearWidth * std::fabs(p.scaleX) / 2.0f;
+  const float halfH = rule.clearHeight * std::fabs(p.scaleY) / 2.0f;
+  const float left = screen.referenceWidth() / 2.0f + p.centreX - halfW;
+  const float top = screen.referenceHeight() / 2.0f - p.centreY - halfH;  // y down from here
+  const float bottom = banner->y + banner->height;
+  const bool across = left < banner->x + banner->width && banner->x < left + 2.0f * halfW;
+  if (!across || top >= bottom || top + 2.0f * halfH <= banner->y) return;
+  const float foot = bottom + kBannerMargin;
+  const float room = screen.referenceHeight() - kBannerMargin - foot;
+  const float shrink = 2.0f * halfH > room && halfH > 0.0f ? room / (2.0f * halfH) : 1.0f;
+  p.scaleX *= shrink;
+  p.scaleY *= shrink;
+  p.centreY = screen.referenceHeight() / 2.0f - (foot + halfH * shrink);
+}
+
+}  // namespace
+
+Placement placementOf(const Transform& transform) {
+  // Collected up to the canvas, then composed downwards: an anchor's shift is in canvas pixels,
+  // so each step needs the scale of everything above it.
+  constexpr std::size_t kDeepest = 32;
+  std::array<const Transform*, kDeepest> chain{};
+  std::size_t depth = 0;
+  for (const Transform* t = &transform; t && depth < kDeepest && !t->gameObject().getComponent<Canvas>();
+       t = t->parent())
+    chain[depth++] = t;
+
+  const ScreenShape& screen = screenShape();
+  const float spareX = (screen.referenceWidth() - Canvas::kReferenceWidth) / 2.0f;
+  const float spareY = (screen.referenceHeight() - Canvas::kReferenceHeight) / 2.0f;
+  Placement p;
+  while (depth > 0) {
+    const Transform& t = *chain[--depth];
+    Vec3 position = t.localPosition();
+    const Vec3 localScale = t.localScale();
+    float scale = 1.0f;
+    Anchor anchor;
+    const auto* rule = t.gameObject().getComponent<LayoutRule>();
+    if (rule) {
+      anchor = rule->anchor;
+      if (screen.portrait() && rule->upright) {
+        anchor = rule->upright->anchor;
+        position.x += rule->upright->shiftX;
+        position.y += rule->upright->shiftY;
+        scale = rule->upright->scale;
+      }
+    }
+    p.centreX += p.scaleX * position.x + anchor.x * spareX;
+    p.centreY += p.scaleY * position.y + anchor.y * spareY;
+    p.scaleX *= localScale.x * scale;
+    p.scaleY *= localScale.y * scale;
+    if (rule) clearOfBanner(*rule, screen, p);
+  }
+  return p;
+}
+
+}  // namespace engine
