@@ -51,8 +51,9 @@ const ScreenState kStates[] = {
                                  "call GamePlay_Script.MainMenuButton_OnClick\nrun 0.5\n"},
     {"DuelHud", kToPlay},
     {"Pause", kToPlay + "call GamePlay_Script.PauseButton_OnClick\nrun 1\n"},
-    {"Win", kToLoadedDuel + "call GamePlay_Script.OKButton_Onclick\nrun 0.5\n" + kStrongSlap + kStrongSlap +
-                kStrongSlap + "run 2\n",
+    {"Win",
+     kToLoadedDuel + "call GamePlay_Script.OKButton_Onclick\nrun 0.5\n" + kStrongSlap + kStrongSlap +
+         kStrongSlap + "run 2\n",
      "2"},  // against opponent 2, whom three good slaps knock out
     {"Loss", "ads nofill\n" + kToPlay + kWeakSlap + kWeakSlap + "run 2\n"},
     {"Revive", kToPlay + kWeakSlap + kWeakSlap + "run 1\n"},
@@ -69,7 +70,8 @@ struct ScreenSize {
   int width, height;
 };
 
-constexpr ScreenSize kSizes[] = {{"Wide", 1280, 720}};
+// The wide screen first: the design's own.
+constexpr ScreenSize kSizes[] = {{"Wide", 1280, 720}, {"Tall", 720, 1280}, {"Phone", 390, 844}};
 
 struct Box {
   float x = 0, y = 0, w = 0, h = 0;
@@ -120,37 +122,49 @@ void PrintTo(const ScreenSize& size, std::ostream* out) { *out << size.width << 
 
 class ScreenLayout : public ::testing::TestWithParam<std::tuple<ScreenState, ScreenSize>> {};
 
+Layout layoutAt(const ScreenState& state, int width, int height) {
+  const std::string screen = std::to_string(width) + "x" + std::to_string(height);
+  const auto result =
+      test::runBinary({"--script", "-", "--seed", state.seed, "--screen", screen}, state.script + "layout\n");
+  EXPECT_EQ(result.status, 0) << result.err;
+  return parse(result.out);
+}
+
+bool offScreen(const Box& b, int width, int height) {
+  return !b.overlaps({0, 0, static_cast<float>(width), static_cast<float>(height)});
+}
+
 TEST_P(ScreenLayout, TextsFitControlsAreFingerSizedAndTheBannerCoversNothing) {
   const auto& [state, size] = GetParam();
-  const std::string screen = std::to_string(size.width) + "x" + std::to_string(size.height);
-  const auto result = test::runBinary({"--script", "-", "--seed", state.seed, "--screen", screen}, state.script + "layout\n");
-  ASSERT_EQ(result.status, 0) << result.err;
-  const Layout layout = parse(result.out);
+  const Layout layout = layoutAt(state, size.width, size.height);
   ASSERT_FALSE(layout.widgets.empty()) << "nothing laid out";
-  constexpr float kSlack = 1.0f;  // a rounding's worth of screen units
-  const Box whole{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
-  // What has slid wholly off the screen (the duel's bars while a dialog shows) is not seen; the
-  // level cards ride a strip that slides past the screen's edges on purpose.
+  // What the design itself has slid off the wide screen (the duel's bars while a dialog shows) is
+  // off every screen; the level cards ride a strip that slides past the screen's edges on purpose.
+  const Layout wide = layoutAt(state, kSizes[0].width, kSizes[0].height);
+  ASSERT_EQ(wide.widgets.size(), layout.widgets.size()) << "the same screen at another size";
   std::vector<Box> strip;
   for (const Laid& w : layout.widgets) {
     if (w.kind == "control" && w.name.starts_with("LevelNo")) strip.push_back(w.box);
   }
-  const auto unseenOrOnStrip = [&](const Box& b) {
-    if (!b.overlaps(whole)) return true;
+  constexpr float kSlack = 1.0f;  // a rounding's worth of screen units
+  const auto hiddenByDesign = [&](std::size_t i) {
+    if (offScreen(wide.widgets[i].box, kSizes[0].width, kSizes[0].height)) return true;
     for (const Box& card : strip) {
-      if (b.within(card, kSlack)) return true;
+      if (layout.widgets[i].box.within(card, kSlack)) return true;
     }
     return false;
   };
-  for (const Laid& w : layout.widgets) {
+  const Box whole{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
+  for (std::size_t i = 0; i < layout.widgets.size(); ++i) {
+    const Laid& w = layout.widgets[i];
     if (w.kind == "text" && w.ink.w > 0) {
       EXPECT_TRUE(w.ink.within(w.box, kSlack)) << "ink leaves its box: " << w.line;
-      EXPECT_TRUE(unseenOrOnStrip(w.box) || w.ink.within(whole, kSlack)) << "off the screen: " << w.line;
+      EXPECT_TRUE(hiddenByDesign(i) || w.ink.within(whole, kSlack)) << "off the screen: " << w.line;
     }
     if (w.kind == "control") {
       EXPECT_GE(w.box.w, 44.0f - 0.1f) << "too narrow: " << w.line;
       EXPECT_GE(w.box.h, 44.0f - 0.1f) << "too low: " << w.line;
-      EXPECT_TRUE(unseenOrOnStrip(w.box) || w.box.within(whole, kSlack)) << "off the screen: " << w.line;
+      EXPECT_TRUE(hiddenByDesign(i) || w.box.within(whole, kSlack)) << "off the screen: " << w.line;
     }
     if (!layout.banner || w.kind == "image") continue;
     const Box& shown = w.kind == "text" ? w.ink : w.box;
@@ -165,6 +179,7 @@ std::string caseName(const ::testing::TestParamInfo<std::tuple<ScreenState, Scre
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenLayout,
-                         ::testing::Combine(::testing::ValuesIn(kStates), ::testing::ValuesIn(kSizes)), caseName);
+                         ::testing::Combine(::testing::ValuesIn(kStates), ::testing::ValuesIn(kSizes)),
+                         caseName);
 
 }  // namespace

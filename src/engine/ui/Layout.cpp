@@ -14,15 +14,17 @@ namespace {
 
 constexpr float kBannerMargin = 10.0f;  // reference pixels between the banner's foot and a moved block
 
-// A block centred at (p.centreX, p.centreY) in canvas pixels (y up) that the banner would cover
-// moves below it, and shrinks about its top to the room left down to the screen's foot.
-void clearOfBanner(const LayoutRule& rule, const ScreenShape& screen, Placement& p) {
+// The block at `block.centreY` above (p.centreX, p.centreY), in canvas pixels (y up), that the
+// banner would cover moves below it with the object, and shrinks about its top to the room left
+// down to the screen's foot.
+void clearOfBanner(const ClearBlock& block, const ScreenShape& screen, Placement& p) {
   const std::optional<Rect>& banner = bannerArea();
-  if (!banner || (rule.clearWidth <= 0.0f && rule.clearHeight <= 0.0f)) return;
-  const float halfW = rule.clearWidth * std::fabs(p.scaleX) / 2.0f;
-  const float halfH = rule.clearHeight * std::fabs(p.scaleY) / 2.0f;
+  if (!banner || block.width <= 0.0f || block.height <= 0.0f) return;
+  const float halfW = block.width * std::fabs(p.scaleX) / 2.0f;
+  const float halfH = block.height * std::fabs(p.scaleY) / 2.0f;
+  const float above = block.centreY * p.scaleY;
   const float left = screen.referenceWidth() / 2.0f + p.centreX - halfW;
-  const float top = screen.referenceHeight() / 2.0f - p.centreY - halfH;  // y down from here
+  const float top = screen.referenceHeight() / 2.0f - (p.centreY + above) - halfH;  // y down from here
   const float bottom = banner->y + banner->height;
   const bool across = left < banner->x + banner->width && banner->x < left + 2.0f * halfW;
   if (!across || top >= bottom || top + 2.0f * halfH <= banner->y) return;
@@ -31,7 +33,7 @@ void clearOfBanner(const LayoutRule& rule, const ScreenShape& screen, Placement&
   const float shrink = 2.0f * halfH > room && halfH > 0.0f ? room / (2.0f * halfH) : 1.0f;
   p.scaleX *= shrink;
   p.scaleY *= shrink;
-  p.centreY = screen.referenceHeight() / 2.0f - (foot + halfH * shrink);
+  p.centreY = screen.referenceHeight() / 2.0f - (foot + halfH * shrink) - above * shrink;
 }
 
 }  // namespace
@@ -57,10 +59,13 @@ Placement placementOf(const Transform& transform) {
     float scale = 1.0f;
     Anchor anchor;
     const auto* rule = t.gameObject().getComponent<LayoutRule>();
+    const ClearBlock* clear = nullptr;
     if (rule) {
       anchor = rule->anchor;
+      if (rule->clear) clear = &*rule->clear;
       if (screen.portrait() && rule->upright) {
         anchor = rule->upright->anchor;
+        if (rule->upright->clear) clear = &*rule->upright->clear;
         position.x += rule->upright->shiftX;
         position.y += rule->upright->shiftY;
         scale = rule->upright->scale;
@@ -70,7 +75,7 @@ Placement placementOf(const Transform& transform) {
     p.centreY += p.scaleY * position.y + anchor.y * spareY;
     p.scaleX *= localScale.x * scale;
     p.scaleY *= localScale.y * scale;
-    if (rule) clearOfBanner(*rule, screen, p);
+    if (clear) clearOfBanner(*clear, screen, p);
   }
   return p;
 }

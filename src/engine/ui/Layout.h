@@ -19,10 +19,19 @@ struct Anchor {
 inline constexpr Anchor kTopLeft{-1, 1}, kTop{0, 1}, kTopRight{1, 1}, kLeft{-1, 0}, kCentre{0, 0},
     kRight{1, 0}, kBottomLeft{-1, -1}, kBottom{0, -1}, kBottomRight{1, -1};
 
+// While the banner shows (ui/Screen.h), a block of this size about a point of the object (its
+// own units, from its centre) that would lie under the banner stands below the banner's foot,
+// with the object and everything under it, shrunk to the room left there when it must.
+struct ClearBlock {
+  float width = 0.0f, height = 0.0f;
+  float centreY = 0.0f;
+};
+
 struct UprightPlace {
   Anchor anchor;
   float shiftX = 0.0f, shiftY = 0.0f;  // added to its local position, in its parent's units
   float scale = 1.0f;                  // its own and its children's size
+  std::optional<ClearBlock> clear;     // upright, in place of the rule's own
 };
 
 class LayoutRule final : public Component {
@@ -32,10 +41,7 @@ class LayoutRule final : public Component {
   // Its size follows the screen's frame as the design's canvas would stretch to it (a shade, a
   // backdrop): its width in proportion to the frame's width, its height to the frame's height.
   bool fillsScreen = false;
-  // While the banner shows (ui/Screen.h), a block of this size about the object's centre (its
-  // own units) that would lie under it stands below the banner's foot instead, shrunk to the room
-  // left under it when it must. Nothing while both sides are 0.
-  float clearWidth = 0.0f, clearHeight = 0.0f;
+  std::optional<ClearBlock> clear;
 };
 
 // Where an object's centre is on the canvas (from the canvas centre, y up) and how its sizes scale

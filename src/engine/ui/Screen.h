@@ -34,8 +34,8 @@ const std::optional<Rect>& bannerArea();
 void setBannerArea(const std::optional<Rect>& area);
 
 // A view made for 16:9 shown on a narrower picture keeps its width where it looks (at the depth
-// of the world's origin, where the duel's table stands, at most 6 m away): the field of view opens up to a limit,
-// then the eye steps back along its line, so a tall screen sees both fighters whole.
+// of the world's origin, where the duel's table stands, at most 6 m away): the field of view opens up to a
+// limit, then the eye steps back along its line, so a tall screen sees both fighters whole.
 struct Framing {
   Vec3 eye;
   float fovY = 55.0f;

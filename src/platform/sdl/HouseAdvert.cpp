@@ -30,9 +30,10 @@ void fill(std::vector<UiItem>& out, Rect r, Color c, float radial = -1.0f) {
 
 void road(Rect a, std::vector<UiItem>& out) {
   fill(out, part(a, 0.0f, 0.30f, 1.0f, 0.30f), {0.25f, 0.26f, 0.3f, 1.0f});
-  for (float i = 0; i < 5; ++i) fill(out, part(a, 0.04f + 0.2f * i, 0.44f, 0.1f, 0.025f), {0.95f, 0.9f, 0.6f, 1.0f});
-  fill(out, part(a, 0.55f, 0.36f, 0.26f, 0.12f), {0.9f, 0.2f, 0.15f, 1.0f});     // the car
-  fill(out, part(a, 0.60f, 0.38f, 0.12f, 0.05f), {0.6f, 0.85f, 1.0f, 1.0f});     // its windscreen
+  for (float i = 0; i < 5; ++i)
+    fill(out, part(a, 0.04f + 0.2f * i, 0.44f, 0.1f, 0.025f), {0.95f, 0.9f, 0.6f, 1.0f});
+  fill(out, part(a, 0.55f, 0.36f, 0.26f, 0.12f), {0.9f, 0.2f, 0.15f, 1.0f});       // the car
+  fill(out, part(a, 0.60f, 0.38f, 0.12f, 0.05f), {0.6f, 0.85f, 1.0f, 1.0f});       // its windscreen
   fill(out, part(a, 0.57f, 0.47f, 0.06f, 0.05f), {0.08f, 0.08f, 0.08f, 1.0f}, 1);  // wheels
   fill(out, part(a, 0.73f, 0.47f, 0.06f, 0.05f), {0.08f, 0.08f, 0.08f, 1.0f}, 1);
 }
@@ -43,7 +44,7 @@ void fighter(Rect a, std::vector<UiItem>& out) {
   fill(out, part(a, 0.43f, 0.39f, 0.14f, 0.15f), {0.85f, 0.3f, 0.55f, 1.0f});     // chest
   fill(out, part(a, 0.38f, 0.40f, 0.05f, 0.12f), {0.95f, 0.75f, 0.6f, 1.0f});     // arms
   fill(out, part(a, 0.57f, 0.40f, 0.05f, 0.12f), {0.95f, 0.75f, 0.6f, 1.0f});
-  fill(out, part(a, 0.33f, 0.56f, 0.34f, 0.04f), {0.3f, 0.2f, 0.45f, 1.0f});      // the stand
+  fill(out, part(a, 0.33f, 0.56f, 0.34f, 0.04f), {0.3f, 0.2f, 0.45f, 1.0f});  // the stand
 }
 
 void cash(Rect a, std::vector<UiItem>& out) {
@@ -55,12 +56,24 @@ void cash(Rect a, std::vector<UiItem>& out) {
 }
 
 constexpr Advert kAdverts[] = {
-    {{0.1f, 0.35f, 0.55f, 1.0f}, {0.05f, 0.2f, 0.35f, 1.0f}, "DRIVE THE STAGE", "Beat the clock through the traffic",
-     "PLAY NOW", road},
-    {{0.35f, 0.12f, 0.45f, 1.0f}, {0.2f, 0.05f, 0.28f, 1.0f}, "NEW IN THE SHOWROOM",
-     "A fighter with a heavy hand waits for you", "SEE FIGHTERS", fighter},
-    {{0.55f, 0.3f, 0.05f, 1.0f}, {0.35f, 0.18f, 0.02f, 1.0f}, "DAILY CASH", "Coins for you every day you play",
-     "COLLECT", cash},
+    {{0.1f, 0.35f, 0.55f, 1.0f},
+     {0.05f, 0.2f, 0.35f, 1.0f},
+     "DRIVE THE STAGE",
+     "Beat the clock through the traffic",
+     "PLAY NOW",
+     road},
+    {{0.35f, 0.12f, 0.45f, 1.0f},
+     {0.2f, 0.05f, 0.28f, 1.0f},
+     "NEW IN THE SHOWROOM",
+     "A fighter with a heavy hand waits for you",
+     "SEE FIGHTERS",
+     fighter},
+    {{0.55f, 0.3f, 0.05f, 1.0f},
+     {0.35f, 0.18f, 0.02f, 1.0f},
+     "DAILY CASH",
+     "Coins for you every day you play",
+     "COLLECT",
+     cash},
 };
 
 UiItem words(Rect r, std::string_view text, int size, Color c) {

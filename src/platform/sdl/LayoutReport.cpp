@@ -39,7 +39,8 @@ LaidOutWidget textOf(const engine::Text& text, TextRenderer& renderer, float tex
               .fontSize = text.fontSize,
               .align = text.align,
               .scale = text.screenScale()};
-  if (textScale != 1.0f) item.largestSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * textScale));
+  if (textScale != 1.0f)
+    item.largestSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * textScale));
   const TextLayout layout = layoutText(item, scale, renderer);
   return {.name = text.gameObject().name(),
           .kind = Kind::Text,
@@ -104,8 +105,8 @@ std::vector<LaidOutWidget> layoutOf(const engine::Scene& scene, TextRenderer& te
 
 std::string describe(const LaidOutWidget& widget) {
   static constexpr const char* kKinds[] = {"text", "control", "image"};
-  std::string line = std::string(widget.name) + ' ' + kKinds[static_cast<int>(widget.kind)] + ' ' +
-                     rectText(widget.box);
+  std::string line =
+      std::string(widget.name) + ' ' + kKinds[static_cast<int>(widget.kind)] + ' ' + rectText(widget.box);
   if (widget.kind == Kind::Text) line += " ink " + rectText(widget.ink) + ' ' + quoted(widget.text);
   return line;
 }

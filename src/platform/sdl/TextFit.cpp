@@ -49,7 +49,8 @@ SetText fitText(TextRenderer& text, std::string_view words, int base, int larges
   const int wrapFloor = std::max(1, static_cast<int>(std::lround(static_cast<float>(base) * kWrapFloor)));
   for (int size = top; size > wrapFloor; --size) {
     std::vector<std::string> lines = linesAt(text, words, size, boxWidth);
-    if (static_cast<int>(lines.size()) * text.lineSkip(size) <= boxHeight) return set(text, std::move(lines), size);
+    if (static_cast<int>(lines.size()) * text.lineSkip(size) <= boxHeight)
+      return set(text, std::move(lines), size);
   }
   return set(text, linesAt(text, words, wrapFloor, boxWidth), wrapFloor);
 }

@@ -84,6 +84,7 @@ void addCashCounter(engine::Scene& scene, engine::GameObject& top, engine::Text&
       createImage(scene, top, "CashCounter", {0, 480, 320, 80}, kCashCover).gameObject();
   uprightAt(cover, kCentre, 0, 350);
   keepClearOfBanner(cover, 320, 80);
+  keepClearOfBannerUpright(cover, 0, 0, 0);
   createImage(scene, cover, "CoinIcon", {-110, 0, 60, 60}, kCoin, "coin");
   auto& counter = cover.addComponent<presentation::CountingText>();
   counter.source = &cash;
@@ -129,6 +130,8 @@ HealthBar buildHealthBar(engine::Scene& scene, engine::GameObject& top, const ch
 void buildTopBar(engine::Scene& scene, engine::GameObject& root, GamePlay_Script& match, DuelScreen& screen) {
   engine::GameObject& top = createGroup(scene, root, "TopBar", {0, 0, 1920, 1080});
   anchorTo(top, kTop);
+  // Upright, the banner would take the middle of the row: the whole row goes below it.
+  keepClearOfBannerUpright(top, 1080, 310, 385);
   const HealthBar player = buildHealthBar(scene, top, "Player", -1, kPlayerGreen);
   const HealthBar opponent = buildHealthBar(scene, top, "Enemy", 1, kOpponentRed);
   screen.playerHealth = player.bar;
@@ -146,6 +149,7 @@ void buildTopBar(engine::Scene& scene, engine::GameObject& root, GamePlay_Script
   for (engine::GameObject* part : {&panel, &coin, &screen.cash->gameObject()}) {
     uprightAt(*part, kCentre, part->transform().localPosition().x, 350);
     keepClearOfBanner(*part, 320, 80);
+    keepClearOfBannerUpright(*part, 0, 0, 0);  // upright, the whole row moves
   }
   if (platform::presentationSettings().effects) addCashCounter(scene, top, *screen.cash);
 

@@ -30,6 +30,16 @@ constexpr float kShadowDrop = 8.0f;
 
 }  // namespace
 
+void uprightButtonAt(engine::Button& button, engine::Anchor anchor, float x, float y) {
+  engine::GameObject& object = button.gameObject();
+  uprightAt(object, anchor, x, y);
+  const std::string shadow = object.name() + "Shadow";
+  if (engine::Transform* parent = object.transform().parent()) {
+    if (engine::Transform* found = parent->find(shadow))
+      uprightAt(found->gameObject(), anchor, x, y - kShadowDrop);
+  }
+}
+
 engine::Button& menuButton(engine::Scene& scene, engine::GameObject& parent, std::string name, Place place,
                            std::string label, ButtonStyle style, int fontSize) {
   const Face& face = kFaces[static_cast<std::size_t>(style)];

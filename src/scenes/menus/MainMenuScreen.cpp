@@ -10,6 +10,7 @@
 #include "platform/BuildSettings.h"
 #include "presentation/AccessibilitySwitches.h"
 #include "presentation/PresentationSettings.h"
+#include "scenes/kit/LayoutKit.h"
 #include "scenes/kit/MenuKit.h"
 #include "state/PrefsKeys.h"
 
@@ -21,10 +22,13 @@ using menu_colors::kMuted;
 
 constexpr float kColumnX = -620;  // the left column, clear of the banner (its left edge is at -336)
 constexpr float kBarY = -470;
+constexpr float kUprightLinkX[] = {-340, 0, 340};
 
 void buildLeftColumn(engine::Scene& scene, engine::GameObject& root, MainMenuScript& menu,
                      StageEntry& stage) {
   engine::GameObject& column = createGroup(scene, root, "LeftColumn", {0, 0, 1920, 1080});
+  // Upright, the column stands in the middle under the banner, its title just below the banner.
+  uprightAt(column, kTop, -kColumnX, -515);
   engine::Image& plate =
       createImage(scene, column, "TitlePlate", {kColumnX, 405, 560, 160}, {0.85f, 0.15f, 0.15f, 1});
   plate.transform().setLocalEulerAngles({0, 0, 3});
@@ -46,8 +50,9 @@ void buildLeftColumn(engine::Scene& scene, engine::GameObject& root, MainMenuScr
 void buildTopRight(engine::Scene& scene, engine::GameObject& root, MainMenuScript& menu,
                    MainMenuScreen& out) {
   engine::GameObject& corner = createGroup(scene, root, "TopRight", {0, 0, 1920, 1080});
-  onTap(menuButton(scene, corner, "RewardButton", {720, 470, 380, 96}, "FREE $1000", ButtonStyle::Gold, 48),
-        menu, "RewardButton");
+  engine::Button& reward = onTap(
+      menuButton(scene, corner, "RewardButton", {720, 470, 380, 96}, "FREE $1000", ButtonStyle::Gold, 48),
+      menu, "RewardButton");
   out.rewardText = &createText(scene, corner, "RewardText", {720, 380, 460, 70}, "+$1000 ADDED!", 44);
   out.rewardText->color = kAccent;
   // Its own plate, on the same object, so the two show and hide together.
@@ -57,11 +62,19 @@ void buildTopRight(engine::Scene& scene, engine::GameObject& root, MainMenuScrip
   plate.color = {0.05f, 0.06f, 0.10f, 0.85f};
   plate.raycastTarget = false;
   out.rewardText->gameObject().setActive(false);  // shown for a while after each press
+  // Upright, the banner has the top to itself: the reward waits above the links.
+  uprightAt(corner, kBottom, 0, 0);
+  uprightButtonAt(reward, kCentre, 0, -200);
+  uprightAt(out.rewardText->gameObject(), kCentre, 0, -100);
 }
 
 void buildBottomBar(engine::Scene& scene, engine::GameObject& root, MainMenuScript& menu) {
   engine::GameObject& bar = createGroup(scene, root, "BottomBar", {0, 0, 1920, 1080});
-  createImage(scene, bar, "BarBackground", {0, kBarY, 1920, 140}, {0.05f, 0.06f, 0.10f, 0.88f});
+  anchorTo(bar, kBottom);
+  // Upright, the links take two rows of three, on a band twice as high.
+  uprightAt(createImage(scene, bar, "BarBackground", {0, kBarY, 1920, 140}, {0.05f, 0.06f, 0.10f, 0.88f})
+                .gameObject(),
+            kCentre, 0, kBarY + 70, 2.0f);
   const MenuLinks links = menuLinks();
   struct LinkButton {
     const char* name;
@@ -76,13 +89,19 @@ void buildBottomBar(engine::Scene& scene, engine::GameObject& root, MainMenuScri
       {"MoreAppsButton", "MORE APPS", "MoreApps", links.moreApps},
   };
   float x = -760;
+  int slot = 0;
   for (const LinkButton& b : buttons) {
-    onTap(menuButton(scene, bar, b.name, {x, kBarY, 290, 92}, b.label, ButtonStyle::Normal, 36), menu,
-          b.operation, std::string(b.link));
+    engine::Button& link =
+        onTap(menuButton(scene, bar, b.name, {x, kBarY, 290, 92}, b.label, ButtonStyle::Normal, 36), menu,
+              b.operation, std::string(b.link));
+    uprightButtonAt(link, kCentre, kUprightLinkX[slot % 3], slot < 3 ? kBarY + 145 : kBarY);
     x += 320;
+    ++slot;
   }
-  onTap(menuButton(scene, bar, "ExitButton", {790, kBarY, 240, 92}, "EXIT", ButtonStyle::Danger, 40), menu,
-        "ExitButton_OnClick");
+  engine::Button& exit =
+      onTap(menuButton(scene, bar, "ExitButton", {790, kBarY, 240, 92}, "EXIT", ButtonStyle::Danger, 40),
+            menu, "ExitButton_OnClick");
+  uprightButtonAt(exit, kCentre, kUprightLinkX[2], kBarY);
 }
 
 // The comfort switches, in a row of their own under the design's two. Their receiver sits on the

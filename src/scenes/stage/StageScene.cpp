@@ -8,6 +8,7 @@
 #include "menus/LoadingScript.h"
 #include "outcome/GameOverScript.h"
 #include "scenes/kit/GameOverWiring.h"
+#include "scenes/kit/LayoutKit.h"
 #include "scenes/kit/LoadingOverlay.h"
 #include "scenes/kit/SoundKit.h"
 #include "scenes/kit/WidgetKit.h"
@@ -140,6 +141,8 @@ engine::SceneBuild buildStage(engine::Scene& scene) {
   StageObjects stage = buildStageLogic(scene);
   co_yield 0.6f;
   buildStageDriving(scene, stage);
+  // A landscape screen with its numbers and controls in the corners: upright, they keep to them.
+  anchorToNearestEdges(*stage.hudCanvas);
 }
 
 }  // namespace scenes

@@ -19,6 +19,7 @@ struct SetText {
 };
 
 // Sizes and widths in window pixels; `largest` is at least `base` (the larger setting's growth).
-SetText fitText(TextRenderer& text, std::string_view words, int base, int largest, int boxWidth, int boxHeight);
+SetText fitText(TextRenderer& text, std::string_view words, int base, int largest, int boxWidth,
+                int boxHeight);
 
 }  // namespace platform::sdl
