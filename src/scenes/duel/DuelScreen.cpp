@@ -11,6 +11,7 @@
 #include "platform/Presentation.h"
 #include "presentation/CountingText.h"
 #include "presentation/HealthBarTrail.h"
+#include "presentation/PowerMessagePlace.h"
 #include "presentation/PresentationSettings.h"
 #include "presentation/SlapImpact.h"
 #include "presentation/TapToAim.h"
@@ -258,8 +259,10 @@ void buildUpgrades(engine::Scene& scene, engine::GameObject& bottom, GamePlay_Sc
   uprightAt(screen.healthButton->gameObject(), kCentre, 270, -255);
 }
 
-void buildPowerMessages(engine::Scene& scene, engine::GameObject& root, DuelScreen& screen) {
+void buildPowerMessages(engine::Scene& scene, engine::GameObject& root, GamePlay_Script& match,
+                        DuelScreen& screen) {
   engine::GameObject& messages = createGroup(scene, root, "PowerMessages", {0, 150, 800, 200});
+  messages.addComponent<presentation::PowerMessagePlace>().match = &match;
   std::array<engine::GameObject*, kPowerMessages.size()> built{};
   for (std::size_t i = 0; i < kPowerMessages.size(); ++i) {
     engine::Text& text =
@@ -287,7 +290,7 @@ DuelScreen buildDuelScreen(engine::Scene& scene, engine::GameObject& canvas, Gam
   buildAccuracyUI(scene, bottom, screen);
   buildControls(scene, bottom, match, screen);
   buildUpgrades(scene, bottom, match, screen);
-  buildPowerMessages(scene, *screen.root, screen);
+  buildPowerMessages(scene, *screen.root, match, screen);
   if (platform::presentationSettings().effects) buildDamageNumbers(scene, *screen.root, match);
   // Forwards brings TopBar and BottomBar in from off screen; the scene starts with them in.
   screen.controlsInOut = &addClips(*screen.root, {"ui_gameplay.json"});

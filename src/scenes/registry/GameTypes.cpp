@@ -27,6 +27,7 @@
 #include "presentation/HealthBarTrail.h"
 #include "presentation/HitStagger.h"
 #include "presentation/KnockoutCue.h"
+#include "presentation/PowerMessagePlace.h"
 #include "presentation/SlapImpact.h"
 #include "presentation/SlapReach.h"
 #include "presentation/SparkBurst.h"
@@ -77,6 +78,7 @@ void registerGameTypes() {
   types.add<presentation::KnockoutCue>();
   types.add<presentation::GetUp>();
   types.add<presentation::SlapImpact>();
+  types.add<presentation::PowerMessagePlace>();
   types.add<presentation::SlapReach>();
   types.add<presentation::HitStagger>();
   types.add<presentation::CountingText>();
