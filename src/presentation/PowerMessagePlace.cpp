@@ -15,7 +15,7 @@ namespace {
 
 constexpr float kAboveFace = 230.0f;  // reference pixels from the face's centre to the words'
 constexpr float kMargin = 20.0f;
-constexpr float kBesideFace = 110.0f;  // from the face's centre to the words' near edge
+constexpr float kBesideFace = 110.0f;    // from the face's centre to the words' near edge
 constexpr float kUnderTheBars = 330.0f;  // from the screen's top: the duel's bars and buttons
 
 }  // namespace

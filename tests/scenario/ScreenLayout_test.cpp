@@ -1,4 +1,5 @@
-// Every screen the game has, laid out on a wide window, a tall one and a phone held upright: read
+// Every screen the game has, laid out on a wide window, a tall one and a phone held upright, at
+// both of the player's text sizes: read
 // through the runner's `layout`, no text's glyphs leave its box or the screen, no control leaves
 // the screen, no text or control lies under the banner while it shows, and every control is a
 // fingertip wide and tall.
@@ -117,15 +118,24 @@ Layout parse(const std::string& trace) {
   return out;
 }
 
+// The player's text size: the store's switch, set before the game starts.
+struct TextSize {
+  const char* name;
+  const char* prefs;
+};
+constexpr TextSize kTextSizes[] = {{"Text", ""}, {"LargeText", "pref set a11y.largeText int 1\n"}};
+
+void PrintTo(const TextSize& text, std::ostream* out) { *out << text.name; }
 void PrintTo(const ScreenState& state, std::ostream* out) { *out << state.name; }
 void PrintTo(const ScreenSize& size, std::ostream* out) { *out << size.width << "x" << size.height; }
 
-class ScreenLayout : public ::testing::TestWithParam<std::tuple<ScreenState, ScreenSize>> {};
+using Case = std::tuple<ScreenState, ScreenSize, TextSize>;
+class ScreenLayout : public ::testing::TestWithParam<Case> {};
 
-Layout layoutAt(const ScreenState& state, int width, int height) {
+Layout layoutAt(const ScreenState& state, const TextSize& text, int width, int height) {
   const std::string screen = std::to_string(width) + "x" + std::to_string(height);
-  const auto result =
-      test::runBinary({"--script", "-", "--seed", state.seed, "--screen", screen}, state.script + "layout\n");
+  const auto result = test::runBinary({"--script", "-", "--seed", state.seed, "--screen", screen},
+                                      text.prefs + state.script + "layout\n");
   EXPECT_EQ(result.status, 0) << result.err;
   return parse(result.out);
 }
@@ -135,12 +145,12 @@ bool offScreen(const Box& b, int width, int height) {
 }
 
 TEST_P(ScreenLayout, TextsFitControlsAreFingerSizedAndTheBannerCoversNothing) {
-  const auto& [state, size] = GetParam();
-  const Layout layout = layoutAt(state, size.width, size.height);
+  const auto& [state, size, text] = GetParam();
+  const Layout layout = layoutAt(state, text, size.width, size.height);
   ASSERT_FALSE(layout.widgets.empty()) << "nothing laid out";
   // What the design itself has slid off the wide screen (the duel's bars while a dialog shows) is
   // off every screen; the level cards ride a strip that slides past the screen's edges on purpose.
-  const Layout wide = layoutAt(state, kSizes[0].width, kSizes[0].height);
+  const Layout wide = layoutAt(state, text, kSizes[0].width, kSizes[0].height);
   ASSERT_EQ(wide.widgets.size(), layout.widgets.size()) << "the same screen at another size";
   std::vector<Box> strip;
   for (const Laid& w : layout.widgets) {
@@ -174,12 +184,14 @@ TEST_P(ScreenLayout, TextsFitControlsAreFingerSizedAndTheBannerCoversNothing) {
   }
 }
 
-std::string caseName(const ::testing::TestParamInfo<std::tuple<ScreenState, ScreenSize>>& info) {
-  return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+  return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name + "_" +
+         std::get<2>(info.param).name;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenLayout,
-                         ::testing::Combine(::testing::ValuesIn(kStates), ::testing::ValuesIn(kSizes)),
+                         ::testing::Combine(::testing::ValuesIn(kStates), ::testing::ValuesIn(kSizes),
+                                            ::testing::ValuesIn(kTextSizes)),
                          caseName);
 
 }  // namespace

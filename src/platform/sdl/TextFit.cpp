@@ -19,6 +19,13 @@ std::vector<std::string> linesAt(TextRenderer& text, std::string_view words, int
   });
 }
 
+// A lone word wider than the box keeps a line of its own: this tells whether one did.
+int widest(TextRenderer& text, const std::vector<std::string>& lines, int size) {
+  int w = 0;
+  for (const std::string& line : lines) w = std::max(w, text.lineWidth(line, size));
+  return w;
+}
+
 SetText set(TextRenderer& text, std::vector<std::string> lines, int size) {
   SetText out;
   out.pixelSize = size;
@@ -26,8 +33,8 @@ SetText set(TextRenderer& text, std::vector<std::string> lines, int size) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (i) out.lines += '\n';
     out.lines += lines[i];
-    out.inkWidth = std::max(out.inkWidth, text.lineWidth(lines[i], size));
   }
+  out.inkWidth = widest(text, lines, size);
   out.inkHeight = out.lineCount * text.lineSkip(size);
   return out;
 }
@@ -42,8 +49,11 @@ SetText fitText(TextRenderer& text, std::string_view words, int base, int larges
   // One line a paragraph: as large as the box's width lets it be, down to the shrink floor.
   const int shrinkFloor = std::max(1, static_cast<int>(std::lround(static_cast<float>(base) * kShrinkFloor)));
   for (int size = top; size >= shrinkFloor; --size) {
+    // Grown past its size, a text also keeps within its box's height.
+    if (size > base && static_cast<int>(paragraphs) * text.lineSkip(size) > boxHeight) continue;
     std::vector<std::string> lines = linesAt(text, words, size, boxWidth);
-    if (lines.size() == paragraphs) return set(text, std::move(lines), size);
+    if (lines.size() == paragraphs && widest(text, lines, size) <= boxWidth)
+      return set(text, std::move(lines), size);
   }
   // Wrapped: the largest size whose even lines stand within the box's height.
   const int wrapFloor = std::max(1, static_cast<int>(std::lround(static_cast<float>(base) * kWrapFloor)));

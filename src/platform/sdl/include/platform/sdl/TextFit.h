@@ -2,7 +2,8 @@
 // How a text is set in its box: at its size when its words fit; a label too long for one line
 // shrinks first (to three quarters of its size at least), then wraps by words into even lines at
 // the largest size whose lines the box's height takes (down to half its size). The larger text
-// setting starts higher and gives way the same way.
+// setting starts higher and gives way the same way, growing only as far as the box's height
+// takes its lines.
 
 #include <string>
 #include <string_view>
