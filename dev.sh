@@ -10,7 +10,7 @@
 #   ./dev.sh libfuzz [SECONDS]  the same target under libFuzzer with clang and AddressSanitizer (default 600 s)
 #   ./dev.sh format [check]  clang-format every source, test and benchmark (check: change nothing, fail if unformatted)
 #   ./dev.sh tidy [FILE...]  clang-tidy with .clang-tidy over src/ (or the given files); clean files cached
-#   ./dev.sh assets      make the fighters' models again (assets/models/, with Blender)
+#   ./dev.sh assets      make the fighters' and the crowd's models again (assets/models/, with Blender)
 #   ./dev.sh web [--build-only]  build the browser version (its wasm libraries once) and serve it on 127.0.0.1
 #   ./dev.sh web test    build the browser version, run its tests in headless Chromium and under node
 set -euo pipefail
@@ -54,7 +54,10 @@ formatted_files() {
 case "${1:-}" in
   play)
     install_missing "${packages[@]}"
-    build release
+    # The compiler's lines stay out of the game's own; a failed build shows them.
+    mkdir -p build
+    echo "Building the game (the compiler's output goes to build/play-build.log)."
+    build release >build/play-build.log 2>&1 || { cat build/play-build.log; exit 1; }
     shift
     # The window where there is a display; the headless autoplay (N duels) elsewhere or when asked.
     if [ $# -eq 0 ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then

@@ -1,8 +1,8 @@
 // The window game's frame rate, as a player without a graphics card sees it: the game runs under
 // Xvfb with Mesa's software renderer and the frame log (--fps-log) gives the median frame time of
-// the frames of one scene: a duel the autoplayer plays, and the driving stage left to run for ten
-// seconds (the traffic, the lights and the pendulum going). Once with all of the renderer's
-// threads, once with two (LP_NUM_THREADS=2), as on a small machine. Skips without Xvfb.
+// the frames of one scene: a duel the autoplayer plays, and the driving stage, the main menu and the
+// showroom each left to run for ten seconds (the stage's traffic, lights and pendulum going). Once with all
+// of the renderer's threads, once with two (LP_NUM_THREADS=2), as on a small machine. Skips without Xvfb.
 //
 // The game binary is found beside this program's folder (build/<preset>/slapduel); the
 // SLAPDUEL_BINARY environment variable overrides that.
@@ -129,6 +129,12 @@ void BM_WindowDuelFramesPerSecond(benchmark::State& state) {
 void BM_WindowStageFramesPerSecond(benchmark::State& state) {
   measure(state, {"--scene Stage", "Stage", "the stage", 10});
 }
+void BM_WindowMenuFramesPerSecond(benchmark::State& state) {
+  measure(state, {"--scene MainMenu", "MainMenu", "the main menu", 10});
+}
+void BM_WindowShowroomFramesPerSecond(benchmark::State& state) {
+  measure(state, {"--scene CarSelection", "CarSelection", "the showroom", 10});
+}
 
 // Each runs the game once, with all threads and with two.
 void oncePerThreadCount(benchmark::internal::Benchmark* b) {
@@ -136,5 +142,7 @@ void oncePerThreadCount(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_WindowDuelFramesPerSecond)->Apply(oncePerThreadCount);
 BENCHMARK(BM_WindowStageFramesPerSecond)->Apply(oncePerThreadCount);
+BENCHMARK(BM_WindowMenuFramesPerSecond)->Apply(oncePerThreadCount);
+BENCHMARK(BM_WindowShowroomFramesPerSecond)->Apply(oncePerThreadCount);
 
 }  // namespace

@@ -6,22 +6,31 @@
 #include <variant>
 
 #include "app/SceneQuery.h"
+#include "duel/DuelRules.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/ui/Widget.h"
+#include "platform/PrefsStore.h"
 #include "state/PrefsKeys.h"
 
 namespace app {
 namespace {
 
-// A duel runs well under three minutes of game time; past that the game is stuck.
-constexpr long kMaxFramesPerDuel = 60L * 60 * 5;
-
 constexpr int kLevelCards = 10;
 
 int intField(engine::Behaviour& behaviour, std::string_view field) {
   return *std::get<int*>(fieldOf(behaviour, field));
+}
+
+float floatField(engine::Behaviour* behaviour, std::string_view field) {
+  return behaviour ? *std::get<float*>(fieldOf(*behaviour, field)) : 0.0f;
+}
+
+engine::Button* buttonField(engine::Behaviour& behaviour, std::string_view field) {
+  const engine::FieldAccess access = fieldOf(behaviour, field);
+  auto* component = std::get_if<engine::Component*>(&access);
+  return component ? dynamic_cast<engine::Button*>(*component) : nullptr;
 }
 
 // The widget a finger holds to aim: the one whose release is bound to something.
@@ -40,19 +49,17 @@ engine::PointerEvents* aimControl(const engine::Scene& scene) {
 AutoPlayer::AutoPlayer(GameSession& session, int duels, std::uint64_t seed)
     : session_(session), duelsLeft_(duels), random_(seed) {}
 
-void AutoPlayer::run() {
+void AutoPlayer::run(const std::function<void()>& afterEachFrame) {
   session_.boot();
   while (step()) {
+    if (afterEachFrame) afterEachFrame();
   }
 }
 
 bool AutoPlayer::step() {
   if (duelsLeft_ <= 0) return false;
   session_.frame();
-  if (++framesInDuel_ > kMaxFramesPerDuel) {
-    throw std::runtime_error("autoplay: no duel ended within five minutes in scene " +
-                             session_.engine().scene()->name());
-  }
+  watchProgress();
   if (engine::Scene* scene = session_.engine().scene(); scene && engine::Time::unscaledTime() >= busyUntil_) {
     act(*scene);
   }
@@ -73,10 +80,32 @@ void AutoPlayer::lookAround(engine::Scene& scene) {
   const std::uint64_t serial = session_.engine().scenes().sceneSerial();
   if (serial != castSerial_) {
     castSerial_ = serial;
-    cast_ = {findBehaviour(scene, "GamePlay_Script"), findBehaviour(scene, "GameOverScript"), nullptr,
-             aimControl(scene)};
+    cast_ = {.match = findBehaviour(scene, "GamePlay_Script"),
+             .gameOver = findBehaviour(scene, "GameOverScript"),
+             .aim = aimControl(scene)};
   }
   if (cast_.match && !cast_.player) cast_.player = findBehaviour(scene, "PlayerScript");
+  if (cast_.match && !cast_.opponent) cast_.opponent = findBehaviour(scene, "slap");
+}
+
+// What moves between frames, as a player would see it move; the cast is the last scene's until
+// the player looks again, so the scene's serial comes first.
+void AutoPlayer::watchProgress() {
+  const std::uint64_t serial = session_.engine().scenes().sceneSerial();
+  StallWatch::Look look{.scene = serial, .cash = session_.store().getInt(keys::cash)};
+  if (serial == castSerial_ && cast_.match) {
+    look.playerHealth = floatField(cast_.opponent, "CurrentHealth");  // the opponent keeps the player's
+    look.opponentHealth = floatField(cast_.player, "CurrentHealth");
+    unsigned bit = 1;
+    for (const char* dialog : {"revive_Dialog", "rateUs_Dialog", "gameWin_Dialog", "gameOver_Dialog"}) {
+      if (cast_.gameOver && isShown(*cast_.gameOver, dialog)) look.dialogs |= bit;
+      bit <<= 1;
+    }
+  }
+  if (!stallWatch_.moving(look, engine::Time::unscaledTime())) {
+    throw std::runtime_error("autoplay: nothing has moved for five minutes in scene " +
+                             session_.engine().scene()->name());
+  }
 }
 
 void AutoPlayer::leaveMenus(engine::Scene& scene) {
@@ -106,6 +135,7 @@ void AutoPlayer::pickCharacter(engine::Scene& scene) {
   const int shown = intField(*screen, "currentCar");
   const bool owned = isShown(*screen, "play_Button");
   if (!owned && intField(*screen, "currentCash") >= intField(*record, "price")) {
+    if (shown == wantedCar_) savingFor_ = 0;
     invoke(*screen, "PurchaseCar");
   } else if (shown < wantedCar_) {
     invoke(*screen, "NextCar");
@@ -115,6 +145,7 @@ void AutoPlayer::pickCharacter(engine::Scene& scene) {
     busyUntil_ = now + 3.0;        // the load takes its time
     invoke(*screen, "LetsStart");  // the scene goes on until the load is done
   } else {
+    savingFor_ = intField(*record, "price");
     wantedCar_ = shown - 1;
     invoke(*screen, "PreviousCar");
   }
@@ -174,7 +205,7 @@ bool AutoPlayer::answerDialogs() {
     return true;
   }
   (won ? wins_ : losses_) += 1;
-  framesInDuel_ = 0;
+  saving_ = won;
   if (--duelsLeft_ == 0) return true;
   const char* leave = chance(0.2) ? "MainMenuButton_OnClick"
                       : won       ? "NextButton_OnClick"
@@ -203,9 +234,22 @@ void AutoPlayer::playDuel() {
     }
     return;
   }
-  if (controlsShown) {
+  if (controlsShown && !buyUpgrade()) {
     aim->press();
     releaseAt_ = now + uniformReal(random_, 0.15, 1.6);
   }
+}
+
+// Before a slap, one tap on an upgrade the duel sells, while the cash above what the player saves
+// pays for it; the smaller bonus first, health when they are even.
+bool AutoPlayer::buyUpgrade() {
+  const int savings = saving_ ? savingFor_ : 0;
+  if (session_.store().getInt(keys::cash) - duel::kUpgradePrice < savings) return false;
+  const bool health = floatField(cast_.match, "healthPower") <= floatField(cast_.match, "handPower");
+  engine::Button* button = buttonField(*cast_.match, health ? "healthButton" : "handPowerButton");
+  if (!button || !button->interactable || !button->isActiveAndEnabled()) return false;
+  button->click();
+  busyUntil_ = engine::Time::unscaledTime() + uniformReal(random_, 0.3, 0.6);
+  return true;
 }
 }  // namespace app

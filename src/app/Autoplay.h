@@ -1,13 +1,16 @@
 #pragma once
-// The autoplay demo and soak: a simple player that plays the game from the splash screen, holds
-// the aim control for a random moment and releases, answers the objective, the revive offer and
-// the game-over dialogs, through a number of whole duels, while the trace prints what happens.
+// The autoplay demo and soak: a player that plays the game from the splash screen, holds the aim
+// control for a random moment and releases, answers the objective, the revive offer and the
+// game-over dialogs, through a number of whole duels. It spends as a sensible player does: on the
+// duel's upgrades after a loss, and saving for the character it wants in the showroom after a win.
 
 #include <cstdint>
+#include <functional>
 #include <random>
 
 #include "app/GameSession.h"
 #include "app/PortableDraws.h"
+#include "app/StallWatch.h"
 
 namespace engine {
 class Behaviour;
@@ -21,8 +24,9 @@ class AutoPlayer {
  public:
   AutoPlayer(GameSession& session, int duels, std::uint64_t seed);
   // Boots and plays until the duels are done. Throws std::runtime_error when the game stops
-  // making progress (a duel that never ends), naming the scene it is stuck in.
-  void run();
+  // moving (StallWatch), naming the scene it is stuck in.
+  // `afterEachFrame` is called after every frame and the player's look at it.
+  void run(const std::function<void()>& afterEachFrame = {});
   // One frame and the player's look at it; false once the duels are done. After boot.
   bool step();
 
@@ -33,7 +37,9 @@ class AutoPlayer {
  private:
   void act(engine::Scene& scene);
   void lookAround(engine::Scene& scene);
+  void watchProgress();
   void playDuel();
+  bool buyUpgrade();
   bool answerDialogs();
   void leaveMenus(engine::Scene& scene);
   void pickCharacter(engine::Scene& scene);
@@ -45,6 +51,7 @@ class AutoPlayer {
     engine::Behaviour* match = nullptr;
     engine::Behaviour* gameOver = nullptr;
     engine::Behaviour* player = nullptr;
+    engine::Behaviour* opponent = nullptr;
     engine::PointerEvents* aim = nullptr;
   };
 
@@ -57,9 +64,11 @@ class AutoPlayer {
   double releaseAt_ = -1.0;
   bool awaitingTurn_ = false;
   bool readingDialog_ = false;  // released: the controls must hide before the next turn
-  long framesInDuel_ = 0;
+  StallWatch stallWatch_;
   std::uint64_t pickingIn_ = 0;  // the character screen's visit, by scene serial
   int wantedCar_ = 0;
+  int savingFor_ = 0;    // the price of the wanted character the cash did not cover; 0 when none
+  bool saving_ = false;  // the last duel was won: the cash goes towards that character
   int wins_ = 0, losses_ = 0, revives_ = 0;
 };
 

@@ -2,60 +2,49 @@
 
 #include <unistd.h>
 
-#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 
-#include "engine/compat/CharConv.h"
-
 namespace app {
 
-const char* const kUsage =
-    "usage: slapduel --script FILE [--seed N] [--store PATH]   (FILE - reads standard input)\n"
-    "       slapduel --autoplay [N] [--seed N] [--store PATH]\n"
-    "       slapduel [--window] [--autoplay [N]] [--seed N] [--store PATH]   (the game in a window)\n"
-    "       slapduel [--autoplay [N]] --screenshot FILE.png --after SECONDS [--seed N] [--store PATH]\n"
-    "       --fps-log FILE (the window game) writes each drawn frame's times to FILE\n"
-    "       --scene NAME (the window game) opens that scene instead of the splash, e.g. --scene Stage\n"
-    "       --screen WxH sets the screen's size and shape (default 1280x720), e.g. --screen 720x1280\n";
+const char* const kUsage = "slapduel --help lists the modes and options\n";
 
 namespace {
 
-template <class T>
-std::optional<T> whole(const std::string& s) {
-  T value{};
-  auto [end, err] = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (err != std::errc() || end != s.data() + s.size()) return std::nullopt;
-  return value;
-}
-
-std::optional<double> seconds(const std::string& s) {
-  double value = 0.0;
-  auto [end, err] = engine::compat::fromChars(s.data(), s.data() + s.size(), value);
-  if (err != std::errc() || end != s.data() + s.size() || !(value >= 0.0 && value <= 3600.0))
-    return std::nullopt;
-  return value;
-}
-
-// WxH, each side from 100 to 8192 screen units.
-std::optional<CommandLine::Screen> screenSize(const std::string& s) {
-  const std::size_t by = s.find('x');
-  if (by == std::string::npos) return std::nullopt;
-  const auto w = whole<int>(s.substr(0, by));
-  const auto h = whole<int>(s.substr(by + 1));
-  const auto fits = [](const std::optional<int>& side) { return side && *side >= 100 && *side <= 8192; };
-  if (!fits(w) || !fits(h)) return std::nullopt;
-  return CommandLine::Screen{*w, *h};
-}
-
-void checkWindow(CommandLine& line) {
-  if (line.screenshot.has_value() != line.screenshotAfter.has_value()) {
-    throw UsageError("--screenshot and --after go together");
+const Option* find(std::string_view arg) {
+  for (const Option& option : options()) {
+    if (arg == option.name || (!option.alias.empty() && arg == option.alias)) return &option;
   }
-  line.window =
-      line.window || line.screenshot.has_value() || line.fpsLog.has_value() || line.scene.has_value();
-  if (line.window && line.script)
-    throw UsageError("--script runs headless: it excludes --window, --screenshot, --fps-log and --scene");
+  return nullptr;
+}
+
+// A script asks for the runner; a window-only option for the window; a count of duels alone for
+// the headless autoplay; nothing at all for the window.
+Mode modeOf(const CommandLine& line) {
+  if (line.script) return kScriptMode;
+  if (line.window || line.screenshot || line.fpsLog || line.scene) return kWindowMode;
+  return line.autoplayDuels ? kAutoplayMode : kWindowMode;
+}
+
+const char* nameOf(Mode mode) {
+  switch (mode) {
+    case kWindowMode:
+      return "the game in a window";
+    case kAutoplayMode:
+      return "the headless autoplay";
+    default:
+      return "the script runner";
+  }
+}
+
+void checkModes(const CommandLine& line, const std::vector<const Option*>& given) {
+  const Mode mode = modeOf(line);
+  for (const Option* option : given) {
+    if ((option->modes & mode) == 0)
+      throw UsageError(std::string(option->name) + " has no place in " + nameOf(mode));
+  }
+  if (line.screenshot.has_value() != line.screenshotAfter.has_value())
+    throw UsageError("--screenshot and --after go together");
   if (line.scene && line.autoplayDuels)
     throw UsageError("--autoplay starts from the splash screen: it excludes --scene");
 }
@@ -116,48 +105,24 @@ void checkDisplay(const CommandLine& line) {
 
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
   CommandLine line;
+  std::vector<const Option*> given;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    auto next = [&]() -> const std::string& {
+    const Option* option = find(arg);
+    if (!option) throw UsageError("unknown argument \"" + arg + "\"");
+    std::optional<std::string> value;
+    if (option->argument.starts_with('[')) {
+      if (i + 1 < args.size() && !args[i + 1].starts_with("--")) value = args[++i];
+    } else if (!option->argument.empty()) {
       if (i + 1 >= args.size()) throw UsageError(arg + " needs a value");
-      return args[++i];
-    };
-    if (arg == "--script") {
-      line.script = next();
-    } else if (arg == "--store") {
-      line.store = next();
-    } else if (arg == "--seed") {
-      line.seed = whole<std::uint64_t>(next());
-      if (!line.seed) throw UsageError("--seed takes a whole number");
-    } else if (arg == "--window") {
-      line.window = true;
-    } else if (arg == "--screenshot") {
-      line.screenshot = next();
-    } else if (arg == "--after") {
-      line.screenshotAfter = seconds(next());
-      if (!line.screenshotAfter) throw UsageError("--after takes seconds from 0 to 3600");
-    } else if (arg == "--fps-log") {
-      line.fpsLog = next();
-    } else if (arg == "--screen") {
-      const auto size = screenSize(next());
-      if (!size) throw UsageError("--screen takes WIDTHxHEIGHT, each from 100 to 8192, e.g. 720x1280");
-      line.screen = *size;
-    } else if (arg == "--scene") {
-      line.scene = next();
-    } else if (arg == "--autoplay") {
-      line.autoplayDuels = 3;
-      if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
-        line.autoplayDuels = whole<int>(next());
-        if (!line.autoplayDuels || *line.autoplayDuels < 1)
-          throw UsageError("--autoplay takes a count of at least 1");
-      }
-    } else {
-      throw UsageError("unknown argument \"" + arg + "\"");
+      value = args[++i];
     }
+    option->read(line, value);
+    given.push_back(option);
   }
-  if (line.script && line.autoplayDuels) throw UsageError("--script and --autoplay exclude each other");
-  checkWindow(line);
-  if (!line.script && !line.autoplayDuels) line.window = true;  // no mode asked for: play
+  if (line.help || line.version) return line;
+  checkModes(line, given);
+  line.window = modeOf(line) == kWindowMode;
   return line;
 }
 

@@ -5,9 +5,9 @@
 #include <optional>
 #include <random>
 
-#include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
+#include "app/HeadlessAutoplay.h"
 #include "app/ScenarioRunner.h"
 #include "app/Script.h"
 #include "app/TraceWriter.h"
@@ -32,7 +32,7 @@ std::optional<std::string> readAll(const std::string& file) {
   return text;
 }
 
-// Runs the game headless for a script or the autoplayer, with the trace on standard output.
+// Runs the game headless for a script (its trace on standard output) or the autoplayer.
 int runHeadless(const app::CommandLine& line, const std::optional<std::string>& scriptText) {
   std::optional<platform::TempStore> temp;
   const std::filesystem::path storeFile =
@@ -50,16 +50,11 @@ int runHeadless(const app::CommandLine& line, const std::optional<std::string>& 
     for (const auto& entry : session.engine().scenes().sceneList()) context.sceneNames.push_back(entry.name);
     script = app::parseScript(*scriptText, context);
   }
-  {
+  if (script) {
     app::TraceWriter trace(std::cout);
-    if (script) {
-      app::ScenarioRunner(session, ads).run(*script);
-    } else {
-      app::AutoPlayer player(session, *line.autoplayDuels, seed);
-      player.run();
-      std::cerr << "autoplay: " << player.wins() << " won, " << player.losses() << " lost, "
-                << player.revives() << " revived\n";
-    }
+    app::ScenarioRunner(session, ads).run(*script);
+  } else {
+    app::playHeadless(session, {.duels = *line.autoplayDuels, .seed = seed, .trace = line.trace});
   }
   return session.saveOnExit() ? 0 : 1;
 }
@@ -101,6 +96,10 @@ int main(int argc, char** argv) {
   } catch (const app::UsageError& e) {
     std::cerr << "slapduel: " << e.what() << '\n' << app::kUsage;
     return kBadInput;
+  }
+  if (line.help || line.version) {
+    std::cout << (line.help ? app::helpText() : app::versionText());
+    return 0;
   }
   try {
     app::checkFiles(line);

@@ -20,4 +20,7 @@ inline constexpr float kMedAbove = 0.4f;
 inline constexpr float kHighAbove = 0.6f;
 inline constexpr float kUltraAbove = 0.8f;
 
+// Either upgrade of the duel, hand power or health, costs this much cash.
+inline constexpr int kUpgradePrice = 100;
+
 }  // namespace duel

@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr int kUpgradePrice = 100;
 constexpr float kUpgradeStep = 10.0f;
 constexpr float kReviveHealth = 10.0f;
 
@@ -150,14 +149,16 @@ void GamePlay_Script::SliderOnValueChange() { Plyrscript->SliderOnValueChange();
 
 // The frame step's lock comes a frame late: two presses in one frame would both pass it, so a
 // purchase checks the balance itself and never takes the stored cash below 0.
-bool GamePlay_Script::canAffordUpgrade() const { return store().getInt(keys::cash, 0) >= kUpgradePrice; }
+bool GamePlay_Script::canAffordUpgrade() const {
+  return store().getInt(keys::cash, 0) >= duel::kUpgradePrice;
+}
 
 // Both upgrades: the price, the sound, ten more of the bonus, the new cash shown and both stored.
 bool GamePlay_Script::buyUpgrade(float& bonus, std::string_view key) {
   if (!canAffordUpgrade()) return false;
   soundManager_Script->PlayAudioClip("powerSound");
   bonus += kUpgradeStep;
-  store().setInt(keys::cash, store().getInt(keys::cash, 0) - kUpgradePrice);
+  store().setInt(keys::cash, store().getInt(keys::cash, 0) - duel::kUpgradePrice);
   TotelCoin->text = engine::toText(store().getInt(keys::cash, 0));
   store().setFloat(key, bonus);
   return true;

@@ -16,6 +16,9 @@ struct PresentationSettings {
   bool reducedMotion = false;  // no shake, no held picture, no replay: sudden motion troubles some players
   bool colourSafe = false;     // the accuracy and power bands carry their names
   bool largeText = false;      // every text one step larger
+  // The 3D at the window's full resolution even on a software renderer, which otherwise draws it
+  // smaller and stretches it (the interface stays sharp either way): sharper, fewer frames.
+  bool fullResolution3d = false;
   // Off, the scenes are built without their presentation components and effects' flying pieces:
   // the check that they change nothing a run reports. Not a player's switch.
   bool effects = true;

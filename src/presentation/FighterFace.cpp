@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ShapeRenderer.h"
+#include "engine/SkinnedMeshRenderer.h"
 #include "engine/Time.h"
 
 namespace presentation {
@@ -17,6 +18,10 @@ constexpr float kWinceLength = 0.35f;  // eyes squeezed after a slap
 constexpr float kSnapDegrees = 34.0f;  // first throw of the head, then a damped wobble back
 constexpr float kSnapDamping = 5.5f;
 constexpr float kSnapWobble = 13.0f;  // radians per second
+// The struck cheek gives: the skull flattens across and bulges front to back, then jiggles back.
+constexpr float kSquash = 0.16f;  // of the head's width at the deepest
+constexpr float kSquashDamping = 16.0f;
+constexpr float kSquashWobble = 34.0f;  // radians per second
 constexpr float kHeatPerSlap = 0.4f;
 constexpr float kHeatFadeSeconds = 40.0f;  // a fully red cheek is pale again after this long
 constexpr engine::Color kSlapRed{0.92f, 0.12f, 0.14f, 1.0f};
@@ -29,6 +34,7 @@ engine::Color mix(engine::Color a, engine::Color b, float t) {
 
 void FighterFace::start() {
   features_.assign(renderer->shapes.begin(), renderer->shapes.begin() + featureCount);
+  if (body) headScale_ = body->joints.at(static_cast<std::size_t>(headJoint)).scale;
   untilBlink_ = nextBlinkGap();
   // Read only: where the window's camera stands, to leave out a face that looks away from it.
   viewer_ = gameObject().scene().find("Main Camera");
@@ -63,6 +69,7 @@ void FighterFace::update() {
     if (envelope < 0.01f) sinceSlap_ = -1.0f;
   }
   transform().setLocalRotation(engine::Quat::euler({yaw * 0.25f, yaw, -yaw * 0.35f}));
+  squash();
 
   heat_ = std::max(0.0f, heat_ - dt / kHeatFadeSeconds);
   paint();
@@ -103,6 +110,20 @@ void FighterFace::paint() {
       shape(i).kind = engine::ShapeKind::Box;
       shape(i).size = engine::Vec3{};
     }
+  }
+}
+
+// The features and the skinned skull give together, so the eyes stay on the face.
+void FighterFace::squash() {
+  float by = 0.0f;
+  if (sinceSlap_ >= 0.0f) {
+    by = kSquash * std::exp(-kSquashDamping * sinceSlap_) * std::cos(kSquashWobble * sinceSlap_);
+  }
+  const engine::Vec3 stretch{1.0f - by, 1.0f + by * 0.15f, 1.0f + by * 0.4f};
+  transform().setLocalScale(stretch);
+  if (body) {
+    body->joints[static_cast<std::size_t>(headJoint)].scale = {
+        headScale_.x * stretch.x, headScale_.y * stretch.y, headScale_.z * stretch.z};
   }
 }
 

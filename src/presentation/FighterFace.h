@@ -1,8 +1,8 @@
 #pragma once
-// The face's life, drawn only: the eyes blink, the head snaps round when a slap lands and the
-// cheeks redden with every slap taken, fading as the duel goes on. It reads the fighter's animator
-// and writes nothing but its own object's turn and its own shapes, so the duel plays the same with
-// or without it (no random draws, no store, no trace).
+// The face's life, drawn only: the eyes blink, the head snaps round and squashes for a few frames
+// when a slap lands, and the cheeks redden with every slap taken, fading as the duel goes on. It reads the
+// fighter's animator and writes nothing but its own object's turn and its own shapes, so the duel plays the
+// same with or without it (no random draws, no store, no trace).
 
 #include <cstdint>
 #include <vector>
@@ -15,6 +15,7 @@
 namespace engine {
 class Animator;
 class GameObject;
+class SkinnedMeshRenderer;
 }  // namespace engine
 
 namespace presentation {
@@ -27,6 +28,8 @@ class FighterFace : public engine::Behaviour {
   // every side).
   engine::Animator* animator = nullptr;
   engine::ShapeRenderer* renderer = nullptr;
+  engine::SkinnedMeshRenderer* body = nullptr;  // the squash stretches its head joint, when given
+  int headJoint = -1;
   int eyeShapes[2] = {-1, -1};                // the whites; each pupil follows at the next index
   int cheekShapes[2] = {-1, -1};              // specks in the skin's colour until slapped
   engine::Vec3 cheekSize;                     // of a glowing cheek
@@ -47,6 +50,7 @@ class FighterFace : public engine::Behaviour {
  private:
   void slapped();
   void paint();
+  void squash();
   bool facesAway() const;
   float nextBlinkGap();
 
@@ -56,6 +60,7 @@ class FighterFace : public engine::Behaviour {
   float untilBlink_ = 0.0f;
   float closedFor_ = 0.0f;
   float sinceSlap_ = -1.0f;  // below 0: no snap playing
+  engine::Vec3 headScale_;   // the head joint's stretch as built
   float heat_ = 0.0f;
 };
 

@@ -13,7 +13,8 @@ class PrefsStore;
 
 namespace presentation {
 
-// One switch: its store key (state/PrefsKeys.h) and the field it sets.
+// One switch: its store key (state/PrefsKeys.h) and the field it sets. The settings dialog shows
+// these; the picture's full-resolution switch is stored and loaded the same way, off the dialog.
 struct PresentationSwitch {
   std::string_view key;
   bool platform::PresentationSettings::*field;

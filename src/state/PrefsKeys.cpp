@@ -25,6 +25,7 @@ std::span<const KeyInfo> catalogue() {
       {reducedMotion, 0},
       {colourSafe, 0},
       {largeText, 0},
+      {fullResolution3d, 0},
   };
   return kKeys;
 }

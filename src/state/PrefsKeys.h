@@ -31,6 +31,8 @@ inline constexpr std::string_view tapToAim = "a11y.tapToAim";
 inline constexpr std::string_view reducedMotion = "a11y.reducedMotion";
 inline constexpr std::string_view colourSafe = "a11y.colourSafe";
 inline constexpr std::string_view largeText = "a11y.largeText";
+// The picture's own switch, kept the same way: the 3D at full resolution on a software renderer.
+inline constexpr std::string_view fullResolution3d = "picture.fullResolution3d";
 
 // Ownership keys "car0".."car6", one per character of the selection screen.
 inline constexpr int kCarCount = 7;

@@ -1,6 +1,6 @@
-// A knocked-out fighter falls in one piece: under the design's pushes on the head (several
-// knock-out sequences add theirs up) the head stays on the neck, every bone stays above the
-// floor, and the body goes down to the side the pushes direct it.
+// A knocked-out fighter falls in one piece, in every room: under the design's pushes on the head
+// (several knock-out sequences add theirs up) the head stays on the neck, every bone stays above
+// the floor, and the body goes down to the side the pushes direct it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +20,7 @@ namespace {
 
 struct KnockOut {
   const char* name;
+  const char* room;     // the duel scene
   const char* fighter;  // the class on the one who goes down
   const char* setUp;    // the store's settings that make one hit a knock-out
   const char* power;    // the player's release
@@ -30,8 +31,14 @@ struct KnockOut {
 // Opponent 2 deals the stored hand power + 20; the player's Slap2 leaves 32 knock-out sequences
 // stacked on the opponent's head, the hardest case.
 constexpr KnockOut kKnockOuts[] = {
-    {"Opponent", "slap", "pref set handPower float 1000\n", "0.9", 4, -1.0f},
-    {"Player", "PlayerScript", "pref set opponentHandPower float 1000\n", "0.1", 2, 1.0f},
+    {"Opponent", "GamePlay", "slap", "pref set handPower float 1000\n", "0.9", 4, -1.0f},
+    {"Player", "GamePlay", "PlayerScript", "pref set opponentHandPower float 1000\n", "0.1", 2, 1.0f},
+    {"OpponentInTheTavern", "GamePlayTavern", "slap", "pref set handPower float 1000\n", "0.9", 4, -1.0f},
+    {"PlayerInTheTavern", "GamePlayTavern", "PlayerScript", "pref set opponentHandPower float 1000\n", "0.1",
+     2, 1.0f},
+    {"OpponentOnTheRooftop", "GamePlayRooftop", "slap", "pref set handPower float 1000\n", "0.9", 4, -1.0f},
+    {"PlayerOnTheRooftop", "GamePlayRooftop", "PlayerScript", "pref set opponentHandPower float 1000\n",
+     "0.1", 2, 1.0f},
 };
 
 void PrintTo(const KnockOut& k, std::ostream* out) { *out << k.name; }
@@ -45,7 +52,8 @@ class RagdollHolds : public test::ScriptRunTest, public ::testing::WithParamInte
   std::vector<test::BoneReading> fall() {
     const KnockOut& k = GetParam();
     const std::string bone = std::string("get ") + k.fighter + ".bone.";
-    std::string script = std::string(k.setUp) + "load GamePlay\nrun 1\n" + bone + "Head\n" + bone + "Neck\n" +
+    std::string script = std::string(k.setUp) + "load " + k.room + "\nrun 1\n" + bone + "Head\n" + bone +
+                         "Neck\n" +
                          "press GamePlay_Script\nset PlayerScript.Accuracy.x 0\nset PlayerScript.Power " +
                          k.power + "\nrelease GamePlay_Script\n";
     for (int i = 0; i < 150; ++i) {
@@ -78,6 +86,7 @@ TEST_P(RagdollHolds, TheHeadStaysOnTheNeckAndNothingSinksIntoTheFloor) {
   EXPECT_GT((at["Hips"].x - readings[0].at.x) * GetParam().side, 0.2f);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothFighters, RagdollHolds, ::testing::ValuesIn(kKnockOuts), test::caseName);
+INSTANTIATE_TEST_SUITE_P(BothFightersInEveryRoom, RagdollHolds, ::testing::ValuesIn(kKnockOuts),
+                         test::caseName);
 
 }  // namespace

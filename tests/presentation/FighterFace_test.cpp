@@ -1,5 +1,5 @@
 // The face's life on a real fighter driven by its own controller: it blinks by itself, snaps
-// round and reddens when the fighter's slap reaction starts, and the red fades with time.
+// round, squashes and reddens when the fighter's slap reaction starts, and the red fades with time.
 #include "presentation/FighterFace.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Reflection.h"
 #include "engine/ShapeRenderer.h"
+#include "engine/SkinnedMeshRenderer.h"
 #include "platform/physics/BulletWorld.h"
 #include "scenes/kit/Characters.h"
 #include "support/TestScene.h"
@@ -80,22 +81,32 @@ TEST_F(FighterFaceLife, BlinksNowAndThenWithBothEyes) {
   EXPECT_LT(turnDegrees(fighter_.face->transform()), 0.01f);
 }
 
-TEST_F(FighterFaceLife, ASlapSnapsTheHeadAndReddensTheCheekUntilItFades) {
+TEST_F(FighterFaceLife, ASlapSnapsAndSquashesTheHeadAndReddensTheCheekUntilItFades) {
   const engine::Color skin = fighter_.look->skin;
   EXPECT_EQ(shape(face_->cheekShapes[0]).color, skin);
+  ASSERT_NE(face_->body, nullptr) << "the skinned skull is the face's to squash";
+  const auto headWidth = [&] {
+    return face_->body->joints.at(static_cast<std::size_t>(face_->headJoint)).scale.x;
+  };
+  const float builtWidth = headWidth();
   fighter_.body.animator->play("TakingSlap");
-  float widest = 0.0f;
+  float widest = 0.0f, narrowest = builtWidth;
   for (int i = 0; i < 12; ++i) {
     engine_.step(kFrame);
     widest = std::max(widest, turnDegrees(fighter_.face->transform()));
+    narrowest = std::min(narrowest, headWidth());
+    EXPECT_FLOAT_EQ(headWidth() / builtWidth, fighter_.face->transform().localScale().x)
+        << "the features give with the skull";
   }
   EXPECT_GT(widest, 20.0f) << "the head snaps round at once";
+  EXPECT_LT(narrowest, builtWidth * 0.92f) << "the struck cheek squashes the skull";
   EXPECT_TRUE(face_->blinking()) << "and the eyes squeeze shut";
   const float hot = cheekRed();
   EXPECT_GT(hot, skin.r - (skin.g + skin.b) * 0.5f + 0.15f);
 
   run(2.0f);
   EXPECT_LT(turnDegrees(fighter_.face->transform()), 1.0f) << "the head comes back";
+  EXPECT_NEAR(headWidth(), builtWidth, builtWidth * 1e-3f) << "and takes its shape again";
   EXPECT_GT(cheekRed(), hot * 0.8f) << "the red stays a while";
   run(40.0f);
   EXPECT_EQ(face_->heat(), 0.0f);

@@ -1,9 +1,10 @@
 // How a slap moves the fighters in a real duel. It lands on a face: for every build of fighter on
 // both sides of the table and in every room, the slapping palm comes within a hand's breadth of the
 // other head during each slap clip, whichever of the player's three swings it is and the
-// opponent's own, and the hit's sparks start where the palm is. The slapper bends over the table
-// as one body: its hips stay behind its edge of the table, its thighs stay joined to them where
-// they stood and its toes on the floor. And the slapped one staggers as hard as the slap hit.
+// opponent's own, the struck head reacts only as the palm arrives, and the hit's sparks start where
+// the palm is. The slapper bends over the table as one body: its hips stay behind its edge of the
+// table, its thighs stay joined to them where they stood and its toes on the floor. And the
+// slapped one staggers as hard as the slap hit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,9 +36,10 @@ namespace {
 
 using engine::HumanBone;
 
-constexpr float kContact = 0.2f;   // palm centre to head centre, metres
-constexpr float kBelly = 0.06f;    // the hips' centre stays this far behind the table's edge, at least
-constexpr float kPlanted = 0.05f;  // how far a thigh's top or a toe may drift, the hips' swivel in a clip
+constexpr float kContact = 0.2f;     // palm centre to head centre, metres
+constexpr float kAtReaction = 0.3f;  // the same, at the latest as the struck head starts to react
+constexpr float kBelly = 0.06f;      // the hips' centre stays this far behind the table's edge, at least
+constexpr float kPlanted = 0.05f;    // how far a thigh's top or a toe may drift, the hips' swivel in a clip
 // How far a corner of a bone's box may go into the table: the drawn shapes are rounder than the
 // boxes, and a clip's swivel of the hips swings the thighs' corners.
 constexpr float kGraze = 0.02f;
@@ -109,9 +111,12 @@ class SlapReach : public SlapDuel, public ::testing::WithParamInterface<Pairing>
     const Stance myStance = stance(mine), theirStance = stance(theirs);
     for (float t = 0; t < seconds; t += app::GameSession::kFrameSeconds) {
       session_->frame();
+      const bool struck = theirs.isInState("TakingSlap") && !theyWereStruck_;
+      theyWereStruck_ = theirs.isInState("TakingSlap");
       for (const char* state : kPlayerSlaps) {
         if (!mine.isInState(state)) continue;
         note(closest, state, palmToHead(mine, theirs));
+        if (struck) noteFarthest(atReaction_, state, palmToHead(mine, theirs));
         holdsTogether(mine, myStance, state);
       }
       if (theirs.isInState("Slap")) {
@@ -201,11 +206,17 @@ class SlapReach : public SlapDuel, public ::testing::WithParamInterface<Pairing>
     return deepest;
   }
 
+  static void noteFarthest(Closest& farthest, const std::string& state, float distance) {
+    farthest[state] = std::max(farthest[state], distance);
+  }
+
   static void note(Closest& closest, const std::string& state, float distance) {
     auto [it, fresh] = closest.try_emplace(state, distance);
     if (!fresh) it->second = std::min(it->second, distance);
   }
 
+  Closest atReaction_;  // the farthest the palm was from the other head as that head started to react
+  bool theyWereStruck_ = false;
   std::set<const presentation::SparkBurst*> sparks_;  // every slap's sparks seen
   float farthestSpark_ = 0.0f;                        // from the slapping palm, as they started
 };
@@ -221,6 +232,10 @@ TEST_P(SlapReach, EverySlapClipBringsThePalmToTheOtherFace) {
   for (const char* state : {"Slap", "Slap1", "Slap2", "opponent Slap"}) {
     ASSERT_TRUE(closest.contains(state)) << state << " was never thrown";
     EXPECT_LT(closest[state], kContact) << state;
+  }
+  for (const char* state : kPlayerSlaps) {
+    ASSERT_TRUE(atReaction_.contains(state)) << state << " drew no reaction";
+    EXPECT_LT(atReaction_[state], kAtReaction) << state << ": the head reacts before the palm lands";
   }
   EXPECT_GE(sparks_.size(), 4u);
   EXPECT_LT(farthestSpark_, kContact);

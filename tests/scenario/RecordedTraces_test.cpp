@@ -41,7 +41,7 @@ std::vector<Recording> recordings() {
     out.push_back({entry.path().stem().string(), {"--script", entry.path().string(), "--seed", seed}});
   }
   std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.name < b.name; });
-  out.push_back({"autoplay", {"--autoplay", "3", "--seed", "1"}});
+  out.push_back({"autoplay", {"--autoplay", "3", "--seed", "1", "--trace"}});
   return out;
 }
 

@@ -10,4 +10,4 @@ for script in "$here"/scripts/*.script; do
   seed=$(sed -n '1s/^# seed: //p' "$script")
   "$binary" --script "$script" --seed "${seed:-1}" >"$here/traces/$name.trace"
 done
-"$binary" --autoplay 3 --seed 1 >"$here/traces/autoplay.trace"
+"$binary" --autoplay 3 --seed 1 --trace >"$here/traces/autoplay.trace"

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,10 +22,13 @@
 #include "engine/Physics.h"
 #include "engine/Scene.h"
 #include "engine/SceneManager.h"
+#include "engine/ShapeRenderer.h"
 #include "engine/ui/Widget.h"
 #include "outcome/GameOverScript.h"
 #include "scenes/duel/DuelScene.h"
 #include "scenes/registry/SceneList.h"
+#include "scenes/stage/StageFigures.h"
+#include "scenes/stage/StageLayout.h"
 #include "stage/Countdown.h"
 #include "stage/LevelComplete.h"
 #include "stage/Lights.h"
@@ -248,6 +252,58 @@ TEST_F(StageRun, TheTrafficCarHoldsItsMoverWhileThePlayerIsClose) {
   EXPECT_TRUE(mover.paused());
   run(2.1f);
   EXPECT_FALSE(mover.paused());
+}
+
+// With any one traffic car held where it stands (the player in front of it) the others drive on:
+// none ever comes within a car of it or of another, nor draws alongside, which would shut both
+// lanes at once.
+TEST_F(StageRun, TrafficNeverDrivesIntoAHeldCarNorDrawsAlongsideOne) {
+  load();
+  std::vector<GameObject*> cars;
+  for (TrafficCar* car : test::all<TrafficCar>(scene())) cars.push_back(&car->gameObject());
+  ASSERT_GE(cars.size(), 2u);
+  const float carLength = 2 * scenes::kCarHalfLength;
+  for (GameObject* held : cars) {
+    SCOPED_TRACE(held->name());
+    held->getComponent<engine::PathMover>()->pause(0.0f);
+    for (int sample = 0; sample < 120; ++sample) {
+      run(0.25f);
+      for (std::size_t a = 0; a < cars.size(); ++a) {
+        for (std::size_t b = a + 1; b < cars.size(); ++b) {
+          const Vec3 pa = cars[a]->transform().position(), pb = cars[b]->transform().position();
+          ASSERT_GT(std::abs(pa.z - pb.z), carLength)
+              << cars[a]->name() << " and " << cars[b]->name() << " side by side at z " << pa.z << " after "
+              << static_cast<float>(sample) * 0.25f << " s";
+        }
+      }
+    }
+    held->getComponent<engine::PathMover>()->resume();
+  }
+}
+
+// What dresses the verges is drawn only: nothing there collides, so the drive is the one the
+// traces recorded, and nothing stands on the road below head height where the cars would pass
+// through it.
+TEST_F(StageRun, TheRoadsideIsDrawnOnlyAndKeepsOffTheRoad) {
+  load();
+  const float clear = scenes::stage_layout::kRoadHalfWidth + 0.6f;  // the kerb's outer edge
+  for (const char* name :
+       {"Fences", "StreetLamps", "RoadSigns", "Billboards", "Trees", "Houses", "Town", "Hills"}) {
+    SCOPED_TRACE(name);
+    GameObject* group = scene().find(name);
+    ASSERT_NE(group, nullptr);
+    EXPECT_TRUE(group->getComponentsInChildren<engine::Collider>(true).empty());
+    const auto* shapes = group->getComponent<engine::ShapeRenderer>();
+    ASSERT_NE(shapes, nullptr);
+    ASSERT_FALSE(shapes->shapes.empty());
+    for (const engine::Shape& shape : shapes->shapes) {
+      const Vec3 half = shape.size * 0.5f;
+      const float reach = shape.rotation == engine::Quat::identity() ? half.x : engine::length(half);
+      if (shape.offset.y - reach > 5.0f) continue;  // overhead: a lamp's arm
+      EXPECT_GT(std::abs(shape.offset.x) - reach, clear)
+          << "a shape at " << shape.offset.x << ", " << shape.offset.z;
+    }
+  }
 }
 
 }  // namespace

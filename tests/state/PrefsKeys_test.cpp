@@ -67,11 +67,26 @@ TEST_F(FreshStoreTest, ValuesWrittenUnderTheKeysReadBack) {
 TEST(PrefsKeysTest, CatalogueSpellsEachFixedKeyOnce) {
   std::set<std::string_view> names;
   for (const auto& entry : keys::catalogue()) EXPECT_TRUE(names.insert(entry.key).second) << entry.key;
-  EXPECT_EQ(names, (std::set<std::string_view>{"InitialValue", "cash", "unlocklevel", "Sound", "viberation",
-                                               "steeringmode", "healthPower", "handPower", "opponentHealth",
-                                               "opponentHandPower", "currentXp", "xplevel", "rateus",
-                                               "revive", "score", "a11y.tapToAim", "a11y.reducedMotion",
-                                               "a11y.colourSafe", "a11y.largeText"}));
+  EXPECT_EQ(names, (std::set<std::string_view>{"InitialValue",
+                                               "cash",
+                                               "unlocklevel",
+                                               "Sound",
+                                               "viberation",
+                                               "steeringmode",
+                                               "healthPower",
+                                               "handPower",
+                                               "opponentHealth",
+                                               "opponentHandPower",
+                                               "currentXp",
+                                               "xplevel",
+                                               "rateus",
+                                               "revive",
+                                               "score",
+                                               "a11y.tapToAim",
+                                               "a11y.reducedMotion",
+                                               "a11y.colourSafe",
+                                               "a11y.largeText",
+                                               "picture.fullResolution3d"}));
 }
 
 TEST(PrefsKeysTest, FloatKeysAreTheFourBonuses) {

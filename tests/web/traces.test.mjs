@@ -25,7 +25,7 @@ const kRuns = [
       .filter((file) => file.endsWith('.script'))
       .sort()
       .map((file) => scriptRun(path.basename(file, '.script'))),
-  {name: 'autoplay', args: ['--autoplay', '3', '--seed', '1']},
+  {name: 'autoplay', args: ['--autoplay', '3', '--seed', '1', '--trace']},
 ];
 
 function run(args) {

@@ -1,4 +1,5 @@
-# The fighters' bodies: one skinned mesh per build class, written to assets/models/ as .glb.
+# The fighters' bodies: one skinned mesh per build class, written to assets/models/ as .glb, and the
+# crowd's thinner ones beside them.
 #
 #   blender -b -t 1 --factory-startup --python tools/assets/make_fighters.py -- OUT_FOLDER
 #
@@ -200,7 +201,7 @@ def weights_for(p):
 
 # ---- Palette slots: which piece of clothing a face belongs to ----------------------------------
 
-SKIN, SHIRT_SHADE, TROUSERS, TROUSERS_SHADE, SHOES, SOLE, BELT = range(7)
+SKIN, SHIRT_SHADE, TROUSERS, TROUSERS_SHADE, SHOES, SOLE, BELT, HAIR = range(8)
 # A face of the shirt takes slot SHIRT + the patterns that would cover it, one bit each: the game
 # paints it in the accent colour when the look wears one of them, else in the shirt's.
 SHIRT = 8
@@ -234,8 +235,10 @@ def covers(x, y, z):
     return mask
 
 
-def slot_for(p, bone):
+def slot_for(p, bone, hair):
     x, y, z = p
+    if hair and bone == "Head" and (y > HEAD_CENTRE[1] + 0.03 or (z < HEAD_CENTRE[2] - 0.05 and y > 1.62)):
+        return HAIR
     if bone == "Head" or bone.endswith("LowerArm") or bone.endswith("Hand"):
         return SKIN
     if bone.endswith("UpperArm"):
@@ -287,10 +290,10 @@ def cuts():
     return planes
 
 
-def cut_along_clothes(mesh):
+def cut_along_clothes(mesh, planes):
     bm = bmesh.new()
     bm.from_mesh(mesh)
-    for at, normal, where in cuts():
+    for at, normal, where in planes:
         faces = [f for f in bm.faces if where(game(f.calc_center_median()))]
         edges = {e for f in faces for e in f.edges}
         verts = {v for f in faces for v in f.verts}
@@ -315,7 +318,15 @@ def clear_scene():
         bpy.data.objects.remove(obj, do_unlink=True)
 
 
-def body(build, out):
+# The fighters in full; the crowd's bodies far thinner and uncut (a stripe's edge is a few pixels
+# across the room), so that two dozen of them cost what two fighters do, with their hair painted
+# on the skull (the fighters' hair and hats are shapes the game lays on the head).
+FULL = ("fighter_", 0.1, True, False)
+CROWD = ("crowd_", 0.01, False, True)
+
+
+def body(build, out, detail):
+    prefix, ratio, cut, hair = detail
     clear_scene()
     blobs = figure(build)
     depsgraph = bpy.context.evaluated_depsgraph_get()
@@ -327,9 +338,9 @@ def body(build, out):
     obj.select_set(True)
     # Fewer, evener triangles: the software renderer pays per vertex for the light.
     decimate = obj.modifiers.new("fewer", "DECIMATE")
-    decimate.ratio = 0.1
+    decimate.ratio = ratio
     bpy.ops.object.modifier_apply(modifier=decimate.name)
-    cut_along_clothes(mesh)
+    cut_along_clothes(mesh, cuts() if cut else [])
     for poly in mesh.polygons:
         poly.use_smooth = True
 
@@ -357,7 +368,7 @@ def body(build, out):
     uv = mesh.uv_layers.new(name="slot")
     for poly in mesh.polygons:
         centre = game(poly.center)
-        slot = slot_for(centre, primary_bone(Vector(centre)))
+        slot = slot_for(centre, primary_bone(Vector(centre)), hair)
         for li in poly.loop_indices:
             uv.data[li].uv = (slot + 0.5, 0.5)
 
@@ -368,7 +379,7 @@ def body(build, out):
     bpy.ops.object.select_all(action="DESELECT")
     obj.select_set(True)
     skeleton.select_set(True)
-    path = os.path.join(out, "fighter_" + build + ".glb")
+    path = os.path.join(out, prefix + build + ".glb")
     bpy.ops.export_scene.gltf(filepath=path, export_format="GLB", use_selection=True, export_skins=True,
                               export_animations=False, export_morph=False, export_materials="NONE",
                               export_colors=False, export_normals=True, export_texcoords=True,
@@ -382,8 +393,9 @@ def main():
     args = sys.argv[sys.argv.index("--") + 1:] if "--" in sys.argv else []
     out = args[0] if args else "assets/models"
     os.makedirs(out, exist_ok=True)
-    for build in CLASSES:
-        body(build, out)
+    for detail in (FULL, CROWD):
+        for build in CLASSES:
+            body(build, out, detail)
 
 
 main()

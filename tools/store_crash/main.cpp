@@ -184,7 +184,7 @@ class Harness {
       const int first = cash_ == crash::kNoCash ? 1 : cash_ + 1;
       args.insert(args.end(), {"--script", writeScript(work_, first, random_).string()});
     } else {
-      args.insert(args.end(), {"--autoplay", "50"});
+      args.insert(args.end(), {"--autoplay", "50", "--trace"});
     }
     const crash::KillPlan plan = killPlan(scripted);
     CashWatch watch(cash_);

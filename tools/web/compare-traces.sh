@@ -64,6 +64,6 @@ for script in "$root"/tests/scenario/scripts/*.script; do
   compare "$name" --script "$script" --seed "${script_seed:-1}"
 done
 if wanted autoplay; then
-  compare "autoplay $duels duels, seed $seed" --autoplay "$duels" --seed "$seed"
+  compare "autoplay $duels duels, seed $seed" --autoplay "$duels" --seed "$seed" --trace
 fi
 exit $failed

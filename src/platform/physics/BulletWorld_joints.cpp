@@ -40,7 +40,7 @@ std::unique_ptr<btTypedConstraint> makeCone(const engine::Joint& joint, btRigidB
 }
 
 // A ragdoll stands on one light foot under seventy kilograms: the solver's usual ten passes let
-// the chain sink into the floor, so a world with links solves harder.
+// the chain sink into the floor, so a step with a loose link solves harder.
 constexpr int kLinkedSolverIterations = 40;
 
 // A limb flung that hard crosses the floor's thin slab between two steps; linked bodies are
@@ -92,20 +92,35 @@ void BulletWorld::connect(JointEntry& j, Entry& a, Entry* b) {
       b ? b->rigid->getWorldTransform().inverse() * (a.rigid->getWorldTransform() * frameA) : frameA;
   auto make = joint.kind == engine::JointKind::Hinge ? makeHinge : makeCone;
   j.constraint = make(joint, *a.rigid, b ? b->rigid.get() : nullptr, frameA, frameB);
-  btContactSolverInfo& solver = world_.getSolverInfo();
-  solver.m_numIterations = std::max(solver.m_numIterations, kLinkedSolverIterations);
   sweepFastMoves(*a.rigid);
   if (b) sweepFastMoves(*b->rigid);
   world_.addConstraint(j.constraint.get(), true);  // linked bodies do not collide
   j.a = &a;
   j.b = b;
+  ++a.links;
+  if (b) ++b->links;
   j.frameA = frameA;
   j.frameB = frameB;
+}
+
+// A link between two animated bodies holds nothing: it sits out of the solve, and only a step
+// with a loose link pays for the extra passes (the menus' animated figures never do).
+void BulletWorld::engageJoints() {
+  bool anyLoose = false;
+  for (auto& j : joints_) {
+    if (!j->constraint) continue;
+    const bool loose = j->a->mode == BodyMode::Dynamic || (j->b && j->b->mode == BodyMode::Dynamic);
+    j->constraint->setEnabled(loose);
+    anyLoose = anyLoose || loose;
+  }
+  world_.getSolverInfo().m_numIterations = anyLoose ? kLinkedSolverIterations : defaultSolverIterations_;
 }
 
 void BulletWorld::disconnect(JointEntry& j) {
   if (j.constraint) world_.removeConstraint(j.constraint.get());
   j.constraint.reset();
+  if (j.a) --j.a->links;
+  if (j.b) --j.b->links;
   j.a = nullptr;
   j.b = nullptr;
 }

@@ -28,8 +28,10 @@ void BulletWorld::step(float fixedDeltaTime) {
   pullPoses();
   applyPending();
   driveVehicles(fixedDeltaTime);
+  engageJoints();
   world_.stepSimulation(fixedDeltaTime, 1, fixedDeltaTime);
   holdJoints();
+  liftOutOfScenery();
   pushPoses();
   writeBackVehicles();  // after the chassis has moved its object, so wheel objects land on it
   collectContacts();
@@ -110,6 +112,47 @@ void BulletWorld::holdJoints() {
                                parent.getVelocityInLocalPoint(onParent - parent.getCenterOfMassPosition());
     const btScalar leaving = relative.dot(away);
     if (leaving > 0.0f) child.setLinearVelocity(child.getLinearVelocity() - away * leaving);
+  }
+}
+
+// A limb flung at the floor sinks into it further than the solver pushes it out in a step, and a
+// knock-out's pushes keep it there: a loose linked body found deeper in scenery than contacts give
+// is lifted out along the contact's normal and loses its speed into it. Depths are read at the
+// bodies' poses after the step; the manifolds themselves are left as Bullet keeps them.
+void BulletWorld::liftOutOfScenery() {
+  constexpr btScalar kGive = 0.004f;  // metres of overlap the contacts keep anyway
+  const int manifolds = dispatcher_.getNumManifolds();
+  for (int i = 0; i < manifolds; ++i) {
+    const btPersistentManifold& m = *dispatcher_.getManifoldByIndexInternal(i);
+    const auto& a = *static_cast<const Entry*>(m.getBody0()->getUserPointer());
+    const auto& b = *static_cast<const Entry*>(m.getBody1()->getUserPointer());
+    const auto sinks = [](const Entry& body, const Entry& floor) {
+      return body.links > 0 && body.mode == BodyMode::Dynamic && floor.mode == BodyMode::Static &&
+             !floor.trigger;
+    };
+    const bool firstSinks = sinks(a, b);
+    if (!firstSinks && !sinks(b, a)) continue;
+    const btTransform& poseA = m.getBody0()->getWorldTransform();
+    const btTransform& poseB = m.getBody1()->getWorldTransform();
+    btScalar deepest = -kGive;
+    btVector3 normalOnB(0.0f, 0.0f, 0.0f);
+    for (int p = 0; p < m.getNumContacts(); ++p) {
+      const btManifoldPoint& point = m.getContactPoint(p);
+      const btScalar depth =
+          (poseA * point.m_localPointA - poseB * point.m_localPointB).dot(point.m_normalWorldOnB);
+      if (depth >= deepest) continue;
+      deepest = depth;
+      normalOnB = point.m_normalWorldOnB;
+    }
+    if (deepest >= -kGive) continue;
+    btRigidBody& body = *(firstSinks ? a : b).rigid;
+    const btVector3 out = firstSinks ? normalOnB : -normalOnB;  // the normal points from B to A
+    btTransform pose = body.getWorldTransform();
+    pose.setOrigin(pose.getOrigin() + out * (-deepest - kGive));
+    body.setWorldTransform(pose);
+    body.setInterpolationWorldTransform(pose);
+    const btScalar into = body.getLinearVelocity().dot(out);
+    if (into < 0.0f) body.setLinearVelocity(body.getLinearVelocity() - out * into);
   }
 }
 

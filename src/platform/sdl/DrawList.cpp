@@ -1,7 +1,9 @@
 #include "platform/sdl/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/ContactShadow.h"
 #include "engine/GameObject.h"
 #include "engine/Light.h"
 #include "engine/Physics.h"
@@ -144,6 +146,24 @@ void chooseLights(std::vector<LightDraw>& lights, Vec3 eye, Vec3 forward, std::s
     lights[j] = moving;
   }
   if (lights.size() > limit) lights.resize(limit);
+}
+
+void collectShadows(const engine::Scene& scene, std::vector<ShadowDraw>& out) {
+  out.clear();
+  forEachActive(scene, [&out](const engine::GameObject& object) {
+    const auto* shadow = object.getComponent<engine::ContactShadow>();
+    if (!shadow || !shadow->enabled()) return;
+    const engine::Transform& t = object.transform();
+    Vec3 centre = t.position() - Vec3{0.0f, shadow->below, 0.0f};
+    if (shadow->follow) {
+      const Vec3 above = shadow->follow->position();
+      centre = {above.x, centre.y, above.z};
+    }
+    // The turn of the object's own forward about the vertical.
+    const Vec3 ahead = t.rotation() * Vec3::forward();
+    out.push_back({centre, std::atan2(ahead.x, ahead.z), shadow->halfWidth, shadow->halfDepth,
+                   shadow->softness, shadow->darkness});
+  });
 }
 
 void collectLights(const engine::Scene& scene, Vec3 eye, Vec3 forward, std::size_t limit,

@@ -6,6 +6,7 @@
 
 #include "engine/Scene.h"
 #include "engine/ui/Screen.h"
+#include "platform/Presentation.h"
 #include "platform/sdl/AdOverlay.h"
 #include "platform/sdl/Viewport.h"
 #include "platform/sdl/Window.h"
@@ -13,15 +14,16 @@
 namespace platform::sdl {
 namespace {
 
-// Black bars around the picture, the sky inside it.
-void clear(const Viewport& viewport, int drawableHeight, engine::Color sky) {
+// The window's backdrop; the 3D pass's picture covers it.
+void clearBars() {
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(viewport.x, drawableHeight - viewport.y - viewport.height, viewport.width, viewport.height);
-  glClearColor(sky.r, sky.g, sky.b, sky.a);
   glClear(GL_COLOR_BUFFER_BIT);
+}
+
+bool onSoftwareRenderer() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return name && isSoftwareRenderer(name);
 }
 
 void scaleTexts(std::vector<UiItem>& items, float scale) {
@@ -46,17 +48,27 @@ void appendPulse(float pulse, std::vector<UiItem>& out) {
 }  // namespace
 
 FramePainter::FramePainter(Window& window, const AdOverlay* overlay)
-    : window_(window), overlay_(overlay), widgets_(text_, &pictures_) {}
+    : window_(window),
+      overlay_(overlay),
+      widgets_(text_, &pictures_),
+      software_(onSoftwareRenderer()),
+      target_(software_) {}
+
+float FramePainter::pictureScale() const {
+  return software_ && !platform::presentationSettings().fullResolution3d ? kSoftwarePictureScale : 1.0f;
+}
 
 void FramePainter::paint(const engine::Scene* scene, const PictureFeel& feel, std::span<const UiItem> onTop) {
   int width = 0, height = 0;
   window_.drawableSize(width, height);
   const Viewport viewport = wholePicture(width, height);
-  clear(viewport, height, scene ? scene->sky : engine::Scene::kDusk);
+  clearBars();
+  const Viewport inner = target_.begin(viewport, pictureScale(), scene ? scene->sky : engine::Scene::kDusk);
+  if (scene) shapes_.draw(*scene, inner, inner.height, feel.shake);
+  target_.present(viewport, height);
   items_.clear();
   engine::setBannerArea(overlay_ ? overlay_->banner() : std::nullopt);
   if (scene) {
-    shapes_.draw(*scene, viewport, height, feel.shake);
     collectWidgets(*scene, items_, feel.pressedControl);
     if (textScale_ != 1.0f) scaleTexts(items_, textScale_);
   }
@@ -72,8 +84,10 @@ void FramePainter::paint(const PosedPicture& picture, const CameraView& camera,
   int width = 0, height = 0;
   window_.drawableSize(width, height);
   const Viewport viewport = wholePicture(width, height);
-  clear(viewport, height, picture.sky);
-  shapes_.draw(picture.solids, picture.skins, picture.lights, camera, picture.sky, viewport, height);
+  clearBars();
+  const Viewport inner = target_.begin(viewport, pictureScale(), picture.sky);
+  shapes_.draw(picture.solids, picture.skins, picture.lights, camera, picture.sky, inner, inner.height);
+  target_.present(viewport, height);
   items_.assign(onTop.begin(), onTop.end());
   widgets_.draw(items_, viewport, height);
   glDisable(GL_SCISSOR_TEST);

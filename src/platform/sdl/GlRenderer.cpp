@@ -165,6 +165,7 @@ void GlRenderer::draw(const engine::Scene& scene, const Viewport& viewport, int 
   const engine::Vec3 right = engine::normalized(engine::cross(camera.forward, camera.up));
   camera.eye = camera.eye + right * nudge.x + camera.up * nudge.y + camera.forward * nudge.z;
   collectLights(scene, camera.eye, camera.forward, kMaxLights, lights_);
+  collectShadows(scene, shadows_);
   drawLists(camera, scene.sky, viewport, drawableHeight);
 }
 
@@ -176,6 +177,7 @@ void GlRenderer::draw(std::span<const SolidDraw> solids, std::span<const SkinDra
   if (solids_.empty() && skins_.empty()) return;
   lights_.assign(lights.begin(), lights.end());
   chooseLights(lights_, camera.eye, camera.forward, kMaxLights);
+  shadows_.clear();  // a kept picture has none of its own
   drawLists(camera, sky, viewport, drawableHeight);
 }
 
@@ -207,7 +209,7 @@ void GlRenderer::drawLists(const CameraView& designed, engine::Color sky, const 
   // The fighters stand nearest: drawn first, they hide what is behind them before it is shaded.
   skinPass_.draw(skins_, view, viewProjection, volume_, viewMirrors, camera.eye, sky, lights_);
   program_.use();
-  shading_.set(viewProjection, camera.eye, sky, lights_);
+  shading_.set(viewProjection, camera.eye, sky, lights_, kSceneryRim);
   for (const Batch* batch : order_) {
     // The meshes wind counter-clockwise seen from outside; a mirroring view or model turns that
     // round on the screen.
@@ -220,8 +222,10 @@ void GlRenderer::drawLists(const CameraView& designed, engine::Color sky, const 
                             static_cast<GLsizei>(batch->instances.size()));
   }
   glBindVertexArray(0);
-  glDisable(GL_CULL_FACE);
   glFrontFace(GL_CCW);
+  // On what the solids left in the depth buffer: a shadow hides under a fighter's foot.
+  shadowPass_.draw(shadows_, viewProjection);
+  glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
 }
 

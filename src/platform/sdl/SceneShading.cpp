@@ -20,8 +20,21 @@ uniform vec3 uLightColor[kMaxLights];
 uniform vec2 uLightStrength[kMaxLights];  // intensity, 1 / range (0 for a directional light)
 uniform vec3 uEye;
 uniform vec4 uFog;  // the sky's colour, and how far the fog starts
+uniform vec3 uFillSky;     // the fill from above: the sky or the room's ceiling
+uniform vec3 uFillGround;  // and what the floor throws back from below
+uniform vec4 uRim;         // the rim's colour and strength
+// A filmic shoulder: up to kKneeTone a colour stays as painted and lit, above it the brightest
+// channel bends towards white without reaching it, the others in proportion (hue and saturation
+// kept), and what is far over white loses a little of its colour, as film does.
+vec3 toneMapped(vec3 x) {
+  float top = max(max(x.r, x.g), max(x.b, 1e-4));
+  const float room = 1.0 - kKneeTone;
+  float bent = top <= kKneeTone ? top : kKneeTone + room * (1.0 - exp((kKneeTone - top) / room));
+  vec3 kept = x * (bent / top);
+  return mix(kept, vec3(bent), clamp((top - 1.0) * 0.25, 0.0, 0.35));
+}
 vec4 shaded(vec3 world, vec3 n, vec4 albedo, uvec2 lights) {
-  vec3 lit = vec3(0.38) + 0.12 * n.y;  // a little more from the sky than from the floor
+  vec3 lit = mix(uFillGround, uFillSky, 0.5 + 0.5 * n.y);
   const float room = kCeiling - kKnee;
   int count = int(lights.y);
   for (int k = 0; k < count; ++k) {
@@ -34,17 +47,42 @@ vec4 shaded(vec3 world, vec3 n, vec4 albedo, uvec2 lights) {
     float s = uLightStrength[i].x * max(1.0 - x, 0.25) * (1.0 - smoothstep(0.75, 1.0, x));
     float eased = s <= kKnee ? s : kCeiling - room * room / (s - kKnee + room);
     float strength = mix(uLightStrength[i].x, eased, light.w);
-    lit += uLightColor[i] * (strength * max(dot(n, toLight) * inverse, 0.0));
+    // Wrapped a little round the terminator: soft-shaded, no hard line where the light ends.
+    float facing = (dot(n, toLight) * inverse + kWrap) / (1.0 + kWrap);
+    lit += uLightColor[i] * (strength * max(facing, 0.0));
   }
+  // The rim: surfaces turning away from the eye catch a light from behind, strongest on top, so
+  // a silhouette stands off whatever is behind it.
+  vec3 toEye = normalize(uEye - world);
+  float edge = 1.0 - max(dot(n, toEye), 0.0);
+  float rim = edge * edge * edge * clamp(0.6 + 0.4 * n.y, 0.0, 1.0);
+  vec3 colour = toneMapped(albedo.rgb * lit + uRim.rgb * (uRim.a * rim));
   // Far things fade into the sky before the view's far end cuts them off.
   float fog = smoothstep(uFog.w, kFogEnd, distance(world, uEye));
-  return vec4(mix(albedo.rgb * lit, uFog.rgb, fog), albedo.a);
+  return vec4(mix(colour, uFog.rgb, fog), albedo.a);
 }
 )";
 
 // The fog thickens from kFogStart to kFogEnd metres from the eye: rooms stay clear of it.
 constexpr float kFogStart = 0.55f * CameraView::kFar;
 constexpr float kFogEnd = 0.97f * CameraView::kFar;
+// How far a light wraps round past the square to it, as a share of the full turn to the terminator.
+constexpr float kWrap = 0.2f;
+// Where the tone curve's shoulder starts: below it the scenes' colours come out as painted.
+constexpr float kToneKnee = 0.7f;
+
+// The hemisphere's two ends: mostly neutral, a fifth of the sky's own hue from above, a warm floor
+// below. Bright enough that the darkest room keeps its shapes away from its lamps.
+constexpr float kFillAbove = 0.50f;
+constexpr float kFillBelow = 0.30f;
+constexpr engine::Vec3 kFloorBounce{1.0f, 0.94f, 0.86f};
+
+engine::Vec3 skyFill(engine::Color sky) {
+  const float luma = std::max(0.2126f * sky.r + 0.7152f * sky.g + 0.0722f * sky.b, 0.05f);
+  const auto hue = [luma](float c) { return std::min(c / luma, 2.0f); };
+  return engine::Vec3{0.8f + 0.2f * hue(sky.r), 0.8f + 0.2f * hue(sky.g), 0.8f + 0.2f * hue(sky.b)} *
+         kFillAbove;
+}
 
 }  // namespace
 
@@ -52,7 +90,9 @@ std::string sceneVertexPrelude() {
   return "#version 300 es\nconst int kMaxLights = " + std::to_string(kMaxSceneLights) +
          ";\nconst float kKnee = " + std::to_string(kLightKnee) +
          ";\nconst float kCeiling = " + std::to_string(kLightCeiling) +
-         ";\nconst float kFogEnd = " + std::to_string(kFogEnd) + ";" + kPreludeBody;
+         ";\nconst float kFogEnd = " + std::to_string(kFogEnd) +
+         ";\nconst float kWrap = " + std::to_string(kWrap) +
+         ";\nconst float kKneeTone = " + std::to_string(kToneKnee) + ";" + kPreludeBody;
 }
 
 const char* const kSceneFragmentShader = R"(#version 300 es
@@ -68,13 +108,21 @@ ShadingUniforms::ShadingUniforms(const GlProgram& program)
       lightColor_(program.uniform("uLightColor")),
       lightStrength_(program.uniform("uLightStrength")),
       eye_(program.uniform("uEye")),
-      fog_(program.uniform("uFog")) {}
+      fog_(program.uniform("uFog")),
+      fillSky_(program.uniform("uFillSky")),
+      fillGround_(program.uniform("uFillGround")),
+      rim_(program.uniform("uRim")) {}
 
 void ShadingUniforms::set(const Mat4& viewProjection, engine::Vec3 eye, engine::Color sky,
-                          std::span<const LightDraw> lights) const {
+                          std::span<const LightDraw> lights, float rim) const {
   glUniformMatrix4fv(viewProjection_, 1, GL_FALSE, viewProjection.m);
   glUniform3f(eye_, eye.x, eye.y, eye.z);
   glUniform4f(fog_, sky.r, sky.g, sky.b, kFogStart);
+  const engine::Vec3 above = skyFill(sky);
+  glUniform3f(fillSky_, above.x, above.y, above.z);
+  glUniform3f(fillGround_, kFloorBounce.x * kFillBelow, kFloorBounce.y * kFillBelow,
+              kFloorBounce.z * kFillBelow);
+  glUniform4f(rim_, kRimColour.x, kRimColour.y, kRimColour.z, rim);
   float positions[kMaxSceneLights * 4] = {};
   float colors[kMaxSceneLights * 3] = {};
   float strengths[kMaxSceneLights * 2] = {};

@@ -90,7 +90,7 @@ void SkinPass::draw(std::span<const SkinDraw> skins, const Mat4& view, const Mat
     if (!skin.model || !volume.mayShow(view.transformPoint(skin.centre), skin.radius)) continue;
     if (!ready) {
       program_.use();
-      shading_.set(viewProjection, eye, sky, lights);
+      shading_.set(viewProjection, eye, sky, lights, kFighterRim);
       glFrontFace(viewMirrors ? GL_CW : GL_CCW);
       ready = true;
     }

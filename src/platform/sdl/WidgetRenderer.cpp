@@ -26,7 +26,7 @@ void main() {
 )";
 
 // One program per kind of item: a software renderer runs every branch of a shader for every
-// pixel, so a plain fill must not pay for a texture fetch or an arc test.
+// pixel, so a plain fill must not pay for a texture fetch. Round items are WidgetDiscs' own.
 const char* const kFillShader = R"(#version 300 es
 precision mediump float;
 uniform vec4 uColor;
@@ -54,23 +54,6 @@ out vec4 fragColor;
 void main() { fragColor = uColor * texture(uTexture, vec2(vUv.x, 1.0 - vUv.y)); }
 )";
 
-const char* const kRadialShader = R"(#version 300 es
-precision mediump float;
-uniform vec4 uColor;
-uniform float uRadial;
-in vec2 vUv;
-out vec4 fragColor;
-void main() {
-  vec2 d = vUv - 0.5;
-  float turn = atan(d.x, -d.y) / 6.2831853;
-  if (turn < 0.0) turn += 1.0;
-  if (turn > uRadial) discard;
-  // Inside the ellipse the rectangle holds, with a soft rim a pixel wide.
-  float r = length(d);
-  fragColor = vec4(uColor.rgb, uColor.a * smoothstep(0.5, 0.5 - fwidth(r), r));
-}
-)";
-
 constexpr float kCorners[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
 
 }  // namespace
@@ -81,7 +64,6 @@ WidgetRenderer::QuadProgram::QuadProgram(const char* name, const char* fragmentS
       size(program.uniform("uSize")),
       angle(program.uniform("uAngle")),
       color(program.uniform("uColor")),
-      radial(program.uniform("uRadial")),
       halfFrame(program.uniform("uHalfFrame")) {
   if (const GLint sampler = program.uniform("uTexture"); sampler >= 0) {
     program.use();
@@ -94,7 +76,6 @@ WidgetRenderer::WidgetRenderer(TextRenderer& text, const PictureShelf* pictures)
       pictures_(pictures),
       fill_("widget fill", kFillShader),
       textProgram_("widget text", kTextShader),
-      radial_("widget radial fill", kRadialShader),
       picture_("widget picture", kPictureShader) {
   glGenVertexArrays(1, &vertexArray_);
   glBindVertexArray(vertexArray_);
@@ -121,12 +102,25 @@ void WidgetRenderer::draw(const std::vector<UiItem>& items, const Viewport& view
   current_ = nullptr;
   const engine::ScreenShape frame = viewport.shape();
   halfFrame_ = {frame.referenceWidth() / 2.0f, frame.referenceHeight() / 2.0f};
+  bool inDiscs = false;
   for (const UiItem& item : items) {
     if (item.color.a <= 0.0f) continue;  // blends to nothing: no pixels to pay for
-    if (item.kind == UiItem::Kind::Text) {
+    const bool round = item.kind == UiItem::Kind::Fill && item.radialFill >= 0.0f;
+    if (round != inDiscs) {
+      if (round) {
+        discs_.begin(1.0f / viewport.scale(), halfFrame_.first, halfFrame_.second);
+      } else {
+        discs_.end(vertexArray_);
+      }
+      inDiscs = round;
+      current_ = nullptr;
+    }
+    if (round) {
+      discs_.draw(item.rect, item.rotation, item.color, item.radialFill);
+    } else if (item.kind == UiItem::Kind::Text) {
       drawText(item, viewport.scale());
     } else if (!drawPicture(item)) {
-      quad(item.radialFill >= 0.0f ? radial_ : fill_, item.rect, item.rotation, item.color, item.radialFill);
+      quad(fill_, item.rect, item.rotation, item.color);
     }
   }
   glBindVertexArray(0);
@@ -149,20 +143,20 @@ void WidgetRenderer::drawText(const UiItem& item, float scale) {
   if (item.align == engine::TextAlign::Left) x = r.x;
   if (item.align == engine::TextAlign::Right) x = r.x + r.width - w;
   glBindTexture(GL_TEXTURE_2D, texture->id);
-  quad(textProgram_, {x, r.y + (r.height - h) / 2.0f, w, h}, 0.0f, item.color, -1.0f);
+  quad(textProgram_, {x, r.y + (r.height - h) / 2.0f, w, h}, 0.0f, item.color);
 }
 
 bool WidgetRenderer::drawPicture(const UiItem& item) {
-  if (!pictures_ || item.sprite.empty() || item.radialFill >= 0.0f) return false;
+  if (!pictures_ || item.sprite.empty()) return false;
   const GLuint texture = pictures_->find(item.sprite);
   if (texture == 0) return false;
   glBindTexture(GL_TEXTURE_2D, texture);
-  quad(picture_, item.rect, item.rotation, item.color, -1.0f);
+  quad(picture_, item.rect, item.rotation, item.color);
   return true;
 }
 
 void WidgetRenderer::quad(const QuadProgram& with, const engine::Rect& rect, float rotation,
-                          const engine::Color& color, float radialFill) {
+                          const engine::Color& color) {
   if (current_ != &with) {
     with.program.use();
     current_ = &with;
@@ -172,7 +166,6 @@ void WidgetRenderer::quad(const QuadProgram& with, const engine::Rect& rect, flo
   glUniform2f(with.size, rect.width, rect.height);
   glUniform1f(with.angle, rotation * engine::kDegToRad);
   glUniform4f(with.color, color.r, color.g, color.b, color.a);
-  if (with.radial >= 0) glUniform1f(with.radial, radialFill);
   glDrawArrays(GL_TRIANGLES, 0, 6);
 }
 

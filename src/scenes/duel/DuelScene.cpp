@@ -27,12 +27,15 @@
 #include "presentation/SwingWhoosh.h"
 #include "scenes/duel/DuelDialogs.h"
 #include "scenes/duel/DuelScreen.h"
+#include "scenes/duel/RoomDressing.h"
 #include "scenes/kit/Characters.h"
 #include "scenes/kit/GameOverWiring.h"
 #include "scenes/kit/LoadingOverlay.h"
 #include "scenes/kit/SceneryKit.h"
 #include "scenes/kit/SoundKit.h"
 #include "scenes/kit/WidgetKit.h"
+#include "scenes/menus/LevelPictures.h"
+#include "state/GameConstants.h"
 #include "state/SoundManagerScript.h"
 
 namespace scenes {
@@ -102,6 +105,7 @@ void buildRoom(engine::Scene& scene, const RoomStyle& room) {
 
 // What the table gives the fighters: where they stand and where their hands rest.
 struct Table {
+  GameObject* top = nullptr;  // the solid box itself
   std::vector<GameObject*> spawnPoints;
   std::vector<GameObject*> playerHands;    // right, left
   std::vector<GameObject*> opponentHands;  // right, left
@@ -120,10 +124,12 @@ Table buildTable(engine::Scene& scene, const RoomStyle& room) {
   const Vec3 t = room.tableHalfExtents;
   GameObject& table =
       solidBlock(scene, nullptr, "Table", {0, t.y, 0}, t, room.tableColor);  // standing on the floor
+  castContactShadow(table, t);
   GameObject& root = scene.createObject("DuelPoints");
   const float top = 2 * t.y;
   const float playerZ = -t.z - kStandOff;
   Table out;
+  out.top = &table;
   // The player faces +z, the opponent -z; the player's right hand is thus at +x.
   out.playerHands = {&point(scene, table, "PlayerHandRight", {kHandSpread, t.y, -t.z + kHandInset}),
                      &point(scene, table, "PlayerHandLeft", {-kHandSpread, t.y, -t.z + kHandInset})};
@@ -308,6 +314,8 @@ engine::SceneBuild buildDuel(engine::Scene& scene, const RoomStyle& room) {
   if (platform::presentationSettings().effects) {
     addSwingWhoosh(scene, sounds, match);
     scene.createObject("KnockoutCue").addComponent<presentation::KnockoutCue>().match = &match;
+    dressDuelRoom(scene, room.sceneName, *table.top, room.tableHalfExtents,
+                  isNightLevel(GameConstants::levelNo), match);
   }
   wireMatch(match, sounds, gameOver, overlay, table, screen, dialogs);
   wireGameOver(gameOver, sounds, overlay, match,

@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "engine/AnimationAssets.h"
+#include "engine/ContactShadow.h"
 #include "engine/GameObject.h"
 #include "engine/Physics.h"
 #include "engine/Scene.h"
 #include "engine/ShapeRenderer.h"
+#include "engine/SkinnedMeshRenderer.h"
 #include "presentation/FighterFace.h"
 #include "scenes/kit/Assets.h"
 #include "scenes/kit/FighterBody.h"
@@ -168,6 +170,15 @@ engine::GameObject& dressFace(engine::Scene& scene, const Humanoid& body, const 
   life.animator = body.animator;
   life.turnSign = turnSign;
   life.renderer = &renderer;
+  if (auto* skin = body.root->getComponent<engine::SkinnedMeshRenderer>()) {
+    const engine::Transform* headBone = &head.transform();
+    const auto joint = std::find_if(skin->joints.begin(), skin->joints.end(),
+                                    [headBone](const engine::JointBinding& j) { return j.bone == headBone; });
+    if (joint != skin->joints.end()) {
+      life.body = skin;
+      life.headJoint = static_cast<int>(joint - skin->joints.begin());
+    }
+  }
   life.skin = look.skin;
   life.blinkSeed = blinkSeed;
   const float r = skull.radius * kDrawnHead, m = look.meanness;
@@ -230,6 +241,11 @@ Fighter buildFighter(engine::Scene& scene, const Look& look, engine::GameObject*
   dressBody(fighter.body, look);
   fighter.headIK = addHeadIK(scene, fighter.body);
   fighter.face = &dressFace(scene, fighter.body, look, turnSign, blinkSeed);
+  // On the floor the fighter stands on, under the hips wherever the ragdoll takes them.
+  auto& shadow = fighter.body.root->addComponent<engine::ContactShadow>();
+  shadow.halfWidth = shadow.halfDepth = 0.1f;
+  shadow.softness = 0.3f;
+  shadow.follow = fighter.body.bone(engine::HumanBone::Hips);
   if (fit) fit(fighter);
   fighter.body.animator->setController(
       engine::AnimationAssets::shared().loadController(assetPath(controller)));

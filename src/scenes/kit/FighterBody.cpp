@@ -15,9 +15,10 @@ using engine::Color;
 using engine::HumanBone;
 using engine::Vec3;
 
-// The model's palette slots, as tools/assets/make_fighters.py paints them: the plain pieces, then
-// the shirt's faces at kShirt plus a bit for each pattern that would cover them.
-enum Slot { kSkin, kShirtShade, kTrousers, kTrousersShade, kShoes, kSole, kBelt, kShirt = 8 };
+// The model's palette slots, as tools/assets/make_fighters.py paints them: the plain pieces (the
+// hair only on the crowd's bodies), then the shirt's faces at kShirt plus a bit for each pattern
+// that would cover them.
+enum Slot { kSkin, kShirtShade, kTrousers, kTrousersShade, kShoes, kSole, kBelt, kHair, kShirt };
 // The bit of each pattern, by Pattern; the belt has a slot of its own.
 constexpr int kCovers[] = {0, 1, 2, 0, 4, 8, 16};
 static_assert(std::size(kCovers) == static_cast<std::size_t>(Pattern::Count));
@@ -27,12 +28,13 @@ static_assert(kShirt + kCoverCombinations <= static_cast<int>(engine::SkinnedMod
 struct BuildClass {
   float upTo;  // the widest build the class dresses
   std::string_view model;
-  float build;  // the build its mesh is made at
+  std::string_view crowdModel;  // the same body, far thinner
+  float build;                  // the build its mesh is made at
 };
 constexpr BuildClass kClasses[] = {
-    {0.92f, "models/fighter_slim.glb", 0.9f},
-    {1.12f, "models/fighter_average.glb", 1.0f},
-    {1e9f, "models/fighter_heavy.glb", 1.2f},
+    {0.92f, "models/fighter_slim.glb", "models/crowd_slim.glb", 0.9f},
+    {1.12f, "models/fighter_average.glb", "models/crowd_average.glb", 1.0f},
+    {1e9f, "models/fighter_heavy.glb", "models/crowd_heavy.glb", 1.2f},
 };
 
 const BuildClass& classFor(float build) {
@@ -55,6 +57,7 @@ std::array<Color, engine::SkinnedModel::kSlots> palette(const Look& look) {
   p[kShoes] = look.shoes;
   p[kSole] = shade(look.shoes, 0.45f);
   p[kBelt] = look.pattern == Pattern::Belt ? look.accent : shade(look.trousers, 0.7f);
+  p[kHair] = look.hair;
   const int pattern = kCovers[static_cast<int>(look.pattern)];
   for (int covers = 0; covers < kCoverCombinations; ++covers)
     p[static_cast<std::size_t>(kShirt + covers)] = (covers & pattern) ? look.accent : look.shirt;
@@ -73,10 +76,11 @@ Vec3 jointScale(HumanBone bone, const Proportions& p, float width) {
 
 std::string_view bodyModel(float build) { return classFor(build).model; }
 
-void dressBody(const Humanoid& body, const Look& look) {
+void dressBody(const Humanoid& body, const Look& look, BodyDetail detail) {
   const BuildClass& kind = classFor(look.proportions.build);
   auto& skin = body.root->addComponent<engine::SkinnedMeshRenderer>();
-  skin.model = engine::ModelAssets::shared().load(assetPath(kind.model));
+  skin.model = engine::ModelAssets::shared().load(
+      assetPath(detail == BodyDetail::Crowd ? kind.crowdModel : kind.model));
   const float width = look.proportions.build / kind.build;
   for (const std::string& name : skin.model->joints) {
     const auto bone = engine::boneFromName(name);

@@ -13,8 +13,11 @@ namespace scenes {
 // The model file (under assets/) a body of this build wears.
 std::string_view bodyModel(float build);
 
+// A fighter's full body, or the crowd's: the same bones and slots in a fifteenth of the vertices.
+enum class BodyDetail { Full, Crowd };
+
 // Adds the skinned mesh to the body's root. A model joint that names no bone of the humanoid
 // throws (std::runtime_error, "CHARACTERS: ..."), as do the model's own faults (engine::ModelError).
-void dressBody(const Humanoid& body, const Look& look);
+void dressBody(const Humanoid& body, const Look& look, BodyDetail detail = BodyDetail::Full);
 
 }  // namespace scenes

@@ -81,18 +81,26 @@ void addCollider(engine::GameObject& bone, const BoneSpec& part, const Proportio
 
 bool isArmBone(HumanBone bone) { return bone >= HumanBone::LeftUpperArm && bone <= HumanBone::RightHand; }
 
-Humanoid buildHumanoid(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
+Humanoid buildSkeleton(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
                        const Proportions& proportions) {
   Humanoid h;
   h.root = &scene.createObject(name, parent);
-  h.animator = &h.root->addComponent<engine::Animator>();
-  const float massScale = proportions.height * proportions.build * proportions.build;
   for (const BoneSpec& part : kBones) {
     engine::GameObject* boneParent = part.parent == kRoot ? h.root : &h.bone(part.parent)->gameObject();
     engine::GameObject& bone = scene.createObject(std::string(engine::boneName(part.bone)), boneParent);
     bone.transform().setLocalPosition(boneOffset(part, proportions));
     h.bones[static_cast<int>(part.bone)] = &bone.transform();
+  }
+  return h;
+}
 
+Humanoid buildHumanoid(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
+                       const Proportions& proportions) {
+  Humanoid h = buildSkeleton(scene, name, parent, proportions);
+  h.animator = &h.root->addComponent<engine::Animator>();
+  const float massScale = proportions.height * proportions.build * proportions.build;
+  for (const BoneSpec& part : kBones) {
+    engine::GameObject& bone = h.bone(part.bone)->gameObject();
     addCollider(bone, part, proportions);
     auto& body = bone.addComponent<engine::RigidBody>();
     body.setMass(part.mass * massScale);

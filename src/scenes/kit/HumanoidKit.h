@@ -36,4 +36,9 @@ bool isArmBone(engine::HumanBone bone);
 Humanoid buildHumanoid(engine::Scene& scene, const std::string& name, engine::GameObject* parent = nullptr,
                        const Proportions& proportions = {});
 
+// The same bones, placed the same way, with nothing on them: no animator, no colliders, no bodies.
+// For bodies that only stand and move in the background (the crowd), out of the physics' way.
+Humanoid buildSkeleton(engine::Scene& scene, const std::string& name, engine::GameObject* parent = nullptr,
+                       const Proportions& proportions = {});
+
 }  // namespace scenes

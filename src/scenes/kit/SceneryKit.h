@@ -19,4 +19,7 @@ engine::GameObject& sceneryBlock(engine::Scene& scene, engine::GameObject& paren
 engine::GameObject& solidBlock(engine::Scene& scene, engine::GameObject* parent, std::string name,
                                engine::Vec3 at, engine::Vec3 halfExtents, engine::Color color);
 
+// A soft shadow on the ground under a box of `halfExtents` centred on `object` (a table, a prop).
+void castContactShadow(engine::GameObject& object, engine::Vec3 halfExtents);
+
 }  // namespace scenes

@@ -15,6 +15,7 @@
 #include "menus/CarSelectionScript.h"
 #include "menus/CarSpecification.h"
 #include "menus/LoadingScript.h"
+#include "platform/Presentation.h"
 #include "scenes/kit/Characters.h"
 #include "scenes/kit/LayoutKit.h"
 #include "scenes/kit/LoadingOverlay.h"
@@ -23,6 +24,7 @@
 #include "scenes/kit/WidgetKit.h"
 #include "scenes/menus/CarShowroom.h"
 #include "scenes/menus/SelectionEffects.h"
+#include "scenes/menus/ShowroomStage.h"
 #include "state/SoundManagerScript.h"
 
 namespace scenes {
@@ -77,6 +79,7 @@ void buildStand(engine::Scene& scene, GameObject& room) {
   auto& shapes = stand.addComponent<engine::ShapeRenderer>();
   const float side = kStandRadius * 1.5f;
   const float base = kStandHeight - 0.05f;
+  castContactShadow(stand, {side * 0.45f, 0.0f, side * 0.45f});
   for (int turn = 0; turn < kTurns; ++turn) {
     const engine::Quat yaw = engine::Quat::euler({0, 90.0f * static_cast<float>(turn) / kTurns, 0});
     shapes.add({engine::ShapeKind::Box, {0, base / 2, 0}, {side, base, side}, yaw, kStandBase});
@@ -95,6 +98,7 @@ void buildRoom(engine::Scene& scene) {
     sceneryBlock(scene, room, "Pillar", {x, 5, 4.1f}, {0.5f, 10, 0.5f}, {0.26f, 0.28f, 0.38f, 1.0f});
   }
   buildStand(scene, room);
+  if (platform::presentationSettings().effects) dressShowroomStage(scene, room, kStandAt);
 
   struct Lamp {
     const char* name;

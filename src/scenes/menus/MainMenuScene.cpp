@@ -15,6 +15,8 @@
 #include "menus/LoadingScript.h"
 #include "menus/MainMenuScript.h"
 #include "menus/StageEntry.h"
+#include "platform/Presentation.h"
+#include "scenes/duel/RoomProps.h"
 #include "scenes/kit/Characters.h"
 #include "scenes/kit/LoadingOverlay.h"
 #include "scenes/kit/SceneryKit.h"
@@ -71,10 +73,18 @@ GameObject& buildBackdrop(engine::Scene& scene) {
   sceneryBlock(scene, root, "WallFar", {-5, 2.5f, 0}, {0.2f, 5, 20}, {0.18f, 0.22f, 0.38f, 1});
   sceneryBlock(scene, root, "WallLeft", {0, 2.5f, -6}, {20, 5, 0.2f}, {0.22f, 0.18f, 0.34f, 1});
   sceneryBlock(scene, root, "WallRight", {0, 2.5f, 6}, {20, 5, 0.2f}, {0.22f, 0.18f, 0.34f, 1});
-  sceneryBlock(scene, root, "Table", {0, 0.4f, 0}, {2.2f, 0.8f, 1.1f}, {0.85f, 0.52f, 0.25f, 1});
+  castContactShadow(
+      sceneryBlock(scene, root, "Table", {0, 0.4f, 0}, {2.2f, 0.8f, 1.1f}, {0.85f, 0.52f, 0.25f, 1}),
+      {1.1f, 0.4f, 0.55f});
   sceneryBlock(scene, root, "TableCloth", {0, 0.805f, 0}, {2.0f, 0.01f, 0.4f}, {0.75f, 0.12f, 0.12f, 1});
   light(scene, root, "KeyLight", {0.5f, 3.2f, 0}, {1.0f, 0.85f, 0.6f, 1}, 1.5f, 9);
   light(scene, root, "RimLight", {3, 2.5f, -3}, {0.45f, 0.55f, 1.0f, 1}, 0.8f, 9);
+  if (platform::presentationSettings().effects) {
+    // The tavern's back room after hours, its bar along the far wall behind the fighters.
+    GameObject& props = scene.createObject("Props", &root);
+    props.transform().setLocalEulerAngles({0, -90, 0});
+    dressTavern(scene, props, {.night = true});
+  }
 
   // Two of the characters a player can pick, either end of the table.
   GameObject& fighters = scene.createObject("Fighters", &root);

@@ -21,7 +21,10 @@
 #include "menus/StageEntry.h"
 #include "outcome/GameOverScript.h"
 #include "presentation/AccessibilitySwitches.h"
+#include "presentation/CarWear.h"
 #include "presentation/CountingText.h"
+#include "presentation/CrashSparks.h"
+#include "presentation/Crowd.h"
 #include "presentation/FighterFace.h"
 #include "presentation/GetUp.h"
 #include "presentation/HealthBarTrail.h"
@@ -77,10 +80,13 @@ void registerGameTypes() {
   types.add<presentation::HealthBarTrail>();
   types.add<presentation::KnockoutCue>();
   types.add<presentation::GetUp>();
+  types.add<presentation::Crowd>();
   types.add<presentation::SlapImpact>();
   types.add<presentation::PowerMessagePlace>();
   types.add<presentation::SlapReach>();
   types.add<presentation::HitStagger>();
+  types.add<presentation::CarWear>();
+  types.add<presentation::CrashSparks>();
   types.add<presentation::CountingText>();
   types.add<presentation::SwingWhoosh>();
   types.add<DialogSwitch>();

@@ -130,7 +130,7 @@ StageObjects buildStageLogic(engine::Scene& scene) {
   out.startPoint = &world.startPoint->gameObject();
   out.finish = world.finish;
   out.tunnelZone = world.tunnelZone;
-  out.vehicle = &buildPlayerCar(scene);
+  out.vehicle = &buildPlayerCar(scene, *out.match);
   out.playerCar = &out.vehicle->gameObject();
   buildPlayerCarBehaviours(scene, out, world, screen, dialogs);
   out.traffic = buildStageTraffic(scene, *out.sounds);

@@ -29,12 +29,14 @@ struct TrafficLoop {
   float startAt;   // fraction of the loop where the car starts
 };
 
-// Between the pendulum and the tunnel, the four cars spread round one loop.
+// Between the pendulum and the tunnel, a stretch of road for each car: a loop to itself, so that
+// no car ever drives into another that stands, nor halts alongside one and shuts both lanes.
+// The stretches keep more than a car's length between one loop's bend and the next one's.
 constexpr std::array kLoops = {
-    TrafficLoop{215.0f, 445.0f, 9.0f, 0.05f},
-    TrafficLoop{215.0f, 445.0f, 9.0f, 0.30f},
-    TrafficLoop{215.0f, 445.0f, 9.0f, 0.55f},
-    TrafficLoop{215.0f, 445.0f, 9.0f, 0.80f},
+    TrafficLoop{203.0f, 247.0f, 9.0f, 0.05f},
+    TrafficLoop{268.0f, 312.0f, 9.0f, 0.62f},
+    TrafficLoop{333.0f, 377.0f, 9.0f, 0.30f},
+    TrafficLoop{398.0f, 442.0f, 9.0f, 0.80f},
 };
 
 constexpr Color kBodies[] = {
@@ -42,8 +44,10 @@ constexpr Color kBodies[] = {
 constexpr Color kTrafficTrim{0.85f, 0.85f, 0.88f, 1};
 
 constexpr float kPoliceZ = 300.0f;  // pulled over on the right, beside the traffic's loop
-constexpr CarLook kPoliceLook{
-    .body = {0.95f, 0.95f, 0.95f, 1}, .trim = {0.1f, 0.1f, 0.12f, 1}, .sills = Color{0.10f, 0.10f, 0.12f, 1}};
+constexpr CarLook kPoliceLook{.body = {0.95f, 0.95f, 0.95f, 1},
+                              .trim = {0.1f, 0.1f, 0.12f, 1},
+                              .sills = Color{0.10f, 0.10f, 0.12f, 1},
+                              .stripe = Color{0.10f, 0.22f, 0.75f, 1}};
 
 // A car-sized body that goes only where its transform goes.
 engine::GameObject& kinematicCar(engine::Scene& scene, std::string name, Vec3 at) {
@@ -87,10 +91,10 @@ std::vector<Vec3> trafficPath(const TrafficLoop& loop) {
 }
 
 TrafficCar& buildTrafficCar(engine::Scene& scene, std::string name, const TrafficLoop& loop,
-                            SoundManagerScript& sounds, Color body) {
+                            SoundManagerScript& sounds, Color body, const CarShape& shape) {
   const std::vector<Vec3> path = trafficPath(loop);
   engine::GameObject& car = kinematicCar(scene, std::move(name), path.front());
-  const CarParts parts = drawCar(scene, car, {body, kTrafficTrim}, 0.0f);
+  const CarParts parts = drawCar(scene, car, {.body = body, .trim = kTrafficTrim, .shape = shape}, 0.0f);
   auto& mover = car.addComponent<engine::PathMover>();
   mover.points = path;
   mover.speed = loop.speed;
@@ -149,7 +153,8 @@ StageTraffic buildStageTraffic(engine::Scene& scene, SoundManagerScript& sounds)
   StageTraffic out;
   for (std::size_t n = 0; n < kLoops.size(); ++n) {
     const std::string name = n == 0 ? "TrafficCar" : "TrafficCar" + std::to_string(n + 1);
-    out.cars.push_back(&buildTrafficCar(scene, name, kLoops[n], sounds, kBodies[n % 4]));
+    out.cars.push_back(
+        &buildTrafficCar(scene, name, kLoops[n], sounds, kBodies[n % 4], n % 2 ? kHatchback : kSaloon));
   }
   out.policeLights = &buildPoliceCar(scene);
   return out;

@@ -206,42 +206,6 @@ void buildFinish(engine::Scene& scene, GameObject& root, StageWorld& out) {
   out.finish = &barrier;
 }
 
-// Trees along the verges, houses beyond them, hills on the horizon.
-void buildScenery(engine::Scene& scene, GameObject& root) {
-  auto& trees = drawnGroup(scene, root, "Trees");
-  int n = 0;
-  for (float z = layout::kRoadFrom; z < layout::kRoadTo; z += 22, ++n) {
-    if (z > layout::kTunnelFrom - 10 && z < layout::kTunnelTo + 10) continue;
-    if (z > layout::kRavineFrom - 6 && z < layout::kRavineTo + 6) continue;
-    for (float side : {-1.0f, 1.0f}) {
-      const float x = side * (13.0f + static_cast<float>((n * 7) % 5));
-      const float h = 3.0f + static_cast<float>((n * 3) % 4) * 0.6f;
-      trees.add(box({x, h / 2, z + side * 5}, {0.5f, h, 0.5f}, {0.42f, 0.28f, 0.16f, 1}));
-      trees.add(ball({x, h + 1.3f, z + side * 5}, {3.6f, 3.8f, 3.6f},
-                     n % 2 ? Color{0.20f, 0.48f, 0.20f, 1} : Color{0.26f, 0.55f, 0.18f, 1}));
-    }
-  }
-  auto& houses = drawnGroup(scene, root, "Houses");
-  const Color walls[] = {
-      {0.90f, 0.85f, 0.75f, 1}, {0.80f, 0.55f, 0.45f, 1}, {0.70f, 0.78f, 0.85f, 1}, {0.95f, 0.92f, 0.88f, 1}};
-  n = 0;
-  for (float z = layout::kRoadFrom + 20; z < layout::kTunnelFrom - 20; z += 48, ++n) {
-    for (float side : {-1.0f, 1.0f}) {
-      const float h = 5.0f + static_cast<float>((n * 5) % 3) * 3.0f;
-      const float x = side * 40.0f;
-      houses.add(box({x, h / 2, z}, {12, h, 10}, walls[(n + (side > 0)) % 4]));
-      houses.add(box({x, h + 0.6f, z}, {13, 1.2f, 11}, {0.55f, 0.22f, 0.18f, 1}));
-      for (float wz : {-2.5f, 2.5f})
-        houses.add(box({x - side * 6.02f, h * 0.6f, z + wz}, {0.05f, 1.4f, 1.6f}, {0.25f, 0.35f, 0.50f, 1}));
-    }
-  }
-  auto& hills = drawnGroup(scene, root, "Hills");
-  for (float z = -100; z < 900; z += 160) {
-    hills.add(ball({-230, -10, z}, {260, 90, 180}, {0.30f, 0.50f, 0.30f, 1}));
-    hills.add(ball({230, -14, z + 80}, {240, 80, 200}, {0.33f, 0.53f, 0.28f, 1}));
-  }
-}
-
 void buildSun(engine::Scene& scene, GameObject& root) {
   GameObject& sun = scene.createObject("Sun", &root);
   sun.transform().setLocalEulerAngles({50, -30, 0});
@@ -266,7 +230,7 @@ StageWorld buildStageWorld(engine::Scene& scene) {
   buildRamp(scene, root);
   buildPendulum(scene, root, out);
   buildFinish(scene, root, out);
-  buildScenery(scene, root);
+  buildStageSurroundings(scene, root);
   buildStageProps(scene, root);
   GameObject& start = scene.createObject("StartPoint", &root);
   // On the start line's middle: the award's distances are counted along the road from here.

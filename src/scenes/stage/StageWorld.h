@@ -1,8 +1,8 @@
 #pragma once
 // The driving stage's world: the ground with the ravine cut into it, the road and its markings,
-// trees, houses and hills, the tunnel, the stunt ramp, the bridge, the pendulum, the props to knock
-// over, the zones the car's behaviours react to ("Fall", "Stunt", "Destination", the tunnel's
-// mouth) and the finish gate ("Environment"). Places come from StageLayout.h.
+// the surroundings (StageSurroundings.cpp), the tunnel, the stunt ramp, the bridge, the pendulum, the props
+// to knock over, the zones the car's behaviours react to ("Fall", "Stunt", "Destination", the tunnel's mouth)
+// and the finish gate ("Environment"). Places come from StageLayout.h.
 
 #include "engine/Scene.h"
 
@@ -23,6 +23,9 @@ struct StageWorld {
 };
 
 StageWorld buildStageWorld(engine::Scene& scene);
+
+// Fences, lamps, signs, trees, houses, the town and hills: drawn, never in the way.
+void buildStageSurroundings(engine::Scene& scene, engine::GameObject& root);
 
 // The props along the road, each a body of its own tagged as StageLayout's table says.
 void buildStageProps(engine::Scene& scene, engine::GameObject& parent);

@@ -49,6 +49,7 @@ struct Entry {
   BodyMode mode = BodyMode::Static;
   bool trigger = false;
   int depth = 0;  // ancestors of the object, for writing poses parents first
+  int links = 0;  // joints it is one end of
   // The object's world version when its pose last went to the body (a kinematic or static one);
   // while it stands, the body holds that pose.
   bool pulled = false;
@@ -107,12 +108,14 @@ class BulletWorld final : public engine::PhysicsWorld {
   void pullPoses();
   void applyPending();
   void holdJoints();
+  void liftOutOfScenery();
   void pushPoses();
   void collectContacts();
 
   // Joints (BulletWorld_joints.cpp).
   void connectPendingJoints();
   void connect(JointEntry& j, Entry& a, Entry* b);
+  void engageJoints();
   void disconnect(JointEntry& j);
   Entry* bodyEntryFor(const engine::RigidBody* body) const;
 
@@ -137,6 +140,7 @@ class BulletWorld final : public engine::PhysicsWorld {
   btDbvtBroadphase broadphase_;
   btSequentialImpulseConstraintSolver solver_;
   LeanDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &config_};
+  const int defaultSolverIterations_ = world_.getSolverInfo().m_numIterations;
 };
 
 }  // namespace platform

@@ -35,6 +35,13 @@ struct SkinDraw {
   float radius = 1.0f;
 };
 
+// A soft patch of shade on the ground (engine::ContactShadow), in the world.
+struct ShadowDraw {
+  engine::Vec3 centre;
+  float turn = 0.0f;  // radians about the vertical
+  float halfWidth = 0.2f, halfDepth = 0.2f, softness = 0.25f, darkness = 0.45f;
+};
+
 struct LightDraw {
   bool directional = false;
   engine::Vec3 position;   // point lights
@@ -64,6 +71,9 @@ void collectSolids(const engine::Scene& scene, std::vector<SolidDraw>& out);
 
 // Every active object's skinned body, its joints posed: a joint bound to no bone stays at rest.
 void collectSkins(const engine::Scene& scene, std::vector<SkinDraw>& out);
+
+// Every active object's enabled contact shadow.
+void collectShadows(const engine::Scene& scene, std::vector<ShadowDraw>& out);
 
 // The lights that shine this frame, at most `limit` (the shader's): every directional light
 // first (in scene order), then the point and spot lights (spots shine as points) that matter

@@ -1,6 +1,7 @@
 #pragma once
-// One picture of the game: the scene's shapes, then its widgets, then any advert on top, then
-// the caller's own items (a measurement overlay), over the whole window.
+// One picture of the game: the scene's shapes (through SceneTarget, smaller on a software renderer),
+// then its widgets, then any advert on top, then the caller's own items (a measurement overlay),
+// over the whole window.
 
 #include <span>
 #include <string>
@@ -9,6 +10,7 @@
 #include "platform/sdl/GlRenderer.h"
 #include "platform/sdl/PictureShelf.h"
 #include "platform/sdl/PoseRecording.h"
+#include "platform/sdl/SceneTarget.h"
 #include "platform/sdl/TextRenderer.h"
 #include "platform/sdl/WidgetList.h"
 #include "platform/sdl/WidgetRenderer.h"
@@ -49,6 +51,9 @@ class FramePainter {
     pictures_.render(std::move(name), scene, size, shapes_);
   }
   const PictureShelf& pictures() const { return pictures_; }
+  // The share of the window's size the 3D pass is drawn at: less on a software renderer, unless
+  // the player asked for the full resolution (PresentationSettings::fullResolution3d).
+  float pictureScale() const;
 
  private:
   Window& window_;
@@ -59,6 +64,8 @@ class FramePainter {
   WidgetRenderer widgets_;
   std::vector<UiItem> items_;  // kept between frames: no allocation once warm
   float textScale_ = 1.0f;
+  bool software_;
+  SceneTarget target_;
 };
 
 }  // namespace platform::sdl

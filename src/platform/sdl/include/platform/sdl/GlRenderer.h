@@ -1,6 +1,7 @@
 #pragma once
 // The 3D pass: every shape and skinned body of the scene (the bodies through SkinPass), lit by its
-// lights (diffuse plus ambient), seen from its camera. Needs a current GL ES 3 context for its
+// lights (SceneShading's rig), and the contact shadows on the ground (ShadowPass), seen from its
+// camera. Needs a current GL ES 3 context for its
 // whole life.
 //
 // Drawn to be cheap on a software renderer, where every pixel's shading is paid on the CPU:
@@ -22,6 +23,7 @@
 #include "platform/sdl/GlProgram.h"
 #include "platform/sdl/Meshes.h"
 #include "platform/sdl/SceneShading.h"
+#include "platform/sdl/ShadowPass.h"
 #include "platform/sdl/SkinPass.h"
 #include "platform/sdl/Viewport.h"
 
@@ -90,12 +92,14 @@ class GlRenderer {
   GlProgram program_;
   ShadingUniforms shading_;
   SkinPass skinPass_;
+  ShadowPass shadowPass_;
   ViewVolume volume_;  // this frame's
   std::map<BatchKey, Batch> batches_;
   std::vector<Batch*> order_;      // this frame's batches, nearest first
   std::vector<SolidDraw> solids_;  // kept between frames: no allocation once warm
   std::vector<SkinDraw> skins_;
   std::vector<LightDraw> lights_;
+  std::vector<ShadowDraw> shadows_;
 };
 
 }  // namespace platform::sdl

@@ -17,8 +17,15 @@ namespace platform::sdl {
 
 inline constexpr std::size_t kMaxSceneLights = 8;  // a thing's list holds 4 bits per light
 
+// The rim's colour, and its strength on the fighters and on everything else: it is there to set
+// the fighters off the room, so the room takes a trace of it only.
+inline constexpr engine::Vec3 kRimColour{0.85f, 0.9f, 1.0f};
+inline constexpr float kFighterRim = 0.55f;
+inline constexpr float kSceneryRim = 0.08f;
+
 // "#version 300 es", the constants, the shared uniforms and `vec4 shaded(vec3 world, vec3 n,
-// vec4 albedo, uvec2 lights)`: the colour a vertex takes, lit by the listed lights and fogged.
+// vec4 albedo, uvec2 lights)`: the colour a vertex takes, lit by the light rig (docs/art.md): a
+// hemisphere fill, the listed lights as keys, a rim; then through the filmic curve, and fogged.
 // A vertex shader's own inputs and main() follow it.
 std::string sceneVertexPrelude();
 // Passes the vertex's colour on: the pixel stage does nothing else.
@@ -28,11 +35,11 @@ class ShadingUniforms {
  public:
   explicit ShadingUniforms(const GlProgram& program);
   // The program must be in use.
-  void set(const Mat4& viewProjection, engine::Vec3 eye, engine::Color sky,
-           std::span<const LightDraw> lights) const;
+  void set(const Mat4& viewProjection, engine::Vec3 eye, engine::Color sky, std::span<const LightDraw> lights,
+           float rim) const;
 
  private:
-  GLint viewProjection_, lightPosition_, lightColor_, lightStrength_, eye_, fog_;
+  GLint viewProjection_, lightPosition_, lightColor_, lightStrength_, eye_, fog_, fillSky_, fillGround_, rim_;
 };
 
 // The lights of `lights` (indices, 4 bits each, first lowest) that can reach a sphere: every

@@ -12,6 +12,7 @@
 #include "platform/sdl/PictureShelf.h"
 #include "platform/sdl/TextRenderer.h"
 #include "platform/sdl/Viewport.h"
+#include "platform/sdl/WidgetDiscs.h"
 #include "platform/sdl/WidgetList.h"
 
 namespace platform::sdl {
@@ -31,17 +32,17 @@ class WidgetRenderer {
   struct QuadProgram {
     QuadProgram(const char* name, const char* fragmentSource);
     GlProgram program;
-    GLint centre, size, angle, color, radial, halfFrame;
+    GLint centre, size, angle, color, halfFrame;
   };
 
   void drawText(const UiItem& item, float scale);
   bool drawPicture(const UiItem& item);  // false when no picture of the item's name is kept
-  void quad(const QuadProgram& with, const engine::Rect& rect, float rotation, const engine::Color& color,
-            float radialFill);
+  void quad(const QuadProgram& with, const engine::Rect& rect, float rotation, const engine::Color& color);
 
   TextRenderer& text_;
   const PictureShelf* pictures_;
-  QuadProgram fill_, textProgram_, radial_, picture_;
+  QuadProgram fill_, textProgram_, picture_;
+  WidgetDiscs discs_;
   const QuadProgram* current_ = nullptr;
   std::pair<float, float> halfFrame_{960.0f, 540.0f};  // the frame's half size, reference pixels
   GLuint vertexArray_ = 0;
