@@ -176,6 +176,10 @@ export class GamePage {
       const end = this.trace(from).find((l) => l.kind === 'sound' && /^level(Complete|Failed)$/.test(l.text));
       if (end) {
         await this.restingWidget('RestartButton');
+        // The advert that the end may bring up covers the dialog until its close box is tapped.
+        await sleep(1000);
+        if (this.trace(end.index).some((l) => l.kind === 'ad' && l.text.startsWith('Show_interstitial')))
+          await this.closeAdvert();
         return end.text;
       }
       if (Date.now() > deadline) throw new Error(`the duel never ended; lately:\n${this.recent()}`);
@@ -188,6 +192,15 @@ export class GamePage {
       }
       await sleep(400);
     }
+  }
+
+  // A tap in an open advert's close box: at the top right of the game's frame, 90 of its reference
+  // pixels in from both edges (1080 of them across the short side, as the game lays it out).
+  async closeAdvert() {
+    const {width, height} = this.phone;
+    const frameWidth = height > width ? Math.max(1080, (1920 * width) / height) : Math.max(1920, (1080 * width) / height);
+    const u = width / frameWidth;
+    await this.page.touchscreen.tap(width - 90 * u, 90 * u);
   }
 
   async screenshot(file) {
