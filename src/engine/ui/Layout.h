@@ -32,6 +32,7 @@ struct UprightPlace {
   float shiftX = 0.0f, shiftY = 0.0f;  // added to its local position, in its parent's units
   float scale = 1.0f;                  // its own and its children's size
   std::optional<ClearBlock> clear;     // upright, in place of the rule's own
+  float width = 0.0f, height = 0.0f;   // its own widget's size upright, where given (not 0)
 };
 
 class LayoutRule final : public Component {

@@ -26,9 +26,11 @@ bool carriesControl(const GameObject& object) {
 Rect Widget::screenRect() const {
   const Placement p = placementOf(transform());
   const ScreenShape& screen = screenShape();
-  float w = width * std::fabs(p.scaleX);
-  float h = height * std::fabs(p.scaleY);
-  if (const auto* rule = gameObject().getComponent<LayoutRule>(); rule && rule->fillsScreen) {
+  const auto* rule = gameObject().getComponent<LayoutRule>();
+  const bool ownUprightSize = rule && screen.portrait() && rule->upright && rule->upright->width > 0.0f;
+  float w = (ownUprightSize ? rule->upright->width : width) * std::fabs(p.scaleX);
+  float h = (ownUprightSize ? rule->upright->height : height) * std::fabs(p.scaleY);
+  if (rule && rule->fillsScreen) {
     w *= screen.referenceWidth() / Canvas::kReferenceWidth;
     h *= screen.referenceHeight() / Canvas::kReferenceHeight;
   }

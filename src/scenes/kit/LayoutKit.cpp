@@ -34,6 +34,16 @@ void anchorToNearestEdges(engine::GameObject& root) {
 
 void anchorTo(engine::GameObject& object, engine::Anchor anchor) { ruleOf(object).anchor = anchor; }
 
+void uprightSize(engine::GameObject& object, float width, float height) {
+  engine::LayoutRule& rule = ruleOf(object);
+  if (!rule.upright) {
+    rule.upright.emplace();
+    rule.upright->anchor = rule.anchor;
+  }
+  rule.upright->width = width;
+  rule.upright->height = height;
+}
+
 void fillScreen(engine::GameObject& object) { ruleOf(object).fillsScreen = true; }
 
 void keepClearOfBanner(engine::GameObject& object, float width, float height) {
@@ -52,8 +62,9 @@ void keepClearOfBannerUpright(engine::GameObject& object, float width, float hei
 void uprightAt(engine::GameObject& object, engine::Anchor anchor, float x, float y, float scale) {
   const engine::Vec3 place = object.transform().localPosition();
   engine::LayoutRule& rule = ruleOf(object);
-  std::optional<engine::ClearBlock> clear = rule.upright ? rule.upright->clear : std::nullopt;
-  rule.upright = engine::UprightPlace{anchor, x - place.x, y - place.y, scale, clear};
+  const engine::UprightPlace kept = rule.upright.value_or(engine::UprightPlace{});
+  rule.upright =
+      engine::UprightPlace{anchor, x - place.x, y - place.y, scale, kept.clear, kept.width, kept.height};
 }
 
 }  // namespace scenes

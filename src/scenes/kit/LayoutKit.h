@@ -21,6 +21,8 @@ void anchorTo(engine::GameObject& object, engine::Anchor anchor);
 // the middle keeps its distance from the left edge, one near the top from the top, and so on.
 // A screen-sized group (a place at the middle with no widget of its own) passes it to its children.
 void anchorToNearestEdges(engine::GameObject& root);
+// Upright, the widget on `object` takes this size of its own (after its upright place is given).
+void uprightSize(engine::GameObject& object, float width, float height);
 // A shade or backdrop that covers the whole screen, whatever its shape.
 void fillScreen(engine::GameObject& object);
 // While the banner shows, a block of that size about the object's centre keeps clear of it; upright

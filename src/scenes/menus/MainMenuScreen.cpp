@@ -123,11 +123,14 @@ void buildComfortSwitches(engine::Scene& scene, engine::GameObject& dialog, engi
       {"LargeTextButton", "LARGE TEXT", k::largeText, &AccessibilitySwitches::largeText_btn},
   };
   float x = -405;
+  int slot = 0;
   for (const Switch& s : switches) {
     comfort.*s.field =
         &onTap(menuButton(scene, panel, s.name, {x, -5, 255, 60}, s.label, ButtonStyle::Switch, 26), comfort,
                "Switch_On_Off", std::string(s.key));
+    uprightButtonAt(*(comfort.*s.field), kCentre, slot % 2 ? 250.0f : -250.0f, slot < 2 ? 130.0f : -10.0f);
     x += 270;
+    ++slot;
   }
   out.comfortSwitches = &comfort;
 }
@@ -139,25 +142,42 @@ void buildSettingsDialog(engine::Scene& scene, engine::GameObject& canvas, MainM
   out.settingsDialog =
       &menuDialog(scene, canvas, "SettingsDialog", kSettingsPanel, "SETTINGS", "ui_exit_dialog_show.json");
   engine::GameObject& panel = out.settingsDialog->transform().find("Panel")->gameObject();
+  // Upright, the dialog stands taller under the banner, its rows far enough apart for a fingertip.
+  uprightAt(panel, kTop, 0, -580);
+  uprightSize(panel, 1000, 1100);
+  uprightAt(panel.transform().find("Rule")->gameObject(), kCentre, 0, 546);
+  uprightSize(panel.transform().find("Rule")->gameObject(), 1000, 8);
+  uprightAt(panel.transform().find("Title")->gameObject(), kCentre, 0, 480);
   out.soundSwitch =
       &onTap(menuButton(scene, panel, "SoundButton", {-270, 100, 440, 76}, "SOUND", ButtonStyle::Switch, 44),
              menu, "Sond_On_Off");
   out.vibrationSwitch = &onTap(
       menuButton(scene, panel, "VibrationButton", {270, 100, 440, 76}, "VIBRATION", ButtonStyle::Switch, 44),
       menu, "Viberation");
-  createText(scene, panel, "SwitchHint", {0, 45, 1000, 32}, "White is on, grey is off", 26).color = kMuted;
+  uprightButtonAt(*out.soundSwitch, kCentre, -250, 340);
+  uprightButtonAt(*out.vibrationSwitch, kCentre, 250, 340);
+  engine::Text& hint =
+      createText(scene, panel, "SwitchHint", {0, 45, 1000, 32}, "White is on, grey is off", 26);
+  hint.color = kMuted;
+  uprightAt(hint.gameObject(), kCentre, 0, 245);
   buildComfortSwitches(scene, *out.settingsDialog, panel, out);
 
-  createText(scene, panel, "SteeringLabel", {0, -62, 1000, 36}, "STEERING", 30).color = kAccent;
+  engine::Text& steering = createText(scene, panel, "SteeringLabel", {0, -62, 1000, 36}, "STEERING", 30);
+  steering.color = kAccent;
+  uprightAt(steering.gameObject(), kCentre, 0, -120);
   const char* modes[][2] = {{"ButtonsMode", "buttons"}, {"WheelMode", "wheel"}, {"TiltMode", "tilt"}};
   const char* labels[] = {"BUTTONS", "WHEEL", "TILT"};
   for (int i = 0; i < 3; ++i) {
-    onTap(menuButton(scene, panel, modes[i][0], {-330.0f + 330.0f * static_cast<float>(i), -115, 290, 60},
-                     labels[i], ButtonStyle::Normal, 36),
-          menu, "SteeringModeButton_OnClick", std::string(modes[i][1]));
+    const float x = -330.0f + 330.0f * static_cast<float>(i);
+    uprightButtonAt(
+        onTap(menuButton(scene, panel, modes[i][0], {x, -115, 290, 60}, labels[i], ButtonStyle::Normal, 36),
+              menu, "SteeringModeButton_OnClick", std::string(modes[i][1])),
+        kCentre, x, -250);
   }
-  onTap(menuButton(scene, panel, "BackButton", {0, -195, 300, 58}, "BACK", ButtonStyle::Danger, 36), menu,
-        "Back_SettingButton_OnClick");
+  uprightButtonAt(
+      onTap(menuButton(scene, panel, "BackButton", {0, -195, 300, 58}, "BACK", ButtonStyle::Danger, 36), menu,
+            "Back_SettingButton_OnClick"),
+      kCentre, 0, -420);
 }
 
 constexpr Place kExitPanel{0, -280, 1000, 430};
