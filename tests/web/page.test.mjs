@@ -1,7 +1,8 @@
 // The page on a phone held either way, as a player meets it: the game's picture fills the screen,
 // the splash draws in the game's colours, taps on the widgets lead from the main menu through the
 // level and the character into a duel, and the duel is played to its end by taps. Pictures of the
-// menu, the duel and the dialog at its end are kept in /tmp to be looked at. The first frame's
+// menu, the duel and the dialog at its end, then turned the other way, are kept in /tmp to be
+// looked at. The first frame's
 // time is printed as a figure, never asserted.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -93,6 +94,16 @@ for (const [held, phone] of Object.entries(kPhones)) {
       const ending = await game.playToTheEnd(power.index);
       t.diagnostic(`the duel ended: ${ending}`);
       await game.screenshot(`/tmp/webtests-${held}-end.png`);
+
+      // Turned the other way, the same dialog is laid out again for the new shape at once.
+      const turned = held === 'portrait' ? kPhones.landscape : kPhones.portrait;
+      const scene = await game.scene();
+      await game.turn(turned);
+      const restart = await game.restingWidget('RestartButton');
+      assert.equal(await game.scene(), scene, 'turning the phone keeps the scene');
+      assert.ok(restart.x + restart.w <= turned.width && restart.y + restart.h <= turned.height,
+                `the dialog's button ${JSON.stringify(restart)} is on the turned screen`);
+      await game.screenshot(`/tmp/webtests-${held}-turned.png`);
 
       assert.deepEqual(game.errors, [], 'errors on the page');
       assert.deepEqual(server.missing, [], 'files the page asked for and the build does not have');

@@ -194,6 +194,12 @@ export class GamePage {
     }
   }
 
+  // The phone turned: the page's size and shape change, as a turn does.
+  async turn(phone) {
+    this.phone = phone;
+    await this.page.setViewport(phone);
+  }
+
   // A tap in an open advert's close box: at the top right of the game's frame, 90 of its reference
   // pixels in from both edges (1080 of them across the short side, as the game lays it out).
   async closeAdvert() {
