@@ -30,6 +30,8 @@ struct CommandLine {
   struct Screen {
     int width = 1280, height = 720;
   } screen;
+  // Writes every sound of the bank into this folder as a WAV file and exits.
+  std::optional<std::string> dumpSounds;
 };
 
 class UsageError : public std::runtime_error {
@@ -42,6 +44,7 @@ enum Mode : unsigned {
   kAutoplayMode = 1u << 1,  // the headless autoplay
   kScriptMode = 1u << 2,    // the scenario runner
   kEveryMode = kWindowMode | kAutoplayMode | kScriptMode,
+  kDumpMode = 1u << 3,  // the sound dump, which takes nothing else
 };
 
 struct Option {

@@ -88,6 +88,9 @@ const std::array kOptions = {
              if (!size) throw UsageError("--screen takes WIDTHxHEIGHT, each from 100 to 8192, e.g. 720x1280");
              line.screen = *size;
            }},
+    Option{"--dump-sounds", "", "DIR", "",
+           "write every sound of the game into DIR as a WAV file at its level, then stop (docs/sound.md)",
+           kDumpMode, [](CommandLine& line, const Value& value) { line.dumpSounds = *value; }},
 };
 
 }  // namespace

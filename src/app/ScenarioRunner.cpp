@@ -661,14 +661,17 @@ void ScenarioRunner::layout(const Command& command) {
   if (!font_) {
     try {
       font_ = std::make_unique<platform::sdl::TextRenderer>();
+      displayFont_ = std::make_unique<platform::sdl::TextRenderer>(platform::sdl::TextRenderer::kDisplayFont);
     } catch (const std::exception& e) {
-      throw ScriptError(command.line, std::string("layout needs the game's font: ") + e.what());
+      font_.reset();
+      throw ScriptError(command.line, std::string("layout needs the game's fonts: ") + e.what());
     }
   }
   const auto banner = platform::sdl::AdOverlay(ads_).banner();
   engine::setBannerArea(banner);
   const float textScale = platform::presentationSettings().textScale();
-  for (const platform::sdl::LaidOutWidget& widget : platform::sdl::layoutOf(scene, *font_, textScale))
+  for (const platform::sdl::LaidOutWidget& widget :
+       platform::sdl::layoutOf(scene, {*font_, *displayFont_}, textScale))
     engine::trace("layout", platform::sdl::describe(widget));
   if (banner) engine::trace("layout", platform::sdl::describeBanner(*banner));
 }

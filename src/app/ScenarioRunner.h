@@ -57,8 +57,9 @@ class ScenarioRunner {
 
   GameSession& session_;
   platform::SimulatedAdNetwork& ads_;
-  std::unique_ptr<ScriptCamera> camera_;               // none until a script takes a screenshot
-  std::unique_ptr<platform::sdl::TextRenderer> font_;  // none until a script asks for the layout
+  std::unique_ptr<ScriptCamera> camera_;  // none until a script takes a screenshot
+  // The faces texts are set in: none until a script asks for the layout.
+  std::unique_ptr<platform::sdl::TextRenderer> font_, displayFont_;
 };
 
 }  // namespace app

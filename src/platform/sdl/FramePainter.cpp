@@ -2,7 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <chrono>
 #include <cmath>
+#include <functional>
 
 #include "engine/Scene.h"
 #include "engine/ui/Screen.h"
@@ -14,10 +16,19 @@
 namespace platform::sdl {
 namespace {
 
-// The window's backdrop; the 3D pass's picture covers it.
-void clearBars() {
+// The largest coin shows at about 70 window pixels on a 1920-wide picture.
+constexpr int kCoinPixels = 128;
+constexpr int kStarPixels = 160;
+
+// The window's backdrop; inside the picture the sky, unless the 3D pass's own picture covers it.
+void clear(const Viewport& viewport, int drawableHeight, const engine::Color* sky) {
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | (sky ? GL_DEPTH_BUFFER_BIT : 0));
+  if (!sky) return;
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(viewport.x, drawableHeight - viewport.y - viewport.height, viewport.width, viewport.height);
+  glClearColor(sky->r, sky->g, sky->b, sky->a);
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
@@ -50,27 +61,49 @@ void appendPulse(float pulse, std::vector<UiItem>& out) {
 FramePainter::FramePainter(Window& window, const AdOverlay* overlay)
     : window_(window),
       overlay_(overlay),
-      widgets_(text_, &pictures_),
+      widgets_(text_, display_, &pictures_),
       software_(onSoftwareRenderer()),
-      target_(software_) {}
+      target_(software_) {
+  pictures_.keep("coin", drawCoin(kCoinPixels));
+  pictures_.keep("star", drawStar(kStarPixels));
+}
 
 float FramePainter::pictureScale() const {
   return software_ && !platform::presentationSettings().fullResolution3d ? kSoftwarePictureScale : 1.0f;
+}
+
+void FramePainter::draw3d(const Viewport& viewport, int drawableHeight, engine::Color sky,
+                          const std::function<void(const Viewport&, int)>& pass) {
+  const float scale = pictureScale();
+  if (!target_.needed(scale)) {
+    clear(viewport, drawableHeight, &sky);
+    pass(viewport, drawableHeight);
+    return;
+  }
+  clear(viewport, drawableHeight, nullptr);
+  const Viewport inner = target_.begin(viewport, scale, sky);
+  pass(inner, inner.height);
+  target_.present(viewport, drawableHeight);
 }
 
 void FramePainter::paint(const engine::Scene* scene, const PictureFeel& feel, std::span<const UiItem> onTop) {
   int width = 0, height = 0;
   window_.drawableSize(width, height);
   const Viewport viewport = wholePicture(width, height);
-  clearBars();
-  const Viewport inner = target_.begin(viewport, pictureScale(), scene ? scene->sky : engine::Scene::kDusk);
-  if (scene) shapes_.draw(*scene, inner, inner.height, feel.shake);
-  target_.present(viewport, height);
+  const engine::Color sky = scene ? scene->sky : engine::Scene::kDusk;
+  draw3d(viewport, height, sky, [&](const Viewport& into, int intoHeight) {
+    if (scene) shapes_.draw(*scene, into, intoHeight, feel.shake);
+  });
   items_.clear();
   engine::setBannerArea(overlay_ ? overlay_->banner() : std::nullopt);
   if (scene) {
-    collectWidgets(*scene, items_, feel.pressedControl);
+    collectWidgets(*scene, items_, feel.pressedControl, feel.alsoPressed);
     if (textScale_ != 1.0f) scaleTexts(items_, textScale_);
+  }
+  if (fades_) {
+    const double now =
+        std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    fade_.apply(items_, scene, now, platform::presentationSettings().reducedMotion);
   }
   appendPulse(feel.pulse, items_);
   if (overlay_) overlay_->append(items_);
@@ -84,10 +117,9 @@ void FramePainter::paint(const PosedPicture& picture, const CameraView& camera,
   int width = 0, height = 0;
   window_.drawableSize(width, height);
   const Viewport viewport = wholePicture(width, height);
-  clearBars();
-  const Viewport inner = target_.begin(viewport, pictureScale(), picture.sky);
-  shapes_.draw(picture.solids, picture.skins, picture.lights, camera, picture.sky, inner, inner.height);
-  target_.present(viewport, height);
+  draw3d(viewport, height, picture.sky, [&](const Viewport& into, int intoHeight) {
+    shapes_.draw(picture.solids, picture.skins, picture.lights, camera, picture.sky, into, intoHeight);
+  });
   items_.assign(onTop.begin(), onTop.end());
   widgets_.draw(items_, viewport, height);
   glDisable(GL_SCISSOR_TEST);

@@ -30,7 +30,8 @@ LaidOutWidget boxOf(const engine::GameObject& object, Kind kind, const engine::W
   return out;
 }
 
-LaidOutWidget textOf(const engine::Text& text, TextRenderer& renderer, float textScale) {
+LaidOutWidget textOf(const engine::Text& text, const Faces& faces, float textScale) {
+  TextRenderer& renderer = text.face == engine::TextFace::Display ? faces.display : faces.body;
   const float scale = engine::screenShape().unitsPerReference();
   UiItem item{.kind = UiItem::Kind::Text,
               .rect = text.screenRect(),
@@ -82,7 +83,7 @@ engine::Rect inScreenUnits(const engine::Rect& reference) {
   return {reference.x * s, reference.y * s, reference.width * s, reference.height * s};
 }
 
-std::vector<LaidOutWidget> layoutOf(const engine::Scene& scene, TextRenderer& text, float textScale) {
+std::vector<LaidOutWidget> layoutOf(const engine::Scene& scene, const Faces& faces, float textScale) {
   std::vector<LaidOutWidget> out;
   for (const engine::GameObject* object : scene.allObjects()) {
     if (!object->activeInHierarchy() || !underShownCanvas(*object)) continue;
@@ -94,7 +95,7 @@ std::vector<LaidOutWidget> layoutOf(const engine::Scene& scene, TextRenderer& te
       const auto* widget = dynamic_cast<const engine::Widget*>(c.get());
       if (!widget || !widget->enabled()) continue;
       if (const auto* label = dynamic_cast<const engine::Text*>(widget)) {
-        out.push_back(textOf(*label, text, textScale));
+        out.push_back(textOf(*label, faces, textScale));
       } else if (dynamic_cast<const engine::Image*>(widget) || dynamic_cast<const engine::Slider*>(widget)) {
         out.push_back(boxOf(*object, Kind::Image, *widget));
       }

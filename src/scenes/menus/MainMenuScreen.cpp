@@ -12,13 +12,14 @@
 #include "presentation/PresentationSettings.h"
 #include "scenes/kit/LayoutKit.h"
 #include "scenes/kit/MenuKit.h"
+#include "scenes/kit/SwitchKit.h"
+#include "scenes/menus/MenuBalance.h"
 #include "state/PrefsKeys.h"
 
 namespace scenes {
 namespace {
 
 using menu_colors::kAccent;
-using menu_colors::kMuted;
 
 constexpr float kColumnX = -620;  // the left column, clear of the banner (its left edge is at -336)
 constexpr float kBarY = -470;
@@ -62,10 +63,13 @@ void buildTopRight(engine::Scene& scene, engine::GameObject& root, MainMenuScrip
   plate.color = {0.05f, 0.06f, 0.10f, 0.85f};
   plate.raycastTarget = false;
   out.rewardText->gameObject().setActive(false);  // shown for a while after each press
-  // Upright, the banner has the top to itself: the reward waits above the links.
+  buildMenuBalance(scene, corner);
+  // Upright, the banner has the top to itself: the reward and the balance wait above the links.
   uprightAt(corner, kBottom, 0, 0);
   uprightButtonAt(reward, kCentre, 0, -200);
-  uprightAt(out.rewardText->gameObject(), kCentre, 0, -100);
+  uprightAt(out.rewardText->gameObject(), kCentre, 0, 0);
+  if (engine::Transform* balance = corner.transform().find("CashBalance"))
+    uprightAt(balance->gameObject(), kCentre, 0, -90);
 }
 
 void buildBottomBar(engine::Scene& scene, engine::GameObject& root, MainMenuScript& menu) {
@@ -126,7 +130,7 @@ void buildComfortSwitches(engine::Scene& scene, engine::GameObject& dialog, engi
   int slot = 0;
   for (const Switch& s : switches) {
     comfort.*s.field =
-        &onTap(menuButton(scene, panel, s.name, {x, -5, 255, 60}, s.label, ButtonStyle::Switch, 26), comfort,
+        &onTap(menuButton(scene, panel, s.name, {x, -5, 255, 60}, s.label, ButtonStyle::Toggle, 26), comfort,
                "Switch_On_Off", std::string(s.key));
     uprightButtonAt(*(comfort.*s.field), kCentre, slot % 2 ? 250.0f : -250.0f, slot < 2 ? 130.0f : -10.0f);
     x += 270;
@@ -149,17 +153,13 @@ void buildSettingsDialog(engine::Scene& scene, engine::GameObject& canvas, MainM
   uprightSize(panel.transform().find("Rule")->gameObject(), 1000, 8);
   uprightAt(panel.transform().find("Title")->gameObject(), kCentre, 0, 480);
   out.soundSwitch =
-      &onTap(menuButton(scene, panel, "SoundButton", {-270, 100, 440, 76}, "SOUND", ButtonStyle::Switch, 44),
+      &onTap(menuButton(scene, panel, "SoundButton", {-270, 100, 440, 76}, "SOUND", ButtonStyle::Toggle, 44),
              menu, "Sond_On_Off");
   out.vibrationSwitch = &onTap(
-      menuButton(scene, panel, "VibrationButton", {270, 100, 440, 76}, "VIBRATION", ButtonStyle::Switch, 44),
+      menuButton(scene, panel, "VibrationButton", {270, 100, 440, 76}, "VIBRATION", ButtonStyle::Toggle, 44),
       menu, "Viberation");
   uprightButtonAt(*out.soundSwitch, kCentre, -250, 340);
   uprightButtonAt(*out.vibrationSwitch, kCentre, 250, 340);
-  engine::Text& hint =
-      createText(scene, panel, "SwitchHint", {0, 45, 1000, 32}, "White is on, grey is off", 26);
-  hint.color = kMuted;
-  uprightAt(hint.gameObject(), kCentre, 0, 245);
   buildComfortSwitches(scene, *out.settingsDialog, panel, out);
 
   engine::Text& steering = createText(scene, panel, "SteeringLabel", {0, -62, 1000, 36}, "STEERING", 30);
@@ -174,6 +174,7 @@ void buildSettingsDialog(engine::Scene& scene, engine::GameObject& canvas, MainM
               menu, "SteeringModeButton_OnClick", std::string(modes[i][1])),
         kCentre, x, -250);
   }
+  markSteering(scene, panel);
   uprightButtonAt(
       onTap(menuButton(scene, panel, "BackButton", {0, -195, 300, 58}, "BACK", ButtonStyle::Danger, 36), menu,
             "Back_SettingButton_OnClick"),

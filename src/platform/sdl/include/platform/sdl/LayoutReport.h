@@ -28,9 +28,13 @@ struct LaidOutWidget {
 };
 
 // The shown widgets in scene order: one control for an object that a finger presses or drags
-// (with its own picture and label counted in it), else its text and its picture. `textScale` is
-// the player's text size setting.
-std::vector<LaidOutWidget> layoutOf(const engine::Scene& scene, TextRenderer& text, float textScale);
+// (with its own picture and label counted in it), else its text and its picture. Texts are set in
+// their own face (`body` or `display`); `textScale` is the player's text size setting.
+struct Faces {
+  TextRenderer& body;
+  TextRenderer& display;
+};
+std::vector<LaidOutWidget> layoutOf(const engine::Scene& scene, const Faces& faces, float textScale);
 
 // A rectangle in reference pixels of the current screen's frame, in its units.
 engine::Rect inScreenUnits(const engine::Rect& reference);
