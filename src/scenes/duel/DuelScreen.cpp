@@ -163,7 +163,7 @@ void buildTopBar(engine::Scene& scene, engine::GameObject& root, GamePlay_Script
 
 void buildAccuracyUI(engine::Scene& scene, engine::GameObject& bottom, DuelScreen& screen) {
   screen.accuracyUI = &createGroup(scene, bottom, "AccuracyUI", {0, -200, 600, 160});
-  uprightAt(*screen.accuracyUI, kCentre, 0, -30);
+  uprightAt(*screen.accuracyUI, kCentre, 0, -20);
   engine::GameObject& bar =
       createImage(scene, *screen.accuracyUI, "AccuracyBar", {0, 0, 420, 44}, kPanel).gameObject();
   for (const Band& band : kAccuracyBands) {
@@ -198,7 +198,7 @@ void buildAccuracyUI(engine::Scene& scene, engine::GameObject& bottom, DuelScree
 void buildPowerMeter(engine::Scene& scene, engine::GameObject& controls, GamePlay_Script& match,
                      DuelScreen& screen) {
   engine::GameObject& meter = createGroup(scene, controls, "PowerMeter", {0, -300, 500, 40});
-  uprightAt(meter, kCentre, 0, -140);
+  uprightAt(meter, kCentre, 0, -125);
   auto& power = meter.addComponent<engine::Slider>();
   power.width = 500;
   power.height = 40;
@@ -256,8 +256,8 @@ void buildUpgrades(engine::Scene& scene, engine::GameObject& bottom, GamePlay_Sc
                                          "+10 POWER  $100", match, "HandPowerButton");
   screen.healthButton = &createButton(scene, bottom, "HealthButton", {-780, -420, 300, 120},
                                       "+10 HEALTH  $100", match, "HealthButton");
-  uprightAt(screen.handPowerButton->gameObject(), kCentre, -270, -255);
-  uprightAt(screen.healthButton->gameObject(), kCentre, 270, -255);
+  uprightAt(screen.handPowerButton->gameObject(), kCentre, -270, -230);
+  uprightAt(screen.healthButton->gameObject(), kCentre, 270, -230);
 }
 
 void buildPowerMessages(engine::Scene& scene, engine::GameObject& root, GamePlay_Script& match,
