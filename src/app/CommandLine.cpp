@@ -115,7 +115,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     if (!option) throw UsageError("unknown argument \"" + arg + "\"");
     std::optional<std::string> value;
     if (option->argument.starts_with('[')) {
-      if (i + 1 < args.size() && !args[i + 1].starts_with("--")) value = args[++i];
+      if (i + 1 < args.size() && !args[i + 1].starts_with("--") && !find(args[i + 1])) value = args[++i];
     } else if (!option->argument.empty()) {
       if (i + 1 >= args.size()) throw UsageError(arg + " needs a value");
       value = args[++i];

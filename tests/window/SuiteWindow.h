@@ -3,6 +3,7 @@
 // software rendering. Open it in SetUpTestSuite, close it in TearDownTestSuite; where this machine
 // cannot make one, `unavailable()` says why and the tests skip.
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <exception>
@@ -39,6 +40,12 @@ class SuiteWindow {
     SDL_Quit();
   }
   bool ready() const { return painter_ != nullptr; }
+  const platform::sdl::FramePainter& painter() const { return *painter_; }
+  // GL_RENDERER of the window's context.
+  std::string rendererName() const {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name ? name : "";
+  }
   const std::string& unavailable() const { return unavailable_; }
 
   // The picture of `scene` as the window paints it.

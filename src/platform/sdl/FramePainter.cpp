@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/Scene.h"
 #include "platform/Presentation.h"
@@ -13,10 +14,15 @@
 namespace platform::sdl {
 namespace {
 
-// Black bars around the picture; the 3D pass's picture covers the rest.
-void clearBars() {
+// Black bars around the picture; inside it the sky, unless the 3D pass's own picture covers it.
+void clear(const Viewport& viewport, int drawableHeight, const engine::Color* sky) {
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | (sky ? GL_DEPTH_BUFFER_BIT : 0));
+  if (!sky) return;
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(viewport.x, drawableHeight - viewport.y - viewport.height, viewport.width, viewport.height);
+  glClearColor(sky->r, sky->g, sky->b, sky->a);
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
@@ -57,14 +63,28 @@ float FramePainter::pictureScale() const {
   return software_ && !platform::presentationSettings().fullResolution3d ? kSoftwarePictureScale : 1.0f;
 }
 
+void FramePainter::draw3d(const Viewport& viewport, int drawableHeight, engine::Color sky,
+                          const std::function<void(const Viewport&, int)>& pass) {
+  const float scale = pictureScale();
+  if (!target_.needed(scale)) {
+    clear(viewport, drawableHeight, &sky);
+    pass(viewport, drawableHeight);
+    return;
+  }
+  clear(viewport, drawableHeight, nullptr);
+  const Viewport inner = target_.begin(viewport, scale, sky);
+  pass(inner, inner.height);
+  target_.present(viewport, drawableHeight);
+}
+
 void FramePainter::paint(const engine::Scene* scene, const PictureFeel& feel, std::span<const UiItem> onTop) {
   int width = 0, height = 0;
   window_.drawableSize(width, height);
   const Viewport viewport = letterbox(width, height);
-  clearBars();
-  const Viewport inner = target_.begin(viewport, pictureScale(), scene ? scene->sky : engine::Scene::kDusk);
-  if (scene) shapes_.draw(*scene, inner, inner.height, feel.shake);
-  target_.present(viewport, height);
+  const engine::Color sky = scene ? scene->sky : engine::Scene::kDusk;
+  draw3d(viewport, height, sky, [&](const Viewport& into, int intoHeight) {
+    if (scene) shapes_.draw(*scene, into, intoHeight, feel.shake);
+  });
   items_.clear();
   if (scene) {
     collectWidgets(*scene, items_, feel.pressedControl);
@@ -82,10 +102,9 @@ void FramePainter::paint(const PosedPicture& picture, const CameraView& camera,
   int width = 0, height = 0;
   window_.drawableSize(width, height);
   const Viewport viewport = letterbox(width, height);
-  clearBars();
-  const Viewport inner = target_.begin(viewport, pictureScale(), picture.sky);
-  shapes_.draw(picture.solids, picture.skins, picture.lights, camera, picture.sky, inner, inner.height);
-  target_.present(viewport, height);
+  draw3d(viewport, height, picture.sky, [&](const Viewport& into, int intoHeight) {
+    shapes_.draw(picture.solids, picture.skins, picture.lights, camera, picture.sky, into, intoHeight);
+  });
   items_.assign(onTop.begin(), onTop.end());
   widgets_.draw(items_, viewport, height);
   glDisable(GL_SCISSOR_TEST);

@@ -77,11 +77,17 @@ constexpr float kFillAbove = 0.50f;
 constexpr float kFillBelow = 0.30f;
 constexpr engine::Vec3 kFloorBounce{1.0f, 0.94f, 0.86f};
 
+// A night sky (darker than the rooms' dusk) fills less, down to three quarters under a black one.
+constexpr float kNightSkyLuma = 0.15f;
+constexpr float kNightFill = 0.75f;
+
 engine::Vec3 skyFill(engine::Color sky) {
-  const float luma = std::max(0.2126f * sky.r + 0.7152f * sky.g + 0.0722f * sky.b, 0.05f);
+  const float brightness = 0.2126f * sky.r + 0.7152f * sky.g + 0.0722f * sky.b;
+  const float luma = std::max(brightness, 0.05f);
   const auto hue = [luma](float c) { return std::min(c / luma, 2.0f); };
+  const float night = std::clamp(brightness / kNightSkyLuma, 0.0f, 1.0f);
   return engine::Vec3{0.8f + 0.2f * hue(sky.r), 0.8f + 0.2f * hue(sky.g), 0.8f + 0.2f * hue(sky.b)} *
-         kFillAbove;
+         (kFillAbove * (kNightFill + (1.0f - kNightFill) * night));
 }
 
 }  // namespace

@@ -29,10 +29,11 @@ SceneTarget::SceneTarget(bool software) {
 SceneTarget::~SceneTarget() { release(); }
 
 void SceneTarget::release() {
-  glDeleteFramebuffers(1, &framebuffer_);
-  const GLuint renderbuffers[] = {colour_, depth_};
-  glDeleteRenderbuffers(2, renderbuffers);
-  framebuffer_ = colour_ = depth_ = 0;
+  const GLuint framebuffers[] = {framebuffer_, resolved_};
+  glDeleteFramebuffers(2, framebuffers);
+  const GLuint renderbuffers[] = {colour_, depth_, resolvedColour_};
+  glDeleteRenderbuffers(3, renderbuffers);
+  framebuffer_ = colour_ = depth_ = resolved_ = resolvedColour_ = 0;
   width_ = height_ = 0;
 }
 
@@ -49,7 +50,17 @@ void SceneTarget::make(int width, int height, GLsizei samples) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
-  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  if (samples > 0) {
+    glGenRenderbuffers(1, &resolvedColour_);
+    glBindRenderbuffer(GL_RENDERBUFFER, resolvedColour_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glGenFramebuffers(1, &resolved_);
+    glBindFramebuffer(GL_FRAMEBUFFER, resolved_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolvedColour_);
+    complete = complete && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (!complete) {
     release();
@@ -77,6 +88,11 @@ Viewport SceneTarget::begin(const Viewport& viewport, float scale, engine::Color
 void SceneTarget::present(const Viewport& viewport, int drawableHeight) {
   glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+  if (samples_ > 0) {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_);
+  }
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   const int bottom = drawableHeight - viewport.y - viewport.height;
   const bool stretched = width_ != viewport.width || height_ != viewport.height;

@@ -3,6 +3,7 @@
 // then its widgets, then any advert on top, then the caller's own items (a measurement overlay),
 // inside the letterboxed viewport of the window.
 
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -56,6 +57,11 @@ class FramePainter {
   float pictureScale() const;
 
  private:
+  // Clears the window and runs `pass` (the 3D pass) into the viewport and drawable height it is
+  // given: the window's own, or SceneTarget's picture, which then goes into the window.
+  void draw3d(const Viewport& viewport, int drawableHeight, engine::Color sky,
+              const std::function<void(const Viewport&, int)>& pass);
+
   Window& window_;
   const AdOverlay* overlay_;
   TextRenderer text_;

@@ -1,7 +1,7 @@
 #pragma once
 // Where the 3D pass draws before it reaches the window, and how its edges lose their steps. On a
-// graphics card: a picture of the window's size with four samples a pixel, resolved into the
-// window. On a software renderer, which pays for every sample and pixel on the CPU: a picture of a
+// graphics card: a picture of the window's size with four samples a pixel, resolved and copied
+// into the window. On a software renderer, which pays for every sample and pixel on the CPU: a picture of a
 // smaller size, one sample a pixel, stretched into the window blending neighbouring pixels, which
 // softens each step into a ramp (docs/art.md has what each way cost). The interface is drawn after
 // it, at the window's own resolution. Needs a current GL ES 3 context.
@@ -28,6 +28,9 @@ class SceneTarget {
   SceneTarget(const SceneTarget&) = delete;
   SceneTarget& operator=(const SceneTarget&) = delete;
 
+  // Whether a picture of `scale` times the window's size needs drawing apart from the window: a
+  // copy of the window's own size with one sample a pixel would only cost the copy.
+  bool needed(float scale) const { return scale != 1.0f || wantedSamples_ > 0; }
   // Binds a picture of `scale` times `viewport`'s size (made anew when that changes), cleared to
   // `sky`. Returns the viewport to draw the 3D pass into; its height is the picture's.
   Viewport begin(const Viewport& viewport, float scale, engine::Color sky);
@@ -43,6 +46,9 @@ class SceneTarget {
   int width_ = 0, height_ = 0;
   GLsizei samples_ = 0;  // of the picture made
   GLuint framebuffer_ = 0, colour_ = 0, depth_ = 0;
+  // With samples: one a pixel, of the same format. Samples resolve only into their own format,
+  // which the window's may not be (a browser's canvas); a plain copy converts.
+  GLuint resolved_ = 0, resolvedColour_ = 0;
 };
 
 }  // namespace platform::sdl
