@@ -18,7 +18,7 @@ void BM_PlayAudioClip(benchmark::State& state, const std::string& name) {
   engine::SilentMixer mixer;
   const platform::ServicesScope services({.mixer = &mixer});
   const engine::AudioClip horn{"horn"};
-  const engine::AudioClip music{"menu_music"};
+  const engine::AudioClip music{"music_menu"};
   {
     engine::Engine engine;
     SoundManagerScript* manager = nullptr;

@@ -21,6 +21,7 @@ const Option* find(std::string_view arg) {
 // A script asks for the runner; a window-only option for the window; a count of duels alone for
 // the headless autoplay; nothing at all for the window.
 Mode modeOf(const CommandLine& line) {
+  if (line.dumpSounds) return kDumpMode;
   if (line.script) return kScriptMode;
   if (line.window || line.screenshot || line.fpsLog || line.scene) return kWindowMode;
   return line.autoplayDuels ? kAutoplayMode : kWindowMode;
@@ -32,6 +33,8 @@ const char* nameOf(Mode mode) {
       return "the game in a window";
     case kAutoplayMode:
       return "the headless autoplay";
+    case kDumpMode:
+      return "the sound dump";
     default:
       return "the script runner";
   }
@@ -112,7 +115,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
     if (!option) throw UsageError("unknown argument \"" + arg + "\"");
     std::optional<std::string> value;
     if (option->argument.starts_with('[')) {
-      if (i + 1 < args.size() && !args[i + 1].starts_with("--")) value = args[++i];
+      if (i + 1 < args.size() && !args[i + 1].starts_with("--") && !find(args[i + 1])) value = args[++i];
     } else if (!option->argument.empty()) {
       if (i + 1 >= args.size()) throw UsageError(arg + " needs a value");
       value = args[++i];

@@ -26,6 +26,8 @@ struct CommandLine {
   std::optional<double> screenshotAfter;
   std::optional<std::string> fpsLog;  // each drawn frame's time split, written to this file
   std::optional<std::string> scene;   // the window game opens this scene instead of booting
+  // Writes every sound of the bank into this folder as a WAV file and exits.
+  std::optional<std::string> dumpSounds;
 };
 
 class UsageError : public std::runtime_error {
@@ -38,6 +40,7 @@ enum Mode : unsigned {
   kAutoplayMode = 1u << 1,  // the headless autoplay
   kScriptMode = 1u << 2,    // the scenario runner
   kEveryMode = kWindowMode | kAutoplayMode | kScriptMode,
+  kDumpMode = 1u << 3,  // the sound dump, which takes nothing else
 };
 
 struct Option {

@@ -20,7 +20,8 @@ constexpr const char* kModes =
     "                                           commentary (--trace: the raw trace)\n"
     "  slapduel --script FILE [OPTION...]       headless: the scenario runner plays FILE and\n"
     "                                           prints its trace (docs/scenario-runner.md)\n"
-    "  slapduel --autoplay [N] --window         the autoplayer in a window\n";
+    "  slapduel --autoplay [N] --window         the autoplayer in a window\n"
+    "  slapduel --dump-sounds DIR               every sound of the game as a WAV file in DIR\n";
 
 constexpr const char* kControls =
     "in the window:\n"
@@ -35,7 +36,7 @@ std::string modeList(unsigned modes) {
   if (modes == kEveryMode) return "every mode";
   std::string out;
   for (auto [mode, name] : {std::pair{kWindowMode, "window"}, std::pair{kAutoplayMode, "autoplay"},
-                            std::pair{kScriptMode, "script"}}) {
+                            std::pair{kScriptMode, "script"}, std::pair{kDumpMode, "sound dump"}}) {
     if ((modes & mode) == 0) continue;
     if (!out.empty()) out += ", ";
     out += name;

@@ -69,6 +69,9 @@ const std::array kOptions = {
            kWindowMode, [](CommandLine& line, const Value& value) { line.fpsLog = *value; }},
     Option{"--scene", "", "NAME", "the splash screen", "open the scene NAME at once, e.g. Stage", kWindowMode,
            [](CommandLine& line, const Value& value) { line.scene = *value; }},
+    Option{"--dump-sounds", "", "DIR", "",
+           "write every sound of the game into DIR as a WAV file at its level, then stop (docs/sound.md)",
+           kDumpMode, [](CommandLine& line, const Value& value) { line.dumpSounds = *value; }},
 };
 
 }  // namespace

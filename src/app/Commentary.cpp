@@ -122,8 +122,9 @@ void Commentary::look() {
     serial_ = serial;
     duel_.reset();
     slap_.reset();
+    noDuelHere_ = false;
   }
-  if (engine::Scene* scene = session_.engine().scene(); scene && !duel_) meetDuel(*scene);
+  if (engine::Scene* scene = session_.engine().scene(); scene && !duel_ && !noDuelHere_) meetDuel(*scene);
   tellPurchases();
   if (duel_ && !duel_->over) {
     tellSlaps();
@@ -138,6 +139,7 @@ void Commentary::meetDuel(engine::Scene& scene) {
             .player = findBehaviour(scene, "PlayerScript"),
             .opponent = findBehaviour(scene, "slap"),
             .gameOver = findBehaviour(scene, "GameOverScript")};
+  noDuelHere_ = !duel.match;  // the match controller is there from the build, the fighters from its start
   if (!duel.match || !duel.player || !duel.opponent || !duel.gameOver) return;
   if (!duel.player->started() || !duel.opponent->started()) return;
   duel.playerName = nameOf(scenes::characterLooks(), GameConstants::carNo);

@@ -72,6 +72,7 @@ class Commentary {
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 
   std::uint64_t serial_ = 0;
+  bool noDuelHere_ = false;  // the current scene is a menu: no duel to look for until the next one
   std::optional<Duel> duel_;
   std::optional<Slap> slap_;
   std::vector<Purchase> purchases_;

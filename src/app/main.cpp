@@ -10,6 +10,7 @@
 #include "app/HeadlessAutoplay.h"
 #include "app/ScenarioRunner.h"
 #include "app/Script.h"
+#include "app/SoundDump.h"
 #include "app/TraceWriter.h"
 #include "app/WindowGame.h"
 #include "platform/DataFolder.h"
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
     std::cout << (line.help ? app::helpText() : app::versionText());
     return 0;
   }
+  if (line.dumpSounds) return app::dumpSounds(*line.dumpSounds, std::cerr);
   try {
     app::checkFiles(line);
     if (line.scene) checkSceneName(*line.scene);

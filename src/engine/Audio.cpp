@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/SilentMixer.h"
+#include "engine/Time.h"
 
 namespace engine {
 namespace {
@@ -21,6 +22,19 @@ AudioMixer& AudioMixer::current() {
 }
 
 void AudioMixer::setCurrent(AudioMixer* mixer) { installed() = mixer; }
+
+void AudioMixer::accent(const AudioClip& clip, float gain) {
+  accented_ = clip.name;
+  accent_ = gain;
+  accentedAt_ = Time::unscaledTime();
+}
+
+float AudioMixer::takeAccent(const AudioClip& clip) {
+  constexpr double kAccentSeconds = 1.0;  // a hit with no sound of its own lends nothing to a later one
+  if (accented_.empty() || clip.name != accented_) return 1.0f;
+  accented_.clear();
+  return Time::unscaledTime() - accentedAt_ <= kAccentSeconds ? accent_ : 1.0f;
+}
 
 void AudioSource::setMute(bool mute) {
   mute_ = mute;
@@ -47,6 +61,10 @@ void AudioSource::playOneShot(const AudioClip& oneShot) {
   std::erase_if(oneShots_, [&mixer](int voice) { return !mixer.isPlaying(voice); });
   const int voice = mixer.play(oneShot, audible(), false);
   if (voice >= 0) oneShots_.push_back(voice);
+}
+
+void AudioSource::setPitch(float ratio) {
+  if (voice_ >= 0) AudioMixer::current().setPitch(voice_, ratio);
 }
 
 bool AudioSource::isPlaying() const { return voice_ >= 0 && AudioMixer::current().isPlaying(voice_); }

@@ -7,6 +7,7 @@
 namespace engine {
 
 int SilentMixer::play(const AudioClip& clip, float volume, bool loop) {
+  volume *= takeAccent(clip);
   // Voices that have ended go now, so a long run does not pile them up.
   std::erase_if(voices_, [this](const Voice& v) { return !sounding(v); });
   const int id = nextId_++;

@@ -51,8 +51,14 @@ Crowd::Mood Crowd::readDuel(float dt) {
   playerHealth_ = mine;
   opponentHealth_ = theirs;
   cheer_ = std::max(0.0f, cheer_ - dt);
+  const bool someoneDown = down(player->gameObject()) || down(*player->Opponent);
+  if (someoneDown && !someoneDown_) gasp_ = kGaspSeconds;
+  someoneDown_ = someoneDown;
+  gasp_ = std::max(0.0f, gasp_ - dt);
+  // The fall is gasped at before the win is clapped: a knock-out decides the duel in its own frame.
+  if (gasp_ > 0.0f) return Mood::Gasp;
   if (GameConstants::levelComplete) return Mood::Clap;
-  if (GameConstants::levelFailed || down(player->gameObject()) || down(*player->Opponent)) return Mood::Gasp;
+  if (GameConstants::levelFailed || someoneDown) return Mood::Gasp;
   if (cheer_ > 0.0f) return Mood::Cheer;
   return player->OnTrigger ? Mood::LeanIn : Mood::Idle;
 }

@@ -53,7 +53,8 @@ class Crowd : public engine::Behaviour {
   std::vector<Spectator> crowd;
 
   static constexpr float kCheerSeconds = 2.2f;
-  static constexpr float kEase = 8.0f;  // per second, towards the next pose
+  static constexpr float kGaspSeconds = 1.6f;  // at a fall, whatever comes of it
+  static constexpr float kEase = 8.0f;         // per second, towards the next pose
 
   Mood mood() const { return mood_; }
   void update() override;
@@ -67,6 +68,8 @@ class Crowd : public engine::Behaviour {
   bool known_ = false;
   float playerHealth_ = 0.0f, opponentHealth_ = 0.0f;
   float cheer_ = 0.0f;  // seconds of cheering left
+  float gasp_ = 0.0f;   // seconds of gasping left
+  bool someoneDown_ = false;
   float time_ = 0.0f;
   Mood mood_ = Mood::Idle;
 };

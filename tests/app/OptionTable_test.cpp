@@ -69,6 +69,23 @@ TEST(OptionTable, EveryOptionIsTakenInItsModesAndNoOther) {
   }
 }
 
+// An argument that may be left out takes the next word only when that is no option itself.
+TEST(OptionTable, ALeftOutArgumentLeavesTheNextOptionAlone) {
+  struct Case {
+    std::vector<std::string> args;
+    int duels;
+    bool help, trace;
+  };
+  for (const Case& c :
+       {Case{{"--autoplay", "7"}, 7, false, false}, Case{{"--autoplay", "-h"}, 3, true, false},
+        Case{{"--autoplay", "--trace"}, 3, false, true}, Case{{"--autoplay"}, 3, false, false}}) {
+    const app::CommandLine line = app::parseCommandLine(c.args);
+    EXPECT_EQ(line.autoplayDuels, c.duels) << ::testing::PrintToString(c.args);
+    EXPECT_EQ(line.help, c.help) << ::testing::PrintToString(c.args);
+    EXPECT_EQ(line.trace, c.trace) << ::testing::PrintToString(c.args);
+  }
+}
+
 TEST(OptionTable, HelpListsEveryOptionAndNoOther) {
   const std::string help = app::helpText();
   EXPECT_EQ(optionNamesIn(help), tableNames());

@@ -109,6 +109,21 @@ TEST_F(AudioTest, MuteSilencesCurrentAndLaterVoicesWhichStillPlay) {
   EXPECT_FLOAT_EQ(mixer.volumeOf(0), 0.5f);
 }
 
+TEST_F(AudioTest, AnAccentScalesTheNextStartOfItsClipOnlyAndOnlyForASecond) {
+  AudioSource& a = source();
+  a.volume = 0.8f;
+  mixer.accent(kClick, 0.5f);
+  a.play();  // another clip takes nothing of it
+  a.playOneShot(kClick);
+  a.playOneShot(kClick);  // and it is taken once
+  mixer.accent(kClick, 0.5f);
+  for (int i = 0; i < 5; ++i) engine.step(0.25f);
+  a.playOneShot(kClick);  // a second and more later it is gone
+  std::vector<float> volumes;
+  for (const auto& p : mixer.log()) volumes.push_back(p.volume);
+  EXPECT_EQ(volumes, (std::vector<float>{0.8f, 0.4f, 0.8f, 0.8f}));
+}
+
 TEST_F(AudioTest, PlayOnAwakeStartsWhenTheSourceIsEnabled) {
   AudioSource& a = source(true, true);
   EXPECT_EQ(logged(), (Names{"mainmenu"}));

@@ -26,7 +26,7 @@ class SwingWhooshTest : public test::GameSessionTest {
   std::vector<engine::SilentMixer::Played> whooshes() const {
     std::vector<engine::SilentMixer::Played> found;
     for (const auto& played : mixer_.log()) {
-      if (played.clip == "transition") found.push_back(played);
+      if (played.clip == "whoosh") found.push_back(played);
     }
     return found;
   }
@@ -46,7 +46,7 @@ TEST_F(SwingWhooshTest, EachSwingSoundsOnceAndLeavesNoTraceLine) {
   const auto heard = whooshes();
   ASSERT_GE(heard.size(), 2u) << "the player's swing and the opponent's";
   EXPECT_TRUE(std::all_of(heard.begin(), heard.end(), [](const auto& p) { return p.volume > 0.0f; }));
-  for (const std::string& sound : trace.textsOf("sound")) EXPECT_NE(sound, "transition");
+  for (const std::string& sound : trace.textsOf("sound")) EXPECT_NE(sound, "whoosh");
 }
 
 TEST_F(SwingWhooshTest, TheSoundSettingMutesIt) {

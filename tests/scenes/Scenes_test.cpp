@@ -233,7 +233,8 @@ TEST_P(DuelScene, WiresTheMatchController) {
   EXPECT_EQ(std::count(m.PLayerSprites.begin(), m.PLayerSprites.end(), ""), 0);
   EXPECT_EQ(m.opponentTableHandPostion.size(), 2u);
   EXPECT_EQ(m.PlayerTableHandPostion.size(), 2u);
-  EXPECT_EQ(m.audioSource.size(), 4u);  // the sound manager's three and the swing's whoosh
+  // The sound manager's three, the swing's whoosh and the crowd's murmur and reactions.
+  EXPECT_EQ(m.audioSource.size(), 6u);
   EXPECT_TRUE(m.HealthParicle && m.powerPaticle);
   EXPECT_NE(m.gamePlayAnimation->state("GPAnimation"), nullptr);
   EXPECT_NE(m.pauseDialog_UI->getComponent<engine::ClipPlayer>()->state("PauseAnimation"), nullptr);

@@ -9,7 +9,7 @@
 
 #include "app/CommandLine.h"
 #include "platform/sdl/PngWriter.h"
-#include "platform/sdl/SdlMixer.h"
+#include "platform/sdl/SoundBank.h"
 #include "window/PngRead.h"
 
 namespace {
@@ -64,21 +64,22 @@ TEST(PngWriter, RefusesMismatchedPicturesAndNamesAFileItCannotWrite) {
   }
 }
 
-TEST(ClipTone, IsAWellFormedWavOfTheClipsLengthOrAPhraseForMusicWithoutARecipe) {
-  struct Case {
-    float length;
-    float seconds;
-  };
-  for (const Case& c : {Case{0.5f, 0.5f}, Case{0.001f, 0.05f}, Case{24.0f, 4.0f}}) {
-    const auto wav = platform::sdl::clipTone({"no_recipe", c.length}, 22050);
+TEST(WavOf, IsAWellFormedWavOfTheSamplesLengthHeldWithinFullScale) {
+  for (const std::size_t count : {std::size_t{0}, std::size_t{1}, std::size_t{11025}}) {
+    const std::vector<float> samples(count, 1.5f);
+    const auto wav = platform::sdl::wavOf(samples, 22050);
     ASSERT_GE(wav.size(), 44u);
     EXPECT_EQ(std::string(wav.begin(), wav.begin() + 4), "RIFF");
     const auto little = [&](std::size_t at) {
       return wav[at] | (wav[at + 1] << 8) | (wav[at + 2] << 16) | (wav[at + 3] << 24);
     };
     EXPECT_EQ(static_cast<std::size_t>(little(4)), wav.size() - 8);
+    EXPECT_EQ(static_cast<std::size_t>(little(24)), 22050u);
     EXPECT_EQ(static_cast<std::size_t>(little(40)), wav.size() - 44);
-    EXPECT_NEAR(static_cast<double>(little(40)) / 2 / 22050, c.seconds, 1e-3) << c.length;
+    EXPECT_EQ(static_cast<std::size_t>(little(40)) / 2, count);
+    if (count > 0) {
+      EXPECT_EQ(wav[44] | (wav[45] << 8), 32767) << "a sample past full scale is held at it";
+    }
   }
 }
 
@@ -100,6 +101,9 @@ TEST(WindowCommandLine, PicksTheWindowUnlessAHeadlessModeIsAsked) {
   EXPECT_EQ(shot.screenshotAfter, 2.5);
   EXPECT_EQ(app::parseCommandLine({"--fps-log", "f.log"}).fpsLog, "f.log");
   EXPECT_EQ(app::parseCommandLine({"--scene", "Stage"}).scene, "Stage");
+  const app::CommandLine dump = app::parseCommandLine({"--dump-sounds", "out"});
+  EXPECT_EQ(dump.dumpSounds, "out");
+  EXPECT_FALSE(dump.window);
 }
 
 TEST(WindowCommandLine, RejectsHalfOrContradictoryRequests) {
@@ -112,7 +116,9 @@ TEST(WindowCommandLine, RejectsHalfOrContradictoryRequests) {
                                                {"--fps-log"},
                                                {"--scene"},
                                                {"--scene", "Stage", "--autoplay", "1"},
-                                               {"--scene", "Stage", "--script", "-"}}) {
+                                               {"--scene", "Stage", "--script", "-"},
+                                               {"--dump-sounds"},
+                                               {"--dump-sounds", "out", "--window"}}) {
     EXPECT_THROW(app::parseCommandLine(args), app::UsageError) << ::testing::PrintToString(args);
   }
 }

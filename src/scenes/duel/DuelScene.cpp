@@ -19,6 +19,7 @@
 #include "menus/LoadingScript.h"
 #include "outcome/GameOverScript.h"
 #include "platform/Presentation.h"
+#include "presentation/DuelCrowd.h"
 #include "presentation/GetUp.h"
 #include "presentation/HitStagger.h"
 #include "presentation/KnockoutCue.h"
@@ -271,7 +272,7 @@ SoundManagerScript& buildDuelSounds(engine::Scene& scene) {
   SoundManagerScript& sounds = buildSoundManager(scene);
   // The match controller starts the main source at the duel's start: the music under the duel.
   auto* music = sounds.gameObject().getComponent<engine::AudioSource>();
-  music->clip = &soundClip("menu_music");
+  music->clip = &soundClip("music_duel");
   music->loop = true;
   return sounds;
 }
@@ -282,10 +283,28 @@ void addSwingWhoosh(engine::Scene& scene, SoundManagerScript& sounds, const Game
   GameObject& object = scene.createObject("SwingWhoosh", &sounds.gameObject());
   auto& whoosh = object.addComponent<presentation::SwingWhoosh>();
   whoosh.source = &object.addComponent<engine::AudioSource>();
-  whoosh.whoosh = &soundClip("transition");
+  whoosh.whoosh = &soundClip("whoosh");
   for (const std::vector<GameObject*>* side : {&match.Cars, &match.LevelsObject}) {
     for (GameObject* fighter : *side) whoosh.fighters.push_back(fighter->getComponent<engine::Animator>());
   }
+}
+
+// The room's crowd: its murmur and its reactions, on sources among the sound manager's.
+void addCrowd(engine::Scene& scene, SoundManagerScript& sounds, GamePlay_Script& match) {
+  GameObject& object = scene.createObject("DuelCrowd", &sounds.gameObject());
+  auto& crowd = object.addComponent<presentation::DuelCrowd>();
+  crowd.match = &match;
+  crowd.murmur = &object.addComponent<engine::AudioSource>();
+  crowd.murmur->clip = &soundClip("crowd_murmur");
+  crowd.murmur->loop = true;
+  crowd.murmur->playOnAwake = true;
+  crowd.reactions = &scene.createObject("Reactions", &object).addComponent<engine::AudioSource>();
+  crowd.slap = sounds.horn_Clip;
+  crowd.cheer = &soundClip("crowd_cheer");
+  crowd.gasp = &soundClip("crowd_gasp");
+  crowd.applause = &soundClip("applause");
+  crowd.groan = &soundClip("crowd_groan");
+  crowd.whistle = &soundClip("referee_whistle");
 }
 
 }  // namespace
@@ -313,6 +332,7 @@ engine::SceneBuild buildDuel(engine::Scene& scene, const RoomStyle& room) {
   buildOpponents(scene, match, gameOver, screen, table);
   if (platform::presentationSettings().effects) {
     addSwingWhoosh(scene, sounds, match);
+    addCrowd(scene, sounds, match);
     scene.createObject("KnockoutCue").addComponent<presentation::KnockoutCue>().match = &match;
     dressDuelRoom(scene, room.sceneName, *table.top, room.tableHalfExtents,
                   isNightLevel(GameConstants::levelNo), match);

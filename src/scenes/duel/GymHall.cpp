@@ -56,10 +56,10 @@ void windows(engine::Scene& scene, engine::GameObject& props, RoomTime time) {
     row.box({x, 0, -0.06f}, {0.06f, 1.14f, 0.04f}, kFrame);
     row.box({x, 0, -0.06f}, {1.84f, 0.06f, 0.04f}, kFrame);
   }
-  // Two more high on each side wall.
+  // Three more on each side wall, a little lower, where the camera sees them.
   for (float side : {-1.0f, 1.0f}) {
-    Prop sideRow(scene, props, side < 0 ? "WindowsWest" : "WindowsEast", {side * (kWall + 0.02f), 3.9f, 0},
-                 side * 90.0f);
+    Prop sideRow(scene, props, side < 0 ? "WindowsWest" : "WindowsEast", {side * (kWall - 0.02f), 3.5f, 0},
+                 -side * 90.0f);
     for (float z : {-2.5f, 1.5f, 5.0f}) {
       sideRow.box({z * side, 0, 0}, {2.0f, 1.3f, 0.05f}, kFrame);
       sideRow.box({z * side, 0, 0.03f}, {1.84f, 1.14f, 0.04f}, glass);
@@ -91,8 +91,8 @@ void banners(engine::Scene& scene, engine::GameObject& props) {
       {{0.15f, 0.25f, 0.7f, 1}, {0.98f, 0.9f, 0.3f, 1}},
   };
   for (float side : {-1.0f, 1.0f}) {
-    Prop row(scene, props, side < 0 ? "BannersWest" : "BannersEast", {side * (kWall - 0.04f), 2.6f, 0},
-             side * 90.0f);
+    Prop row(scene, props, side < 0 ? "BannersWest" : "BannersEast", {side * (kWall - 0.04f), 1.95f, 0},
+             -side * 90.0f);
     for (int i = 0; i < 3; ++i) {
       const float z = (1.2f + 2.2f * static_cast<float>(i)) * side;
       row.box({z, 0, 0}, {1.0f, 1.7f, 0.03f}, kColours[i][0]);

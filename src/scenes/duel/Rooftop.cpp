@@ -21,17 +21,6 @@ constexpr Color kTankWood{0.52f, 0.34f, 0.2f, 1};
 constexpr float kEdge = 11.8f;  // the parapets' inner faces at 12 m
 constexpr float kStorey = 8.0f;
 
-// A hash for the skyline's look, so it stays put from run to run without touching the game's draws.
-std::uint32_t mix(std::uint32_t x) {
-  x ^= x >> 16;
-  x *= 0x7feb352du;
-  x ^= x >> 15;
-  x *= 0x846ca68bu;
-  return x ^ (x >> 16);
-}
-
-float unit(std::uint32_t seed) { return static_cast<float>(mix(seed) % 1000u) / 1000.0f; }
-
 // Blocks of flats past the roof's edge; by night a share of their windows glow on dark walls.
 void skyline(engine::Scene& scene, engine::GameObject& props, RoomTime time) {
   constexpr Color kFacades[] = {
@@ -39,9 +28,9 @@ void skyline(engine::Scene& scene, engine::GameObject& props, RoomTime time) {
   const Color dark = {0.25f, 0.35f, 0.48f, 1};
   const Color lit = {2.6f, 2.0f, 0.9f, 1};
   for (std::uint32_t b = 0; b < 14; ++b) {
-    const float x = -40.0f + 6.2f * static_cast<float>(b) + 2.0f * unit(b * 3);
-    const float z = 31.0f + 14.0f * unit(b * 3 + 1);
-    const float w = 4.0f + 2.5f * unit(b * 7), h = 10.0f + 24.0f * unit(b * 3 + 2);
+    const float x = -40.0f + 6.2f * static_cast<float>(b) + 2.0f * sceneryUnit(b * 3);
+    const float z = 31.0f + 14.0f * sceneryUnit(b * 3 + 1);
+    const float w = 4.0f + 2.5f * sceneryUnit(b * 7), h = 10.0f + 24.0f * sceneryUnit(b * 3 + 2);
     Prop block(scene, props, "Building", {x, -8.0f, z});
     // In storeys of at most kStorey, each small enough to lie beyond the roof's lamps: a box a
     // lamp reaches is drawn on a fine grid of vertices for its pool of light.
@@ -60,7 +49,7 @@ void skyline(engine::Scene& scene, engine::GameObject& props, RoomTime time) {
         continue;
       }
       for (int c = 0; c < columns; ++c) {
-        if (unit(b * 977 + static_cast<std::uint32_t>(f * 31 + c)) >= 0.45f) continue;  // nobody home
+        if (sceneryUnit(b * 977 + static_cast<std::uint32_t>(f * 31 + c)) >= 0.45f) continue;  // nobody home
         const float wx = -w / 2 + 0.7f + static_cast<float>(c) * 1.4f;
         block.box({wx, y, -w / 2 - 0.03f}, {0.8f, 1.2f, 0.05f}, lit);
       }

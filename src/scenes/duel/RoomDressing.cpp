@@ -17,7 +17,8 @@ namespace {
 using engine::Color;
 using engine::Vec3;
 
-constexpr float kNightKey = 0.6f;
+constexpr float kNightKey = 0.5f;
+constexpr float kNightPaint = 0.7f;
 
 struct TableLook {
   Color top, legs, mat, line;
@@ -32,14 +33,11 @@ struct RoomSet {
 
 // Behind the opponent and round the far end; the camera stands behind the player's right, so
 // that side keeps its spectators further back, out of the view's way.
-constexpr CrowdRow kGymRows[] = {{2.2f, -80, 25, 7},
-                                 {3.0f, 30, 55, 2},
-                                 {3.6f, -24, 22, 5, 0.2f},
-                                 {4.15f, -22, 20, 5, 0.5f},
-                                 {4.7f, -20, 18, 5, 0.8f}};
+constexpr CrowdRow kGymRows[] = {
+    {2.2f, -80, 25, 7}, {3.6f, -24, 22, 5, 0.2f}, {4.15f, -22, 20, 4, 0.5f}, {4.7f, -20, 18, 4, 0.8f}};
 constexpr CrowdRow kTavernRows[] = {
     {1.8f, -85, 25, 8}, {2.6f, -60, 35, 7}, {3.4f, -75, -40, 3}, {3.3f, 35, 50, 2}};
-constexpr CrowdRow kRooftopRows[] = {{2.2f, -85, 25, 9}, {3.1f, -60, 38, 8}, {4.0f, -35, 30, 5}};
+constexpr CrowdRow kRooftopRows[] = {{2.2f, -85, 25, 8}, {3.1f, -60, 38, 7}, {4.0f, -35, 30, 5}};
 
 // clang-format off
 const std::array kSets = {
@@ -86,6 +84,20 @@ void dressTable(engine::GameObject& table, Vec3 t, const TableLook& look) {
     box({x * (t.x - 0.2f), top + 0.011f, 0}, {0.035f, 0.004f, 2 * t.z - 0.16f}, look.line);
 }
 
+// By night the room's own lamp is all that burns overhead, and it burns lower; its floor and walls,
+// lit by no window, take a darker paint than the light alone gives them.
+void darkenForTheNight(engine::Scene& scene) {
+  if (engine::GameObject* key = scene.find("KeyLight"))
+    key->getComponent<engine::Light>()->intensity *= kNightKey;
+  engine::GameObject* room = scene.find("Room");
+  if (!room) return;
+  for (engine::Transform* part : room->transform().children()) {
+    auto* shapes = part->gameObject().getComponent<engine::ShapeRenderer>();
+    if (!shapes) continue;
+    for (engine::Shape& shape : shapes->shapes) shape.color = shaded(shape.color, kNightPaint);
+  }
+}
+
 }  // namespace
 
 void dressDuelRoom(engine::Scene& scene, std::string_view sceneName, engine::GameObject& table,
@@ -94,10 +106,7 @@ void dressDuelRoom(engine::Scene& scene, std::string_view sceneName, engine::Gam
   engine::GameObject& root = scene.createObject("Dressing");
   engine::GameObject& props = scene.createObject("Props", &root);
   set.dress(scene, props, {.night = night});
-  // By night the room's own lamp is all that burns overhead, and it burns lower.
-  if (engine::GameObject* key = night ? scene.find("KeyLight") : nullptr) {
-    key->getComponent<engine::Light>()->intensity *= kNightKey;
-  }
+  if (night) darkenForTheNight(scene);
   dressTable(table, tableHalfExtents, set.table);
   buildCrowd(scene, root, set.crowd, match, props);
 }

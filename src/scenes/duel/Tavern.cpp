@@ -28,7 +28,8 @@ void floorAndWalls(engine::Scene& scene, engine::GameObject& props) {
   north.box({0, 2.0f, 0}, {9.8f, 1.9f, 0.03f}, kPlaster);
   north.box({0, 1.05f, -0.02f}, {9.8f, 0.08f, 0.05f}, kDarkWood);
   for (float side : {-1.0f, 1.0f}) {
-    Prop wall(scene, props, side < 0 ? "WestWall" : "EastWall", {side * (kWall - 0.02f), 0, 0}, side * 90.0f);
+    Prop wall(scene, props, side < 0 ? "WestWall" : "EastWall", {side * (kWall - 0.02f), 0, 0},
+              -side * 90.0f);
     wall.box({0, 2.0f, 0}, {9.8f, 1.9f, 0.03f}, kPlaster);
     wall.box({0, 1.05f, 0.02f}, {9.8f, 0.08f, 0.05f}, kDarkWood);
     for (int i = -3; i <= 3; ++i) wall.box({step(i) * 1.5f, 1.5f, 0.03f}, {0.2f, 3.0f, 0.08f}, kDarkWood);

@@ -12,6 +12,7 @@
 #include "scenes/kit/Characters.h"
 #include "scenes/kit/FighterBody.h"
 #include "scenes/kit/HumanoidKit.h"
+#include "scenes/kit/PropKit.h"
 
 namespace scenes {
 namespace {
@@ -20,21 +21,11 @@ using engine::Color;
 using engine::HumanBone;
 using engine::Vec3;
 
-// The crowd's looks come from a hash of their place in it, never from the game's random draws.
-std::uint32_t mix(std::uint32_t x) {
-  x ^= x >> 16;
-  x *= 0x7feb352du;
-  x ^= x >> 15;
-  x *= 0x846ca68bu;
-  return x ^ (x >> 16);
-}
-
+// The crowd's looks come from their place in it, never from the game's random draws.
 template <class T, std::size_t N>
 const T& pick(const T (&from)[N], std::uint32_t seed) {
-  return from[mix(seed) % N];
+  return from[static_cast<std::size_t>(sceneryUnit(seed) * static_cast<float>(N))];
 }
-
-float unit(std::uint32_t seed) { return static_cast<float>(mix(seed) % 1000u) / 1000.0f; }
 
 constexpr Color kSkins[] = {{0.98f, 0.84f, 0.74f, 1}, {0.9f, 0.72f, 0.6f, 1}, {0.78f, 0.57f, 0.42f, 1},
                             {0.6f, 0.42f, 0.3f, 1},   {0.45f, 0.3f, 0.2f, 1}, {0.95f, 0.78f, 0.66f, 1}};
@@ -65,7 +56,7 @@ Look lookFor(std::uint32_t seed) {
   look.shoes = pick(kShoes, seed * 7 + 5);
   look.accent = pick(kShirts, seed * 11 + 6);
   look.pattern = pick(kPatterns, seed * 13 + 7);
-  look.proportions = {0.92f + 0.16f * unit(seed * 17), 0.85f + 0.45f * unit(seed * 19), 1.0f};
+  look.proportions = {0.92f + 0.16f * sceneryUnit(seed * 17), 0.85f + 0.45f * sceneryUnit(seed * 19), 1.0f};
   return look;
 }
 
@@ -132,8 +123,8 @@ presentation::Crowd::Spectator stand(engine::Scene& scene, engine::GameObject& g
   presentation::Crowd::Spectator s;
   for (int i = 0; i < presentation::Crowd::kParts; ++i) s.bones[i] = body.bone(kMoved[i]);
   s.hipsRest = s.bones[presentation::Crowd::kHips]->localPosition();
-  s.phase = 10.0f * unit(seed * 23);
-  s.zeal = 0.7f + 0.6f * unit(seed * 29);
+  s.phase = 10.0f * sceneryUnit(seed * 23);
+  s.zeal = 0.7f + 0.6f * sceneryUnit(seed * 29);
   return s;
 }
 
@@ -152,8 +143,8 @@ void buildCrowd(engine::Scene& scene, engine::GameObject& parent, const CrowdLay
       const float t = row.count > 1 ? static_cast<float>(i) / static_cast<float>(row.count - 1) : 0.5f;
       // A little out of line, so a row reads as people and not as a fence.
       const float a = (row.fromDegrees + (row.toDegrees - row.fromDegrees) * t) * engine::kDegToRad +
-                      0.05f * (unit(seed * 31) - 0.5f);
-      const float r = row.radius + 0.25f * (unit(seed * 37) - 0.5f);
+                      0.05f * (sceneryUnit(seed * 31) - 0.5f);
+      const float r = row.radius + 0.25f * (sceneryUnit(seed * 37) - 0.5f);
       crowd.crowd.push_back(stand(scene, group, lookFor(seed), pick(kHairs, seed * 41),
                                   {r * std::sin(a), row.height, r * std::cos(a)}, seed));
     }

@@ -12,6 +12,16 @@ using engine::Vec3;
 
 Color shaded(Color c, float by) { return {c.r * by, c.g * by, c.b * by, c.a}; }
 
+float sceneryUnit(std::uint32_t seed) {
+  std::uint32_t x = seed;
+  x ^= x >> 16;
+  x *= 0x7feb352du;
+  x ^= x >> 15;
+  x *= 0x846ca68bu;
+  x ^= x >> 16;
+  return static_cast<float>(x % 1000u) / 1000.0f;
+}
+
 Prop::Prop(engine::Scene& scene, engine::GameObject& parent, std::string name, Vec3 at, float yaw)
     : object_(&scene.createObject(std::move(name), &parent)) {
   object_->transform().setLocalPosition(at);

@@ -3,6 +3,7 @@
 // (x right, y up, z ahead of the prop), so a whole shelf of bottles is one object. Nothing here
 // collides: props are only looked at, so the fighters' ragdolls and the duel never meet them.
 
+#include <cstdint>
 #include <string>
 
 #include "engine/Math.h"
@@ -15,6 +16,10 @@ engine::Color shaded(engine::Color c, float by);
 
 // A count as a distance: the n-th of a row of props.
 constexpr float step(int n) { return static_cast<float>(n); }
+
+// A number from 0 to 1 that only `seed` decides: a scenery's looks stay the same from run to run
+// without touching the game's random draws.
+float sceneryUnit(std::uint32_t seed);
 
 class Prop {
  public:

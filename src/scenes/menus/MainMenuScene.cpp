@@ -119,7 +119,7 @@ SoundManagerScript& buildMenuSounds(engine::Scene& scene) {
   SoundManagerScript& sounds = buildSoundManager(scene);
   // The main source carries the menu music: muting it for "sound off" silences the clicks too.
   auto* music = sounds.gameObject().getComponent<engine::AudioSource>();
-  music->clip = &soundClip("menu_music");
+  music->clip = &soundClip("music_menu");
   music->loop = true;
   music->playOnAwake = true;
   return sounds;

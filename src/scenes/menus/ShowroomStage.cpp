@@ -15,7 +15,7 @@ constexpr Color kSteel{0.2f, 0.2f, 0.23f, 1};
 constexpr Color kWarmBulb{2.8f, 2.3f, 1.4f, 1};
 
 void curtains(engine::Scene& scene, engine::GameObject& room, Vec3 standAt) {
-  Prop drape(scene, room, "Curtains", {standAt.x, 0, 3.9f});
+  Prop drape(scene, room, "Curtains", {standAt.x, 0, 3.7f});  // before the wall's pillars
   for (int i = -9; i <= 9; ++i) {
     const float x = step(i) * 0.32f;
     drape.box({x, 2.4f, i % 2 ? 0.08f : 0.0f}, {0.36f, 4.8f, 0.2f}, shaded(kCurtain, i % 2 ? 0.8f : 1.0f));

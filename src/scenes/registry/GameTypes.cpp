@@ -21,10 +21,12 @@
 #include "menus/StageEntry.h"
 #include "outcome/GameOverScript.h"
 #include "presentation/AccessibilitySwitches.h"
+#include "presentation/CarSounds.h"
 #include "presentation/CarWear.h"
 #include "presentation/CountingText.h"
 #include "presentation/CrashSparks.h"
 #include "presentation/Crowd.h"
+#include "presentation/DuelCrowd.h"
 #include "presentation/FighterFace.h"
 #include "presentation/GetUp.h"
 #include "presentation/HealthBarTrail.h"
@@ -87,6 +89,8 @@ void registerGameTypes() {
   types.add<presentation::CrashSparks>();
   types.add<presentation::CountingText>();
   types.add<presentation::SwingWhoosh>();
+  types.add<presentation::DuelCrowd>();
+  types.add<presentation::CarSounds>();
   types.add<DialogSwitch>();
   types.add<MainMenuScript>();
   types.add<LevelSelectionScript>();

@@ -140,6 +140,8 @@ CarParts drawCar(engine::Scene& scene, engine::GameObject& object, const CarLook
   drawLowerBody(body, look, f, parts);
   drawCabin(body, look, f, look.shape);
   drawEnds(body, look, f);
+  // On the road's surface and its paint, which stand a few centimetres proud of the ground.
+  castContactShadow(object, {kCarHalfWidth - 0.1f, groundBelow - 0.04f, kCarHalfLength - 0.2f});
   const float axleY = f + kWheelRadius;
   constexpr std::array<const char*, 4> kNames = {"WheelFL", "WheelFR", "WheelRL", "WheelRR"};
   for (std::size_t i = 0; i < kNames.size(); ++i) {

@@ -11,7 +11,6 @@ namespace {
 
 using engine::Color;
 using engine::ShapeKind;
-using engine::Vec3;
 
 constexpr Color kSkin{0.96f, 0.80f, 0.69f, 1};
 

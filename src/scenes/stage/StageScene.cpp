@@ -7,6 +7,8 @@
 #include "engine/ui/Widget.h"
 #include "menus/LoadingScript.h"
 #include "outcome/GameOverScript.h"
+#include "platform/Presentation.h"
+#include "presentation/CarSounds.h"
 #include "scenes/kit/GameOverWiring.h"
 #include "scenes/kit/LoadingOverlay.h"
 #include "scenes/kit/SoundKit.h"
@@ -33,9 +35,28 @@ SoundManagerScript& buildStageSounds(engine::Scene& scene) {
   SoundManagerScript& sounds = buildSoundManager(scene);
   // The match controller starts the main source as the stage starts.
   auto* music = sounds.gameObject().getComponent<engine::AudioSource>();
-  music->clip = &soundClip("menu_music");
+  music->clip = &soundClip("music_stage");
   music->loop = true;
   return sounds;
+}
+
+// The player's car's engine, tyres and crashes, on sources among the sound manager's (so the sound
+// setting mutes them too); the car is set once it is built.
+presentation::CarSounds& buildCarSounds(engine::Scene& scene, SoundManagerScript& sounds) {
+  GameObject& object = scene.createObject("CarSounds", &sounds.gameObject());
+  auto& car = object.addComponent<presentation::CarSounds>();
+  const auto source = [&](const char* name, const char* clip) {
+    auto& s = scene.createObject(name, &object).addComponent<engine::AudioSource>();
+    s.clip = &soundClip(clip);
+    s.loop = true;
+    return &s;
+  };
+  car.motor = source("Engine", "engine");
+  car.motor->playOnAwake = true;
+  car.tyres = source("Tyres", "tyres");
+  car.impacts = &scene.createObject("Impacts", &object).addComponent<engine::AudioSource>();
+  car.crash = &soundClip("crash");
+  return car;
 }
 
 void wireMatch(GamePlay_Script& match, SoundManagerScript& sounds, GameOverScript& gameOver,
@@ -111,6 +132,8 @@ StageObjects buildStageLogic(engine::Scene& scene) {
   timeUp.timeUpDialog = dialogs.timeUp;
   timeUp.rcc_UI = screen.drivingControls;
 
+  presentation::CarSounds* carSounds =
+      platform::presentationSettings().effects ? &buildCarSounds(scene, *out.sounds) : nullptr;
   wireMatch(*out.match, *out.sounds, *out.gameOver, overlay, screen, dialogs);
   wireGameOver(*out.gameOver, *out.sounds, overlay, *out.match,
                {.timeUp = dialogs.moreTimeNotice,
@@ -131,6 +154,7 @@ StageObjects buildStageLogic(engine::Scene& scene) {
   out.tunnelZone = world.tunnelZone;
   out.vehicle = &buildPlayerCar(scene, *out.match);
   out.playerCar = &out.vehicle->gameObject();
+  if (carSounds) carSounds->car = out.vehicle;
   buildPlayerCarBehaviours(scene, out, world, screen, dialogs);
   out.traffic = buildStageTraffic(scene, *out.sounds);
   return out;

@@ -120,13 +120,16 @@ void roadSigns(engine::ShapeRenderer& out) {
     out.add(box({x, 2.55f, z - 0.13f}, {0.1f, 0.4f, 0.02f}, kDark));  // the "!"
     out.add(box({x, 2.25f, z - 0.13f}, {0.1f, 0.1f, 0.02f}, kDark));
   }
-  // A speed limit as the traffic starts, and again at the tunnel.
+  // No overtaking where the traffic runs, and again before the tunnel: two little cars, side by
+  // side, in a red ring.
   for (float z : {195.0f, layout::kTunnelFrom - 25}) {
     signPost(out, z, 2.2f);
     out.add(ball({x, 2.4f, z - 0.08f}, {0.95f, 0.95f, 0.06f}, kSignRed));
     out.add(ball({x, 2.4f, z - 0.12f}, {0.72f, 0.72f, 0.04f}, kWhite));
-    out.add(box({x - 0.12f, 2.4f, z - 0.15f}, {0.12f, 0.34f, 0.02f}, kDark));
-    out.add(box({x + 0.12f, 2.4f, z - 0.15f}, {0.16f, 0.34f, 0.02f}, kDark));
+    for (auto [dx, color] : {std::pair{-0.15f, kDark}, std::pair{0.15f, kSignRed}}) {
+      out.add(box({x + dx, 2.35f, z - 0.15f}, {0.22f, 0.11f, 0.02f}, color));
+      out.add(box({x + dx, 2.44f, z - 0.15f}, {0.13f, 0.08f, 0.02f}, color));
+    }
   }
   // A blue board over the verge saying where the road goes, and a green one for the finish.
   for (auto [z, color] : {std::pair{90.0f, kSignBlue}, std::pair{layout::kDestinationZ - 40, kSignGreen}}) {

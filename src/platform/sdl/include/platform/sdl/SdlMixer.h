@@ -1,25 +1,26 @@
 #pragma once
-// Sound through SDL2_mixer. The clips are made by code (SoundSynth.h); a clip without a recipe plays
-// a tone made up from its name: a short beep for an effect, a soft repeating phrase for a long clip
-// (music). Every voice plays with headroom and the summed mix goes through a limiter. Main thread
-// only, but for the limiter on the audio thread. Without an audio device open() fails and the game
-// stays silent.
+// Sound through the audio device SDL2_mixer opens: the clips are the sound bank's (SoundBank.h),
+// mixed by the game's own mix (VoiceMix.h) in the device's callback. The effects are made as the
+// device opens; the crowd's sounds and each piece of music when they first play, so start-up
+// stays quick. A clip with
+// several takes plays one picked by the mixer's own generator, never the game's. Main thread only;
+// without an audio device open() fails and the game stays silent.
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Audio.h"
-#include "platform/sdl/SoundSynth.h"
-
-struct Mix_Chunk;
+#include "platform/sdl/SynthKit.h"
+#include "platform/sdl/VoiceMix.h"
 
 namespace platform::sdl {
 
+struct BankSound;
+
 class SdlMixer final : public engine::AudioMixer {
  public:
-  static constexpr int kVoices = 24;
-
   SdlMixer() = default;
   ~SdlMixer() override;
   SdlMixer(const SdlMixer&) = delete;
@@ -32,22 +33,23 @@ class SdlMixer final : public engine::AudioMixer {
   void stop(int voice) override;
   bool isPlaying(int voice) const override;
   void setVolume(int voice, float volume) override;
+  void setPitch(int voice, float ratio) override;
 
  private:
-  Mix_Chunk* chunk(const engine::AudioClip& clip);
-  static void limitMix(void* mixer, unsigned char* stream, int bytes);
-  // A voice is its channel and the channel's use count, so a stale id never stops a newer sound.
-  int channelOf(int voice) const;
+  struct Takes {
+    std::vector<std::vector<float>> samples;
+    std::vector<MixSound> sounds;  // over samples, which never move once made
+  };
+  void make(const BankSound& sound);
+  const Takes* takes(const std::string& name);
+  static void mixInto(void* mixer, unsigned char* stream, int bytes);
 
   bool open_ = false;
-  std::map<std::string, Mix_Chunk*, std::less<>> chunks_;
-  std::vector<int> uses_ = std::vector<int>(kVoices, 0);
+  int rate_ = 44100;
   int channels_ = 2;
-  MixLimiter limiter_{44100};
+  std::map<std::string, Takes, std::less<>> made_;
+  std::unique_ptr<VoiceMix> mix_;
+  synth::Noise picker_{0x7a6eu};
 };
-
-// A 16-bit mono WAV file, in memory, of the sound the mixer plays for a clip, its samples scaled by
-// gain: the clip's recipe, or a tone made up from its name when it has none.
-std::vector<unsigned char> clipTone(const engine::AudioClip& clip, int sampleRate, float gain = 1.0f);
 
 }  // namespace platform::sdl
