@@ -1,8 +1,8 @@
 #include "platform/sdl/ShadowPass.h"
 
 #include <array>
-#include <cstddef>
 #include <cmath>
+#include <cstddef>
 
 namespace platform::sdl {
 namespace {
