@@ -118,7 +118,8 @@ void FramePainter::paint(const PosedPicture& picture, const CameraView& camera,
   window_.drawableSize(width, height);
   const Viewport viewport = wholePicture(width, height);
   draw3d(viewport, height, picture.sky, [&](const Viewport& into, int intoHeight) {
-    shapes_.draw(picture.solids, picture.skins, picture.lights, camera, picture.sky, into, intoHeight);
+    shapes_.draw(picture.solids, picture.skins, picture.lights, picture.shadows, camera, picture.sky, into,
+                 intoHeight);
   });
   items_.assign(onTop.begin(), onTop.end());
   widgets_.draw(items_, viewport, height);
