@@ -29,6 +29,10 @@ struct CommandLine {
   // Replay files (app/ReplayOptions.h).
   std::optional<std::string> record;  // the session is written into this replay file as it plays
   std::optional<std::string> replay;  // a replay file played back
+  // The screen's size and shape in its units: the window's first size, the runner's layout.
+  struct Screen {
+    int width = 1280, height = 720;
+  } screen;
   // Writes every sound of the bank into this folder as a WAV file and exits.
   std::optional<std::string> dumpSounds;
 };

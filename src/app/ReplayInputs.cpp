@@ -1,6 +1,7 @@
 #include "app/ReplayInputs.h"
 
 #include <algorithm>
+#include <charconv>
 #include <iterator>
 #include <stdexcept>
 
@@ -11,6 +12,7 @@
 #include "app/ScriptTokens.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Widget.h"
 #include "platform/sdl/CanvasInput.h"
 
@@ -143,6 +145,20 @@ const InputKind kInputs[] = {
     {"tilt", checkCanvas, playCanvas},
     {"space", checkCanvas, playCanvas},
     {"finger", checkCanvas, playCanvas},
+    // The screen's shape, which the widgets are laid out on: at the start, and as a window turns.
+    {"screen",
+     [](const Words& w, const auto&) {
+       expectWords(w, 2, "screen WIDTH HEIGHT");
+       for (const Token& t : w.tokens) {
+         int units = 0;
+         const auto [end, err] = std::from_chars(t.text.data(), t.text.data() + t.text.size(), units);
+         if (err != std::errc() || end != t.text.data() + t.text.size() || units < 1)
+           throw std::invalid_argument("\"" + t.text + "\" is not a whole number of screen units");
+       }
+     },
+     [](const Words& w, Stage&) {
+       engine::setScreenShape(std::stof(w.tokens[0].text), std::stof(w.tokens[1].text));
+     }},
     // The window went to the background, where the game saves at once.
     {"background", [](const Words& w, const auto&) { expectWords(w, 0, "background"); },
      [](const Words&, Stage& s) { s.session.saveOnExit(); }},
@@ -155,6 +171,11 @@ const InputKind* kindOf(std::string_view name) {
 }
 
 }  // namespace
+
+std::string screenWords(const engine::ScreenShape& shape) {
+  return "screen " + std::to_string(static_cast<int>(shape.width)) + " " +
+         std::to_string(static_cast<int>(shape.height));
+}
 
 std::string objectWord(std::string_view name) {
   std::string word = "\"";

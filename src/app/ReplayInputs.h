@@ -7,6 +7,9 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+struct ScreenShape;
+}
 namespace platform::sdl {
 class CanvasInput;
 }
@@ -15,6 +18,9 @@ namespace app {
 
 class GameSession;
 class ScenarioRunner;
+
+// The screen's shape as an input: "screen WIDTH HEIGHT", whole screen units.
+std::string screenWords(const engine::ScreenShape& shape);
 
 // An object's name as one word of an input: in quotes, with \" and \\ inside.
 std::string objectWord(std::string_view name);

@@ -1,5 +1,8 @@
 #include "app/ReplayRecorder.h"
 
+#include "app/ReplayInputs.h"
+#include "engine/ui/Screen.h"
+
 namespace app {
 
 ReplayRecorder::ReplayRecorder(const std::string& file, GameSession& session, std::uint64_t seed,
@@ -7,6 +10,7 @@ ReplayRecorder::ReplayRecorder(const std::string& file, GameSession& session, st
     : session_(session), writer_(file) {
   writer_.header(seed, mode, session.store().contents());
   session_.setListener(this);
+  input(screenWords(engine::screenShape()));  // the layout the widgets are pressed on
 }
 
 ReplayRecorder::~ReplayRecorder() { session_.setListener(nullptr); }

@@ -8,8 +8,10 @@
 #include <random>
 
 #include "app/Portraits.h"
+#include "app/ReplayInputs.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/ui/Screen.h"
 #include "platform/Presentation.h"
 #include "platform/physics/BulletWorld.h"
 #include "presentation/PresentationSettings.h"
@@ -29,6 +31,8 @@ platform::SimulatedAdTimings adTimings(const WindowRun& run) {
 platform::sdl::WindowOptions windowOptions(const WindowRun& run) {
   platform::sdl::WindowOptions options;
   options.hidden = run.hidden;
+  options.width = run.width;
+  options.height = run.height;
   return options;
 }
 
@@ -174,6 +178,8 @@ platform::sdl::InputOutcome WindowGame::pollFilmInput() {
 }
 
 bool WindowGame::handleEvents() {
+  // A film keeps the layout of the screen it was recorded on.
+  if (!player_) followWindowShape();
   const platform::sdl::InputOutcome outcome = player_ ? pollFilmInput() : pollInput();
   if (outcome.enteringBackground) {
     session_.noteInput("background");
@@ -256,6 +262,16 @@ void WindowGame::paintFilm(const engine::Scene* scene) {
   const std::string photo = "slapduel-photo-" + std::to_string(player_->frame()) + ".png";
   platform::sdl::writePng(photo, window_.readBackBuffer());
   std::fprintf(stderr, "slapduel: photo %s\n", photo.c_str());
+}
+
+// A turned phone or a resized window lays the widgets out again at once, before the frame's input.
+void WindowGame::followWindowShape() {
+  int width = 0, height = 0;
+  window_.windowSize(width, height);
+  const engine::ScreenShape& shape = engine::screenShape();
+  if (static_cast<int>(shape.width) == width && static_cast<int>(shape.height) == height) return;
+  session_.noteInput(screenWords({static_cast<float>(width), static_cast<float>(height)}));
+  engine::setScreenShape(static_cast<float>(width), static_cast<float>(height));
 }
 
 bool WindowGame::frame(int steps) {

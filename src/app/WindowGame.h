@@ -48,6 +48,7 @@ struct WindowRun {
   // A player's own window: the session is recorded into this folder (unless `record` says
   // elsewhere), the last duel kept there and offered again on its end dialog (app/WatchAgain.h).
   std::optional<std::filesystem::path> keepDuelsIn;
+  int width = 1280, height = 720;  // the window's first size; the layout follows any later one
 };
 
 class WindowGame {
@@ -76,8 +77,9 @@ class WindowGame {
   const platform::sdl::Window& window() const { return window_; }
 
  private:
-  bool step();          // one game step; false once the autoplayer is done
-  bool handleEvents();  // false when the game is to end
+  bool step();
+  void followWindowShape();  // one game step; false once the autoplayer is done
+  bool handleEvents();       // false when the game is to end
   platform::sdl::InputOutcome pollInput();
   platform::sdl::InputOutcome pollFilmInput();
   void paintFilm(const engine::Scene* scene);

@@ -170,20 +170,22 @@ void GlRenderer::draw(const engine::Scene& scene, const Viewport& viewport, int 
 }
 
 void GlRenderer::draw(std::span<const SolidDraw> solids, std::span<const SkinDraw> skins,
-                      std::span<const LightDraw> lights, const CameraView& camera, engine::Color sky,
-                      const Viewport& viewport, int drawableHeight) {
+                      std::span<const LightDraw> lights, std::span<const ShadowDraw> shadows,
+                      const CameraView& camera, engine::Color sky, const Viewport& viewport,
+                      int drawableHeight) {
   solids_.assign(solids.begin(), solids.end());
   skins_.assign(skins.begin(), skins.end());
   if (solids_.empty() && skins_.empty()) return;
   lights_.assign(lights.begin(), lights.end());
   chooseLights(lights_, camera.eye, camera.forward, kMaxLights);
-  shadows_.clear();  // a kept picture has none of its own
+  shadows_.assign(shadows.begin(), shadows.end());
   drawLists(camera, sky, viewport, drawableHeight);
 }
 
-void GlRenderer::drawLists(const CameraView& camera, engine::Color sky, const Viewport& viewport,
+void GlRenderer::drawLists(const CameraView& designed, engine::Color sky, const Viewport& viewport,
                            int drawableHeight) {
   const float aspect = static_cast<float>(viewport.width) / static_cast<float>(viewport.height);
+  const CameraView camera = designed.framedFor(aspect);
   const Mat4 view = camera.view();
   const Mat4 viewProjection = camera.projection(aspect) * view;
   volume_ = ViewVolume::of(camera, aspect);
