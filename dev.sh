@@ -20,7 +20,7 @@ packages=(
   g++ cmake ninja-build pkg-config clang-format
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev libbullet-dev libsqlite3-dev
   nlohmann-json3-dev libtinygltf-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libgles-dev libegl-dev fonts-dejavu-core xvfb xauth imagemagick
+  libgles-dev libegl-dev fonts-dejavu-core fonts-cherrybomb xvfb xauth imagemagick
 )
 
 install_missing() {
@@ -138,7 +138,7 @@ case "${1:-}" in
     ;;
   web)
     # emscripten for the build, python3 for the server; build-libs.sh installs what it needs itself.
-    install_missing emscripten python3 cmake ninja-build fonts-dejavu-core
+    install_missing emscripten python3 cmake ninja-build fonts-dejavu-core fonts-cherrybomb
     export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"  # emcc's own JavaScript step needs it
     tools/web/build-libs.sh
     build web

@@ -16,11 +16,13 @@ namespace {
 
 using namespace platform::sdl;
 
-std::vector<float> made(const char* name) { return bankSamples(*findBankSound(name), kGameSampleRate); }
+std::vector<std::int16_t> made(const char* name) {
+  return pcmOf(bankSamples(*findBankSound(name), kGameSampleRate));
+}
 
 void BM_MixEightVoicesAndMusic(benchmark::State& state) {
-  const std::vector<float> music = made("music_duel"), slap = made("slap"), cheer = made("crowd_cheer"),
-                           murmur = made("crowd_murmur");
+  const std::vector<std::int16_t> music = made("music_duel"), slap = made("slap"),
+                                  cheer = made("crowd_cheer"), murmur = made("crowd_murmur");
   const MixSound musicSound{music, true, false}, slapSound{slap, false, true}, cheerSound{cheer, false, true},
       murmurSound{murmur, false, false};
   VoiceMix mix(kGameSampleRate);

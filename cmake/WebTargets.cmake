@@ -17,16 +17,21 @@ target_include_directories(slapduel_page PRIVATE ${CMAKE_SOURCE_DIR}/src/platfor
 target_link_libraries(slapduel_page PRIVATE slapduel_app PkgConfig::SDL)
 set_target_properties(slapduel_page PROPERTIES OUTPUT_NAME index SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY ${page_dir})
 
-# The game opens its assets and its font by the paths the native build uses (the asset folder
+# The game opens its assets and its two fonts by the paths the native build uses (the asset folder
 # is compiled in): the page preloads them at those same paths.
 set(page_font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
+set(page_display_font /usr/share/fonts/opentype/cherrybomb/CherryBomb-Regular.otf)
 if(NOT EXISTS ${page_font})
   message(FATAL_ERROR "WEB: the page preloads ${page_font}: install fonts-dejavu-core")
+endif()
+if(NOT EXISTS ${page_display_font})
+  message(FATAL_ERROR "WEB: the page preloads ${page_display_font}: install fonts-cherrybomb")
 endif()
 target_link_options(slapduel_page PRIVATE
   -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sMINIFY_HTML=0 -lidbfs.js "-sEXPORTED_RUNTIME_METHODS=['ccall','cwrap','FS']"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@${CMAKE_SOURCE_DIR}/assets"
-  "SHELL:--preload-file ${page_font}@${page_font}")
+  "SHELL:--preload-file ${page_font}@${page_font}"
+  "SHELL:--preload-file ${page_display_font}@${page_display_font}")
 file(GLOB_RECURSE page_assets CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
 set_property(TARGET slapduel_page APPEND PROPERTY LINK_DEPENDS ${page_assets})
 

@@ -70,7 +70,8 @@ void KnockoutReplay::record(const engine::Scene& scene, double gameTime) {
   platform::sdl::collectSkins(scene, skins_);
   const platform::sdl::CameraView view = platform::sdl::sceneCamera(scene);
   platform::sdl::collectLights(scene, view.eye, view.forward, kKeptLights, lights_);
-  recording_.record(gameTime, solids_, skins_, lights_, scene.sky);
+  platform::sdl::collectShadows(scene, shadows_);
+  recording_.record(gameTime, solids_, skins_, lights_, scene.sky, shadows_);
 }
 
 void KnockoutReplay::play(double now) {

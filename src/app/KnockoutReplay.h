@@ -88,6 +88,7 @@ class KnockoutReplay {
   std::vector<platform::sdl::SolidDraw> solids_;
   std::vector<platform::sdl::SkinDraw> skins_;
   std::vector<platform::sdl::LightDraw> lights_;
+  std::vector<platform::sdl::ShadowDraw> shadows_;
   platform::sdl::PosedPicture picture_;
   std::vector<platform::sdl::UiItem> marks_;
 };

@@ -51,6 +51,8 @@ WindowGame::WindowGame(const WindowRun& run)
       painter_(window_, &overlay_),
       input_(window_, session_.engine().scenes(), &overlay_),
       replay_(!run.autoplayDuels && !run.screenshot) {
+  // A screenshot's pictures on the way are six steps apart: no motion to fade.
+  painter_.setDialogFades(!run.screenshot);
   if (run.autoplayDuels)
     autoplayer_.emplace(session_, *run.autoplayDuels, run.seed.value_or(std::random_device{}()));
   // Before the first frame, so that a duel's icons show their fighters from the start.
@@ -152,7 +154,8 @@ platform::sdl::PictureFeel WindowGame::pictureFeel(double at) {
     buttonPresses_ = pointer.presses();
     feel_.pressed(pointer.lastControl(), at);
   }
-  const platform::sdl::PictureFeel feel = feel_.feel(at, pointer.holdingControl());
+  platform::sdl::PictureFeel feel = feel_.feel(at, pointer.holdingControl());
+  feel.alsoPressed = input_.otherFingersControls();
   // Taken after this picture's feel, so the hit's own frame is painted before the hold begins.
   feel_.take(platform::screenFeel().take(), at);
   return feel;
@@ -160,6 +163,7 @@ platform::sdl::PictureFeel WindowGame::pictureFeel(double at) {
 
 bool WindowGame::frame(int steps) {
   const double start = now();
+  platform::advertCoversPicture() = overlay_.viewOpen();
   // A held picture stays on screen unpainted while the steps run on, and is no frame of the log:
   // the frame that showed it lasts the longer there. The wait stands in for the swap's pacing.
   // The replay's frames take no steps: the game's clock waits for it.

@@ -89,6 +89,10 @@ bool SceneManager::stepOrDrop(Loading& loading) {
   }
 }
 
+float SceneManager::loadingProgress() const {
+  return loads_.empty() ? -1.0f : loads_.front()->status->progress();
+}
+
 void SceneManager::swapPendingScene() {
   if (ready_) swapIn(std::move(ready_));
 }

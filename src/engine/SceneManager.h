@@ -93,6 +93,9 @@ class SceneManager {
   std::shared_ptr<const AsyncLoad> loadSceneAsync(int buildIndex);
 
   Scene* current() const { return current_.get(); }
+  // How far the first background load under way has come, 0 to 1 as its AsyncLoad reports it;
+  // below 0 when none is under way.
+  float loadingProgress() const;
   // Grows by one each time a scene becomes current, so holders of scene pointers can tell.
   std::uint64_t sceneSerial() const { return serial_; }
   void setSceneChangedListener(std::function<void(const Scene&)> listener) { changed_ = std::move(listener); }

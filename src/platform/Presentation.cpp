@@ -10,6 +10,16 @@ PresentationSettings& presentationSettings() {
   return settings;
 }
 
+bool& advertCoversPicture() {
+  static bool covers = false;
+  return covers;
+}
+
+bool& playerHasKeys() {
+  static bool keys = true;  // until a touch says otherwise: a desktop may never click
+  return keys;
+}
+
 void ScreenFeel::holdPicture(float seconds) {
   if (presentationSettings().reducedMotion) return;
   pending_.holdSeconds = std::max(pending_.holdSeconds, seconds);

@@ -30,6 +30,14 @@ struct PresentationSettings {
 // The settings in force for the process; off everywhere until a scene build loads them.
 PresentationSettings& presentationSettings();
 
+// Whether an advert covers the whole picture, as the window shows it (never in a headless run):
+// what only shows, a dialog's celebration or a count, waits until it can be seen.
+bool& advertCoversPicture();
+
+// Whether the player has a keyboard at hand, as the window last saw: a mouse press says so, a
+// touch says not. The screens name their keys only then.
+bool& playerHasKeys();
+
 class ScreenFeel {
  public:
   // Hold the picture that is showing for `seconds` of wall time (the game runs on).

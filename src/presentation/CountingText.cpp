@@ -7,6 +7,7 @@
 
 #include "engine/Time.h"
 #include "engine/ui/Widget.h"
+#include "platform/Presentation.h"
 
 namespace presentation {
 namespace {
@@ -35,7 +36,7 @@ void CountingText::update() {
     }
     seen_ = source->text;
   }
-  if (!counting_) return;
+  if (!counting_ || platform::advertCoversPicture()) return;
   // The window's clock: a booking at a stopped time still counts.
   at_ = std::min(1.0f, at_ + engine::Time::unscaledDeltaTime() / kCountSeconds);
   const float eased = 1.0f - (1.0f - at_) * (1.0f - at_) * (1.0f - at_);

@@ -1,7 +1,7 @@
 #pragma once
 // A number that counts to its new value instead of jumping: it shows `source`'s number in its own
-// text, laid over the source, and runs up (or down) to each new value the game writes there. It
-// only reads the game's texts.
+// text, laid over the source, and runs up (or down) to each new value the game writes there, held
+// while an advert covers the picture. It only reads the game's texts.
 
 #include <string>
 

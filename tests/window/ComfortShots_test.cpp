@@ -1,4 +1,4 @@
-// The settings dialog's comfort switches as the runner paints them: all grey at first, white once
+// The settings dialog's comfort switches as the runner paints them: all off at first, on once
 // flipped, each beside the others; and the larger text makes the dialog's title larger. The
 // places come from the scene itself. Needs video with GL ES 3 and skips itself without.
 #include <gtest/gtest.h>
@@ -40,7 +40,7 @@ TEST_F(ComfortShots, TheSwitchesShowTheirSettingAndLargerTextShows) {
   const std::string script =
       "boot\nrun 3\ncall MainMenuScript.SettingButton_OnClick\nrun 0.5\n" + shot("off") +
       "call AccessibilitySwitches.Switch_On_Off \"a11y.tapToAim\"\n"
-      "call AccessibilitySwitches.Switch_On_Off \"a11y.colourSafe\"\n" +
+      "call AccessibilitySwitches.Switch_On_Off \"a11y.colourSafe\"\nrun 0.3\n" +
       shot("two") + "call AccessibilitySwitches.Switch_On_Off \"a11y.largeText\"\n" + shot("large");
   const auto result = test::runBinary({"--script", "-", "--seed", "1"}, script);
   ASSERT_EQ(result.status, 0) << result.err;
@@ -57,18 +57,9 @@ TEST_F(ComfortShots, TheSwitchesShowTheirSettingAndLargerTextShows) {
                              {"LargeTextButton", false}};
   for (const Switch& s : switches) {
     SCOPED_TRACE(s.name);
-    const engine::Rect r = placeOf(s.name);
     for (const auto& [picture, on] : {std::pair{"off", false}, std::pair{"two", s.onInTwo}}) {
       SCOPED_TRACE(picture);
-      // Left of the label, on the switch's face: white on, grey off.
-      const Pixel p = at(pictures[picture], r.x + 8, r.y + r.height / 2);
-      for (int channel : {p.r, p.g, p.b}) {
-        if (on) {
-          EXPECT_GE(channel, 235);
-        } else {
-          EXPECT_NEAR(channel, 128, 12);
-        }
-      }
+      EXPECT_EQ(switchIn(pictures[picture], s.name), on ? test::SwitchShows::On : test::SwitchShows::Off);
     }
   }
   // The title has room in its box, so it grows by the whole step, a quarter wider and taller: its

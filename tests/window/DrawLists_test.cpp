@@ -336,7 +336,8 @@ TEST(AdOverlay, AnOpenViewCoversTheGameAndClosesOnlyOnItsCloseBox) {
 namespace {
 
 // A button that takes no taps greys its image and label; the pressed one darkens both and shrinks
-// its image about its own centre; any other button is drawn as it is.
+// its image about its own centre, and so does one another finger holds; any other button is drawn
+// as it is.
 TEST_F(DrawListTest, AButtonLooksItsStateGreyedWhenItTakesNoTapsDarkerAndSmallerWhilePressed) {
   constexpr Color kBlue{0.15f, 0.45f, 0.85f, 1.0f};
   GameObject& root = canvas(0);
@@ -377,6 +378,13 @@ TEST_F(DrawListTest, AButtonLooksItsStateGreyedWhenItTakesNoTapsDarkerAndSmaller
   platform::sdl::collectWidgets(scene, again, &locked.gameObject());
   EXPECT_EQ(again[2].rect.width, lockedFace.rect.width);
   EXPECT_EQ(again[2].color.r, lockedFace.color.r);
+  // One held by another finger looks pressed as well, beside the first finger's.
+  const engine::GameObject* others[] = {nullptr, &root.transform().children()[0]->gameObject()};
+  std::vector<UiItem> both;
+  platform::sdl::collectWidgets(scene, both, &pressed.gameObject(), others);
+  EXPECT_EQ(both[0].rect.width, pressedFace.rect.width);
+  EXPECT_EQ(both[0].color.b, pressedFace.color.b);
+  EXPECT_EQ(both[4].rect.width, pressedFace.rect.width);
 }
 
 }  // namespace

@@ -91,6 +91,25 @@ TEST(PoseRecording, PlacesEveryShapeBetweenTheFramesAroundTheTimeAsked) {
   EXPECT_NEAR(std::atan2(-halfTurned.z, halfTurned.x) * engine::kRadToDeg, 30.0f, 2.0f);
 }
 
+// A fighter's shadow under the hips as the ragdoll drops: the replay shows the nearer frame's, so
+// the shadows go where the bodies fall and never linger where they stood.
+TEST(PoseRecording, KeepsEachFramesContactShadowsAndShowsTheNearerFramesOnes) {
+  PoseRecording recording;
+  const platform::sdl::ShadowDraw standing{.centre = {0, 0, 0}}, fallen{.centre = {0.8f, 0, 0}};
+  recording.record(1.0, {}, {}, {}, engine::Color::white(), std::vector{standing});
+  recording.record(1.1, {}, {}, {}, engine::Color::white(), std::vector{fallen, standing});
+  PosedPicture picture;
+  for (const double time : {0.5, 1.04, 1.06, 9.0}) {
+    recording.sample(time, picture);
+    const bool later = time > 1.05;
+    ASSERT_EQ(picture.shadows.size(), later ? 2u : 1u) << "at " << time;
+    EXPECT_FLOAT_EQ(picture.shadows[0].centre.x, later ? 0.8f : 0.0f) << "at " << time;
+  }
+  recording.clear();
+  recording.sample(1.0, picture);
+  EXPECT_TRUE(picture.shadows.empty());
+}
+
 TEST(PoseRecording, BlendsEachBodysJointsAndColoursAndNotAnotherBody) {
   auto model = std::make_shared<engine::SkinnedModel>();
   model->joints = {"Hips", "RightHand"};

@@ -45,7 +45,7 @@ class MenuScreenshots : public test::MenuShots {
   std::map<std::string, platform::sdl::RgbImage> paintTheMenus() {
     const std::string script = "boot\nrun 3\n" + shot("menu") +                                             //
                                "call MainMenuScript.SettingButton_OnClick\nrun 0.5\n" + shot("settings") +  //
-                               "call MainMenuScript.Sond_On_Off\n" + shot("soundOff") +                     //
+                               "call MainMenuScript.Sond_On_Off\nrun 0.3\n" + shot("soundOff") +            //
                                "call MainMenuScript.Back_SettingButton_OnClick\nrun 1.2\n"
                                // The interstitial that comes with it closes by itself after a second.
                                "call MainMenuScript.ExitButton_OnClick\nrun 1.3\n" +
@@ -83,14 +83,9 @@ TEST_F(MenuScreenshots, EachScreenShowsWhatItsButtonsOpened) {
   EXPECT_GE(gold.g, 170);
   EXPECT_LE(gold.b, 70);
 
-  // The sound switch shows its setting: white, then grey, beside its label.
-  const engine::Rect sound = placeOf("SoundButton");
-  const Pixel on = at(pictures["settings"], sound.x + 20, sound.y + sound.height / 2);
-  const Pixel off = at(pictures["soundOff"], sound.x + 20, sound.y + sound.height / 2);
-  EXPECT_GE(std::min({on.r, on.g, on.b}), 235) << on.r << "," << on.g << "," << on.b;
-  for (int channel : {off.r, off.g, off.b}) {
-    EXPECT_NEAR(channel, 128, 12);
-  }
+  // The sound switch shows its setting: on, then off once flipped.
+  EXPECT_EQ(switchIn(pictures["settings"], "SoundButton"), test::SwitchShows::On);
+  EXPECT_EQ(switchIn(pictures["soundOff"], "SoundButton"), test::SwitchShows::Off);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -17,6 +18,10 @@
 #include "window/PngRead.h"
 
 namespace test {
+
+// What a setting's switch shows: its knob at the track's right end on green, or at its left end
+// with the track grey; anything else is neither.
+enum class SwitchShows { On, Off, Neither };
 
 class MenuShots : public GameSessionTest {
  protected:
@@ -60,6 +65,21 @@ class MenuShots : public GameSessionTest {
     }
     ADD_FAILURE() << "no widget " << path;
     return {};
+  }
+
+  // The switch whose button is at `path`, as `image` shows it.
+  SwitchShows switchIn(const platform::sdl::RgbImage& image, const std::string& path) {
+    const auto centre = [&](const char* end) {
+      const engine::Rect r = placeOf(path + "/" + end);
+      return atReference(image, r.x + r.width / 2, r.y + r.height / 2);
+    };
+    const Pixel left = centre("TrackLeft"), right = centre("TrackRight");
+    const auto white = [](Pixel p) { return std::min({p.r, p.g, p.b}) >= 235; };
+    const auto green = [](Pixel p) { return p.g > p.r + 60 && p.g > p.b + 60; };
+    const auto grey = [](Pixel p) { return std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) < 40; };
+    if (white(right) && green(left)) return SwitchShows::On;
+    if (white(left) && grey(right) && !white(right)) return SwitchShows::Off;
+    return SwitchShows::Neither;
   }
 
  private:

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Widget.h"
+#include "platform/Presentation.h"
 #include "platform/sdl/Window.h"
 #include "support/TestScene.h"
 #include "window/GlWindowProbe.h"
@@ -162,13 +164,17 @@ class HoldProbe : public engine::Behaviour {
   std::vector<std::string> calls;
   void Down() { calls.push_back("down"); }
   void Up() { calls.push_back("up"); }
+  void SteerDown() { calls.push_back("steer down"); }
+  void SteerUp() { calls.push_back("steer up"); }
   static void describe(engine::TypeBuilder<HoldProbe>& t) {
     t.operation("Down", &HoldProbe::Down).operation("Up", &HoldProbe::Up);
+    t.operation("SteerDown", &HoldProbe::SteerDown).operation("SteerUp", &HoldProbe::SteerUp);
   }
 };
 
 // SDL's events through the backend into the game, in a hidden window: a gas pedal on the left
-// of the canvas (200 x 200 reference pixels around 460, 540) held by the mouse or a finger.
+// of the canvas (200 x 200 reference pixels around 460, 540) held by the mouse or a finger, and a
+// steering pad on the right (around 1460, 540).
 class SdlInputEvents : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -187,6 +193,13 @@ class SdlInputEvents : public ::testing::Test {
       events.width = events.height = 200.0f;
       events.onPointerDown.emplace_back(*probe, "Down");
       events.onPointerUp.emplace_back(*probe, "Up");
+      events.spaceBar = true;
+      engine::GameObject& steer = scene.createObject("Steer", &canvas);
+      steer.transform().setLocalPosition({500, 0, 0});
+      auto& steering = steer.addComponent<engine::PointerEvents>();
+      steering.width = steering.height = 200.0f;
+      steering.onPointerDown.emplace_back(*probe, "SteerDown");
+      steering.onPointerUp.emplace_back(*probe, "SteerUp");
     });
     input = std::make_unique<platform::sdl::SdlInput>(*window, engine.scenes(), nullptr);
     window->windowSize(metrics.windowWidth, metrics.windowHeight);
@@ -220,10 +233,10 @@ class SdlInputEvents : public ::testing::Test {
     }
     send(event);
   }
-  void finger(Uint32 type, float x, float y) {
+  void finger(Uint32 type, float x, float y, SDL_FingerID id = 7) {
     SDL_Event event{};
     event.type = type;
-    event.tfinger.fingerId = 7;
+    event.tfinger.fingerId = id;
     event.tfinger.x = x / 1920.0f;
     event.tfinger.y = y / 1080.0f;
     send(event);
@@ -268,6 +281,66 @@ TEST_F(SdlInputEvents, ThePedalHeldAndDraggedOffHearsItsReleaseAndThePointerIsPo
   finger(SDL_FINGERUP, 1000, 900);
   EXPECT_EQ(calls(), (std::vector<std::string>{"down", "up", "down", "up"}));
   EXPECT_FALSE(Input::pointer().held);
+}
+
+// Two thumbs: one steers while the other holds the gas, each control hearing its own finger;
+// the first finger down stays the pointer the game reads.
+TEST_F(SdlInputEvents, TwoFingersHoldTwoControlsAtOnce) {
+  using Calls = std::vector<std::string>;
+  finger(SDL_FINGERDOWN, 1460, 540, 1);
+  finger(SDL_FINGERDOWN, 460, 540, 2);
+  EXPECT_EQ(calls(), (Calls{"steer down", "down"}));
+  EXPECT_NEAR(Input::pointer().x, 1460.0f, 2.0f);
+  const auto others = input->otherFingersControls();
+  EXPECT_NE(std::find(others.begin(), others.end(), engine.scene()->find("Gas")), others.end())
+      << "the gas looks pressed too";
+  finger(SDL_FINGERMOTION, 300, 700, 2);  // the gas thumb slides off: still held
+  EXPECT_NEAR(Input::pointer().x, 1460.0f, 2.0f) << "only the first finger moves the pointer";
+  finger(SDL_FINGERUP, 1460, 540, 1);
+  EXPECT_EQ(calls(), (Calls{"steer down", "down", "steer up"}));
+  EXPECT_FALSE(Input::pointer().held);
+  finger(SDL_FINGERDOWN, 1460, 540, 3);  // the steering thumb back, while the gas is held
+  finger(SDL_FINGERUP, 300, 700, 2);
+  EXPECT_EQ(calls(), (Calls{"steer down", "down", "steer up", "steer down", "up"}));
+  EXPECT_TRUE(Input::pointer().held);
+
+  // Losing focus lets go of every finger.
+  finger(SDL_FINGERDOWN, 460, 540, 4);
+  SDL_Event focus{};
+  focus.type = SDL_WINDOWEVENT;
+  focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  send(focus);
+  EXPECT_EQ(calls(), (Calls{"steer down", "down", "steer up", "steer down", "up", "down", "up", "steer up"}));
+  finger(SDL_FINGERUP, 460, 540, 4);  // a late lift changes nothing
+  EXPECT_EQ(calls().size(), 8u);
+}
+
+// The space bar holds the pad that takes it as a finger would; a touch says the player has no
+// keys at hand, a click that they have.
+TEST_F(SdlInputEvents, TheSpaceBarHoldsItsPadAndTouchesHideTheKeys) {
+  using Calls = std::vector<std::string>;
+  send(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_SPACE));
+  SDL_Event repeat = keyEvent(SDL_KEYDOWN, SDL_SCANCODE_SPACE);
+  repeat.key.repeat = 1;
+  send(repeat);
+  EXPECT_EQ(calls(), Calls{"down"});
+  send(keyEvent(SDL_KEYUP, SDL_SCANCODE_SPACE));
+  EXPECT_EQ(calls(), (Calls{"down", "up"}));
+  send(keyEvent(SDL_KEYUP, SDL_SCANCODE_SPACE));
+  EXPECT_EQ(calls(), (Calls{"down", "up"})) << "a second lift lets go of nothing";
+  send(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_SPACE));
+  SDL_Event focus{};
+  focus.type = SDL_WINDOWEVENT;
+  focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  send(focus);
+  EXPECT_EQ(calls(), (Calls{"down", "up", "down", "up"})) << "losing focus lets go of it";
+
+  finger(SDL_FINGERDOWN, 1900, 20);
+  finger(SDL_FINGERUP, 1900, 20);
+  EXPECT_FALSE(platform::playerHasKeys());
+  mouse(SDL_MOUSEBUTTONDOWN, 1900, 20);
+  mouse(SDL_MOUSEBUTTONUP, 1900, 20);
+  EXPECT_TRUE(platform::playerHasKeys());
 }
 
 // The window losing focus takes the keyboard and mouse with it, and no release will come.

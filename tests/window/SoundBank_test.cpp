@@ -50,9 +50,9 @@ class Dump : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     folder_ = new fs::path(fs::temp_directory_path() / ("slapduel-sounds-" + std::to_string(getpid())));
+    sounds_ = new std::map<std::string, Samples>;  // empty if the dump fails: every test then says so
     const test::RunResult run = test::runBinary({"--dump-sounds", folder_->string()});
     ASSERT_EQ(run.status, 0) << run.err;
-    sounds_ = new std::map<std::string, Samples>;
     for (const auto& entry : fs::directory_iterator(*folder_))
       (*sounds_)[entry.path().stem().string()] = readWav(entry.path());
   }

@@ -41,9 +41,11 @@ double peakOf(const std::vector<float>& s, std::size_t from, std::size_t to) {
   return most;
 }
 
-const std::vector<float>& slap() {
-  static const std::vector<float> s =
-      platform::sdl::bankSamples(*platform::sdl::findBankSound("slap"), kRate);
+using Pcm = std::vector<std::int16_t>;
+
+const Pcm& slap() {
+  static const Pcm s =
+      platform::sdl::pcmOf(platform::sdl::bankSamples(*platform::sdl::findBankSound("slap"), kRate));
   return s;
 }
 
@@ -56,11 +58,11 @@ TEST(VoiceMix, HoldsEightSlapsLandingTogetherUnderTheCeilingAndLetsOneThroughUnc
   EXPECT_GT(peakOf(pile, 0, pile.size()), VoiceMix::kCeiling - 0.01) << "the limiter let the level sink";
   mix.start(sound, 1.0f, false);
   const std::vector<float> lone = run(mix, 0.3);
-  for (std::size_t i = 0; i < slap().size(); ++i) ASSERT_NEAR(lone[i], slap()[i], 1e-3) << i;
+  for (std::size_t i = 0; i < slap().size(); ++i) ASSERT_NEAR(lone[i], slap()[i] / 32767.0, 1e-3) << i;
 }
 
 TEST(VoiceMix, TheMusicDipsWhileADuckingSoundPlaysAndComesBackAfter) {
-  const std::vector<float> hum(at(1.0), 0.1f);
+  const Pcm hum(at(1.0), 3277);  // 0.1 of full scale
   const MixSound music{hum, true, false}, plain{slap(), false, false}, ducking{slap(), false, true};
   VoiceMix mix(kRate);
   mix.start(music, 1.0f, true);
@@ -77,7 +79,7 @@ TEST(VoiceMix, TheMusicDipsWhileADuckingSoundPlaysAndComesBackAfter) {
 }
 
 TEST(VoiceMix, VoicesStopAreTurnedAndEndInTheirTime) {
-  const std::vector<float> tone(at(0.5), 0.25f);
+  const Pcm tone(at(0.5), 8192);  // a quarter of full scale
   const MixSound sound{tone};
   VoiceMix mix(kRate);
   const int voice = mix.start(sound, 1.0f, false);

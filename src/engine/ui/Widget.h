@@ -45,6 +45,8 @@ class Widget : public Behaviour {
 };
 
 enum class TextAlign { Left, Center, Right };
+// Body text in the plain face; titles in the display face, which has more character.
+enum class TextFace { Body, Display };
 
 class Text : public Widget {
   SLAPDUEL_BEHAVIOUR(Text)
@@ -53,6 +55,7 @@ class Text : public Widget {
   Color color = Color::white();
   int fontSize = 40;
   TextAlign align = TextAlign::Center;
+  TextFace face = TextFace::Body;
 };
 
 // Radial sweeps clockwise from the top within the ellipse the widget holds: at 1 it is a disc.
@@ -103,6 +106,7 @@ class PointerEvents : public Widget {
  public:
   std::vector<BoundCall> onPointerDown;
   std::vector<BoundCall> onPointerUp;
+  bool spaceBar = false;  // a keyboard's space bar holds it as a finger would
   void press();
   void release();
 };

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <chrono>
 #include <cmath>
 #include <functional>
 
@@ -13,6 +14,10 @@
 
 namespace platform::sdl {
 namespace {
+
+// The largest coin shows at about 70 window pixels on a 1920-wide picture.
+constexpr int kCoinPixels = 128;
+constexpr int kStarPixels = 160;
 
 // Black bars around the picture; inside it the sky, unless the 3D pass's own picture covers it.
 void clear(const Viewport& viewport, int drawableHeight, const engine::Color* sky) {
@@ -55,9 +60,12 @@ void appendPulse(float pulse, std::vector<UiItem>& out) {
 FramePainter::FramePainter(Window& window, const AdOverlay* overlay)
     : window_(window),
       overlay_(overlay),
-      widgets_(text_, &pictures_),
+      widgets_(text_, display_, &pictures_),
       software_(onSoftwareRenderer()),
-      target_(software_) {}
+      target_(software_) {
+  pictures_.keep("coin", drawCoin(kCoinPixels));
+  pictures_.keep("star", drawStar(kStarPixels));
+}
 
 float FramePainter::pictureScale() const {
   return software_ && !platform::presentationSettings().fullResolution3d ? kSoftwarePictureScale : 1.0f;
@@ -87,8 +95,13 @@ void FramePainter::paint(const engine::Scene* scene, const PictureFeel& feel, st
   });
   items_.clear();
   if (scene) {
-    collectWidgets(*scene, items_, feel.pressedControl);
+    collectWidgets(*scene, items_, feel.pressedControl, feel.alsoPressed);
     if (textScale_ != 1.0f) scaleTexts(items_, textScale_);
+  }
+  if (fades_) {
+    const double now =
+        std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    fade_.apply(items_, scene, now, platform::presentationSettings().reducedMotion);
   }
   appendPulse(feel.pulse, items_);
   if (overlay_) overlay_->append(items_);
@@ -103,7 +116,8 @@ void FramePainter::paint(const PosedPicture& picture, const CameraView& camera,
   window_.drawableSize(width, height);
   const Viewport viewport = letterbox(width, height);
   draw3d(viewport, height, picture.sky, [&](const Viewport& into, int intoHeight) {
-    shapes_.draw(picture.solids, picture.skins, picture.lights, camera, picture.sky, into, intoHeight);
+    shapes_.draw(picture.solids, picture.skins, picture.lights, picture.shadows, camera, picture.sky, into,
+                 intoHeight);
   });
   items_.assign(onTop.begin(), onTop.end());
   widgets_.draw(items_, viewport, height);

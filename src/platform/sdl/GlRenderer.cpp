@@ -170,14 +170,15 @@ void GlRenderer::draw(const engine::Scene& scene, const Viewport& viewport, int 
 }
 
 void GlRenderer::draw(std::span<const SolidDraw> solids, std::span<const SkinDraw> skins,
-                      std::span<const LightDraw> lights, const CameraView& camera, engine::Color sky,
-                      const Viewport& viewport, int drawableHeight) {
+                      std::span<const LightDraw> lights, std::span<const ShadowDraw> shadows,
+                      const CameraView& camera, engine::Color sky, const Viewport& viewport,
+                      int drawableHeight) {
   solids_.assign(solids.begin(), solids.end());
   skins_.assign(skins.begin(), skins.end());
   if (solids_.empty() && skins_.empty()) return;
   lights_.assign(lights.begin(), lights.end());
   chooseLights(lights_, camera.eye, camera.forward, kMaxLights);
-  shadows_.clear();  // a kept picture has none of its own
+  shadows_.assign(shadows.begin(), shadows.end());
   drawLists(camera, sky, viewport, drawableHeight);
 }
 

@@ -7,6 +7,17 @@
 #include "platform/sdl/Viewport.h"
 
 namespace platform::sdl {
+namespace {
+
+// Shown smaller or larger than drawn on other screens: blend neighbours, never repeat an edge.
+void smoothEdges() {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+}  // namespace
 
 PictureShelf::~PictureShelf() {
   for (const auto& [name, texture] : textures_) glDeleteTextures(1, &texture);
@@ -19,11 +30,7 @@ void PictureShelf::render(std::string name, const engine::Scene& scene, int size
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  // Shown smaller or larger than drawn on other screens: blend neighbours, never repeat an edge.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  smoothEdges();
   glGenRenderbuffers(1, &depth);
   glBindRenderbuffer(GL_RENDERBUFFER, depth);
   glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, size, size);
@@ -47,6 +54,21 @@ void PictureShelf::render(std::string name, const engine::Scene& scene, int size
     glDeleteTextures(1, &texture);
     throw std::runtime_error("GL: cannot draw the picture \"" + name + "\" offscreen");
   }
+  shelve(std::move(name), texture);
+}
+
+void PictureShelf::keep(std::string name, const DrawnPicture& picture) {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.size, picture.size, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               picture.rgba.data());
+  smoothEdges();
+  glBindTexture(GL_TEXTURE_2D, 0);
+  shelve(std::move(name), texture);
+}
+
+void PictureShelf::shelve(std::string name, GLuint texture) {
   if (auto it = textures_.find(name); it != textures_.end()) {
     glDeleteTextures(1, &it->second);
     it->second = texture;

@@ -47,7 +47,8 @@ double PoseRecording::earliest() const { return count_ ? at(0).time : 0.0; }
 double PoseRecording::latest() const { return count_ ? at(count_ - 1).time : 0.0; }
 
 void PoseRecording::record(double time, std::span<const SolidDraw> solids, std::span<const SkinDraw> skins,
-                           std::span<const LightDraw> lights, engine::Color sky) {
+                           std::span<const LightDraw> lights, engine::Color sky,
+                           std::span<const ShadowDraw> shadows) {
   if (count_ && time < latest()) clear();
   Frame* slot = nullptr;
   if (count_ && time == latest()) {
@@ -62,6 +63,7 @@ void PoseRecording::record(double time, std::span<const SolidDraw> solids, std::
   slot->solids.assign(solids.begin(), solids.end());
   slot->skins.assign(skins.begin(), skins.end());
   slot->lights.assign(lights.begin(), lights.end());
+  slot->shadows.assign(shadows.begin(), shadows.end());
   slot->sky = sky;
 }
 
@@ -69,6 +71,7 @@ void PoseRecording::sample(double time, PosedPicture& out) const {
   out.solids.clear();
   out.skins.clear();
   out.lights.clear();
+  out.shadows.clear();
   if (!count_) return;
   // The first frame after `time`; the one before it is the other side.
   std::size_t after = 0;
@@ -99,6 +102,7 @@ void PoseRecording::sample(double time, PosedPicture& out) const {
       out.skins[i].palette[k] = lerp(from.palette[k], to.palette[k], t);
   }
   out.lights.assign(nearer.lights.begin(), nearer.lights.end());
+  out.shadows.assign(nearer.shadows.begin(), nearer.shadows.end());
   out.sky = nearer.sky;
 }
 

@@ -3,7 +3,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <utility>
 
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/SceneManager.h"
+#include "engine/ui/Widget.h"
+#include "platform/Presentation.h"
 #include "platform/sdl/AdOverlay.h"
 #include "platform/sdl/Window.h"
 
@@ -140,12 +146,15 @@ void SdlInput::handle(const SDL_Event& event, InputOutcome& outcome) {
         engine::Input::queueBackKey();
       }
       if (!event.key.repeat && event.key.keysym.sym == SDLK_F3) outcome.frameTimesKey = true;
+      if (!event.key.repeat && event.key.keysym.scancode == SDL_SCANCODE_SPACE) spaceBar(true);
       if (keys_.handle(event)) publishKeys();
       break;
     case SDL_KEYUP:
+      if (event.key.keysym.scancode == SDL_SCANCODE_SPACE) spaceBar(false);
       if (keys_.handle(event)) publishKeys();
       break;
     case SDL_MOUSEBUTTONDOWN:
+      if (event.button.which != SDL_TOUCH_MOUSEID) platform::playerHasKeys() = true;
       if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
         const auto [x, y] = mouse(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
         pointerDown(Source::Mouse, x, y);
@@ -163,17 +172,30 @@ void SdlInput::handle(const SDL_Event& event, InputOutcome& outcome) {
         pointerUp(Source::Mouse, x, y);
       }
       break;
-    // The first finger down is the pointer until it lifts; other fingers are ignored.
+    // The first finger down is the pointer until it lifts; others press controls of their own.
     case SDL_FINGERDOWN:
-      if (down_) break;
+      platform::playerHasKeys() = false;
+      if (down_) {
+        if (*down_ == Source::Finger)
+          extraFingerDown(event.tfinger.fingerId, finger().first, finger().second);
+        break;
+      }
       finger_ = event.tfinger.fingerId;
       pointerDown(Source::Finger, finger().first, finger().second);
       break;
     case SDL_FINGERMOTION:
-      if (event.tfinger.fingerId == finger_) pointerMove(Source::Finger, finger().first, finger().second);
+      if (down_ == Source::Finger && event.tfinger.fingerId == finger_) {
+        pointerMove(Source::Finger, finger().first, finger().second);
+      } else {
+        extraFinger(event.tfinger.fingerId, finger().first, finger().second, false);
+      }
       break;
     case SDL_FINGERUP:
-      if (event.tfinger.fingerId == finger_) pointerUp(Source::Finger, finger().first, finger().second);
+      if (down_ == Source::Finger && event.tfinger.fingerId == finger_) {
+        pointerUp(Source::Finger, finger().first, finger().second);
+      } else {
+        extraFinger(event.tfinger.fingerId, finger().first, finger().second, true);
+      }
       break;
     default:
       break;
@@ -216,9 +238,68 @@ void SdlInput::pointerUp(Source source, float drawableX, float drawableY) {
   router_.release(scenes_, x, y);
 }
 
+void SdlInput::extraFingerDown(std::int64_t id, float drawableX, float drawableY) {
+  const Viewport viewport = metrics().picture();
+  if (onOverlay_ || !viewport.contains(drawableX, drawableY)) return;
+  for (ExtraFinger& f : extra_) {
+    if (f.down) continue;
+    const auto [x, y] = viewport.toReference(drawableX, drawableY);
+    f = {.id = id, .down = true, .router = {}};
+    f.router.press(scenes_, x, y);
+    return;
+  }
+}
+
+void SdlInput::extraFinger(std::int64_t id, float drawableX, float drawableY, bool lifted) {
+  for (ExtraFinger& f : extra_) {
+    if (!f.down || f.id != id) continue;
+    const auto [x, y] = metrics().picture().toReference(drawableX, drawableY);
+    if (lifted) {
+      f.down = false;
+      f.router.release(scenes_, x, y);
+    } else {
+      f.router.move(scenes_, x, y);
+    }
+    return;
+  }
+}
+
+void SdlInput::spaceBar(bool down) {
+  // A load since the press took its pad away: there is nothing left to let go of.
+  if (spacePad_ && scenes_.sceneSerial() != spaceScene_) spacePad_ = nullptr;
+  if (!down) {
+    if (spacePad_) std::exchange(spacePad_, nullptr)->release();
+    return;
+  }
+  const engine::Scene* scene = scenes_.current();
+  if (spacePad_ || !scene || (overlay_ && overlay_->viewOpen())) return;
+  for (engine::GameObject* object : scene->allObjects()) {
+    auto* pad = object->getComponent<engine::PointerEvents>();
+    if (!pad || !pad->spaceBar || !pad->isActiveAndEnabled()) continue;
+    spacePad_ = pad;
+    spaceScene_ = scenes_.sceneSerial();
+    pad->press();
+    return;
+  }
+}
+
+std::span<const engine::GameObject* const> SdlInput::otherFingersControls() {
+  for (std::size_t i = 0; i < extra_.size(); ++i) {
+    const ExtraFinger& f = extra_[i];
+    extraControls_[i] = f.down && f.router.holdingControl() ? f.router.lastControl() : nullptr;
+  }
+  return extraControls_;
+}
+
 void SdlInput::letGoOfEverything() {
   keys_.clear();
   publishKeys();
+  spaceBar(false);
+  for (ExtraFinger& f : extra_) {
+    if (!f.down) continue;
+    f.down = false;
+    f.router.cancel(scenes_);
+  }
   if (!down_) return;
   down_.reset();
   if (onOverlay_) return;

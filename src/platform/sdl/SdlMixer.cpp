@@ -54,8 +54,9 @@ bool SdlMixer::open() {
 
 void SdlMixer::make(const BankSound& sound) {
   Takes& made = made_[std::string(sound.name)];
-  for (int take = 0; take < sound.takes; ++take) made.samples.push_back(bankSamples(sound, rate_, take));
-  for (const std::vector<float>& samples : made.samples)
+  for (int take = 0; take < sound.takes; ++take)
+    made.samples.push_back(pcmOf(bankSamples(sound, rate_, take)));
+  for (const std::vector<std::int16_t>& samples : made.samples)
     made.sounds.push_back({samples, isMusic(sound.level), sound.ducksMusic});
 }
 

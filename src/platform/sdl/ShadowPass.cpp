@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 
 namespace platform::sdl {
 namespace {
@@ -85,7 +86,7 @@ ShadowPass::ShadowPass()
   for (GLuint a = 2; a < 4; ++a) {
     glEnableVertexAttribArray(a);
     glVertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, kInstanceStride,
-                          reinterpret_cast<const void*>((a - 2) * 4 * sizeof(float)));
+                          reinterpret_cast<const void*>(std::size_t{a - 2} * 4 * sizeof(float)));
     glVertexAttribDivisor(a, 1);
   }
   glBindVertexArray(0);

@@ -85,6 +85,14 @@ std::vector<float> bankSamples(const BankSound& sound, int sampleRate, int take)
   return samples;
 }
 
+std::vector<std::int16_t> pcmOf(std::span<const float> samples) {
+  std::vector<std::int16_t> pcm;
+  pcm.reserve(samples.size());
+  for (float s : samples)
+    pcm.push_back(static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f)));
+  return pcm;
+}
+
 std::vector<unsigned char> wavOf(std::span<const float> samples, int sampleRate) {
   const auto count = static_cast<std::uint32_t>(samples.size());
   std::vector<unsigned char> wav;
@@ -101,10 +109,7 @@ std::vector<unsigned char> wavOf(std::span<const float> samples, int sampleRate)
   putLittle(wav, 16, 2);
   for (char c : std::string_view("data")) wav.push_back(static_cast<unsigned char>(c));
   putLittle(wav, count * 2, 4);
-  for (float s : samples) {
-    const auto value = static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
-    putLittle(wav, static_cast<std::uint16_t>(value), 2);
-  }
+  for (std::int16_t value : pcmOf(samples)) putLittle(wav, static_cast<std::uint16_t>(value), 2);
   return wav;
 }
 

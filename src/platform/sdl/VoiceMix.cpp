@@ -88,7 +88,8 @@ void VoiceMix::take() {
 
 // Adds the voice into the buffer, reading between samples for a pitch other than 1.
 void VoiceMix::play(Voice& v, std::span<float> into) {
-  const std::span<const float> s = v.sound->samples;
+  constexpr float kScale = 1.0f / 32767.0f;
+  const std::span<const std::int16_t> s = v.sound->samples;
   const auto size = static_cast<double>(s.size());
   for (float& out : into) {
     if (v.at >= size) {
@@ -101,8 +102,10 @@ void VoiceMix::play(Voice& v, std::span<float> into) {
     }
     const auto i = static_cast<std::size_t>(v.at);
     const auto frac = static_cast<float>(v.at - static_cast<double>(i));
-    const float next = i + 1 < s.size() ? s[i + 1] : (v.loop ? s[0] : 0.0f);
-    out += v.volume * (s[i] + (next - s[i]) * frac);
+    const auto here = static_cast<float>(s[i]);
+    const float next =
+        i + 1 < s.size() ? static_cast<float>(s[i + 1]) : (v.loop ? static_cast<float>(s[0]) : 0.0f);
+    out += v.volume * kScale * (here + (next - here) * frac);
     v.at += v.pitch;
   }
 }

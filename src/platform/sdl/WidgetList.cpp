@@ -26,6 +26,7 @@ struct Look {
 struct Placed {
   const engine::GameObject* object;
   Look look;
+  const engine::GameObject* dialog;
 };
 
 struct CanvasWidgets {
@@ -81,6 +82,7 @@ void appendObject(const engine::GameObject& object, const Look& look, std::vecto
                    .text = text->text,
                    .fontSize = text->fontSize,
                    .align = text->align,
+                   .face = text->face,
                    .scale = text->screenScale()});
   }
   applyLook(look, from, out);
@@ -88,18 +90,26 @@ void appendObject(const engine::GameObject& object, const Look& look, std::vecto
 
 // Depth first under one canvas; a canvas further down starts its own group.
 // A button's state passes to what is drawn under it.
-void lookOf(const engine::GameObject& object, const engine::GameObject* pressed, Look& look) {
+struct Pressed {
+  const engine::GameObject* first;
+  std::span<const engine::GameObject* const> others;
+  bool has(const engine::GameObject& object) const {
+    return &object == first || std::find(others.begin(), others.end(), &object) != others.end();
+  }
+};
+
+void lookOf(const engine::GameObject& object, const Pressed& pressed, Look& look) {
   if (const auto* button = object.getComponent<engine::Button>(); button && button->enabled()) {
     if (!button->interactable) look.greyed = true;
-    if (&object == pressed && button->interactable) look = {.pressed = true, .around = button->screenRect()};
-  } else if (&object == pressed) {
+    if (pressed.has(object) && button->interactable) look = {.pressed = true, .around = button->screenRect()};
+  } else if (pressed.has(object)) {
     if (const auto* pad = object.getComponent<engine::PointerEvents>())
       look = {.pressed = true, .around = pad->screenRect()};
   }
 }
 
-void gather(const engine::GameObject& object, std::size_t group, Look look, const engine::GameObject* pressed,
-            std::vector<CanvasWidgets>& canvases) {
+void gather(const engine::GameObject& object, std::size_t group, Look look, const Pressed& pressed,
+            const engine::GameObject* dialog, std::vector<CanvasWidgets>& canvases) {
   if (!object.activeSelf()) return;
   if (const auto* canvas = object.getComponent<engine::Canvas>()) {
     if (!canvas->enabled()) return;
@@ -108,10 +118,11 @@ void gather(const engine::GameObject& object, std::size_t group, Look look, cons
   }
   if (group != kNoCanvas) {
     lookOf(object, pressed, look);
-    canvases[group].objects.push_back({&object, look});
+    if (!dialog && object.transform().find("Shade")) dialog = &object;
+    canvases[group].objects.push_back({&object, look, dialog});
   }
   for (const engine::Transform* child : object.transform().children())
-    gather(child->gameObject(), group, look, pressed, canvases);
+    gather(child->gameObject(), group, look, pressed, dialog, canvases);
 }
 
 }  // namespace
@@ -137,14 +148,20 @@ void appendSlider(const engine::Slider& slider, std::vector<UiItem>& out) {
   out.push_back({.rect = fill, .color = slider.fillColor});
 }
 
-void collectWidgets(const engine::Scene& scene, std::vector<UiItem>& out, const engine::GameObject* pressed) {
+void collectWidgets(const engine::Scene& scene, std::vector<UiItem>& out, const engine::GameObject* pressed,
+                    std::span<const engine::GameObject* const> alsoPressed) {
   std::vector<CanvasWidgets> canvases;
-  for (const engine::GameObject* root : scene.roots()) gather(*root, kNoCanvas, {}, pressed, canvases);
+  const Pressed held{pressed, alsoPressed};
+  for (const engine::GameObject* root : scene.roots()) gather(*root, kNoCanvas, {}, held, nullptr, canvases);
   std::stable_sort(canvases.begin(), canvases.end(), [](const CanvasWidgets& a, const CanvasWidgets& b) {
     return a.sortingOrder < b.sortingOrder;
   });
   for (const CanvasWidgets& canvas : canvases) {
-    for (const Placed& placed : canvas.objects) appendObject(*placed.object, placed.look, out);
+    for (const Placed& placed : canvas.objects) {
+      const std::size_t from = out.size();
+      appendObject(*placed.object, placed.look, out);
+      for (std::size_t i = from; i < out.size(); ++i) out[i].dialog = placed.dialog;
+    }
   }
 }
 

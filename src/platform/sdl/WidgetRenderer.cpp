@@ -68,8 +68,9 @@ WidgetRenderer::QuadProgram::QuadProgram(const char* name, const char* fragmentS
   }
 }
 
-WidgetRenderer::WidgetRenderer(TextRenderer& text, const PictureShelf* pictures)
+WidgetRenderer::WidgetRenderer(TextRenderer& text, TextRenderer& display, const PictureShelf* pictures)
     : text_(text),
+      display_(display),
       pictures_(pictures),
       fill_("widget fill", kFillShader),
       textProgram_("widget text", kTextShader),
@@ -121,11 +122,13 @@ void WidgetRenderer::draw(const std::vector<UiItem>& items, const Viewport& view
   glBindVertexArray(0);
   glDisable(GL_BLEND);
   text_.endFrame();
+  display_.endFrame();
 }
 
 void WidgetRenderer::drawText(const UiItem& item, float scale) {
-  const TextLayout layout = layoutText(item, scale, text_);
-  const TextTexture* texture = text_.texture(item.text, layout.pixelSize, layout.wrapWidth, item.align);
+  TextRenderer& face = item.face == engine::TextFace::Display ? display_ : text_;
+  const TextLayout layout = layoutText(item, scale, face);
+  const TextTexture* texture = face.texture(item.text, layout.pixelSize, layout.wrapWidth, item.align);
   if (!texture) return;
   // Glyphs are rendered at window size: back in reference pixels they land pixel for pixel, then
   // shrink or grow with the box.

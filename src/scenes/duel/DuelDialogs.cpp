@@ -12,7 +12,9 @@
 #include "outcome/GameOverScript.h"
 #include "platform/Presentation.h"
 #include "presentation/CountingText.h"
+#include "presentation/DialogMotion.h"
 #include "presentation/PresentationSettings.h"
+#include "scenes/kit/OutcomeDressing.h"
 #include "scenes/kit/WidgetKit.h"
 
 namespace scenes {
@@ -66,6 +68,8 @@ engine::GameObject& buildDialog(engine::Scene& scene, engine::GameObject& canvas
     x += spacing;
   }
   addClips(dialog, {clipFile}, true);
+  if (platform::presentationSettings().effects)
+    dialog.addComponent<presentation::DialogMotion>().panel = &panel.transform();
   dialog.setActive(false);
   return dialog;
 }
@@ -138,12 +142,15 @@ DuelDialogs buildDuelDialogs(engine::Scene& scene, engine::GameObject& canvas, G
   const RewardTexts won = buildRewardLines(scene, *d.outcome.win);
   d.outcome.winReward = won.reward;
   d.outcome.winTotal = won.total;
+  if (auto* counted = panelOf(*d.outcome.win).transform().find("CountedTotal"))
+    celebrateWin(scene, *d.outcome.win, *won.reward, counted->gameObject());
 
   d.outcome.lose =
       &buildDialog(scene, canvas, "GameOverDialog", nullptr, leavingButtons(gameOver), "ui_dialog.json");
   const RewardTexts lost = buildRewardLines(scene, *d.outcome.lose);
   d.outcome.loseReward = lost.reward;
   d.outcome.loseTotal = lost.total;
+  consoleLoss(scene, *d.outcome.lose, -125, "So close! Upgrade your power and go again.");
 
   d.outcome.title = &createTitle(scene, panelOf(*d.outcome.lose), "");
   shareTitle(*d.outcome.win, *d.outcome.title, gameOver);

@@ -14,6 +14,7 @@
 #include "presentation/PresentationSettings.h"
 #include "presentation/SlapImpact.h"
 #include "presentation/TapToAim.h"
+#include "scenes/kit/KeyCaps.h"
 #include "scenes/kit/WidgetKit.h"
 
 namespace scenes {
@@ -24,7 +25,6 @@ constexpr engine::Color kOpponentRed{0.9f, 0.2f, 0.2f, 1.0f};
 constexpr engine::Color kPanel{0.1f, 0.1f, 0.15f, 0.8f};
 constexpr engine::Color kDamageTrail{1.0f, 0.93f, 0.75f, 0.95f};
 constexpr engine::Color kCashCover{0.1f, 0.1f, 0.15f, 1.0f};
-constexpr engine::Color kCoin{1.0f, 0.8f, 0.1f, 1.0f};
 
 // The accuracy bar's bands, in the cursor's local x: the sweep runs from -220 to 200, past both
 // Poor limits, so every band can be hit.
@@ -81,7 +81,7 @@ void addHealthTrail(engine::Scene& scene, engine::Slider& bar) {
 void addCashCounter(engine::Scene& scene, engine::GameObject& top, engine::Text& cash) {
   engine::GameObject& cover =
       createImage(scene, top, "CashCounter", {0, 480, 320, 80}, kCashCover).gameObject();
-  createImage(scene, cover, "CoinIcon", {-110, 0, 60, 60}, kCoin, "coin");
+  createCoin(scene, cover, "CoinIcon", -110, 0, 60);
   auto& counter = cover.addComponent<presentation::CountingText>();
   counter.source = &cash;
   counter.shown = &createText(scene, cover, "CountedCash", {30, 0, 220, 70}, cash.text, cash.fontSize);
@@ -132,7 +132,7 @@ void buildTopBar(engine::Scene& scene, engine::GameObject& root, GamePlay_Script
   screen.opponentIcon = opponent.icon;
 
   createImage(scene, top, "CashPanel", {0, 480, 320, 80}, kPanel);
-  createImage(scene, top, "CoinIcon", {-110, 480, 60, 60}, kCoin, "coin");
+  createCoin(scene, top, "CoinIcon", -110, 480, 60);
   screen.cash = &createText(scene, top, "CashText", {30, 480, 220, 70}, "0", 52);
   if (platform::presentationSettings().effects) addCashCounter(scene, top, *screen.cash);
 
@@ -222,6 +222,8 @@ void buildControls(engine::Scene& scene, engine::GameObject& bottom, GamePlay_Sc
   // fighters' own handlers would each need a binding of their own.
   events.onPointerDown.emplace_back(match, "OnPointerDown");
   events.onPointerUp.emplace_back(match, "OnPointerUp");
+  events.spaceBar = true;
+  addKeyCaps(scene, aim, {{&aim, "SPACE", 215, 80}});
   screen.aimControl = &events;
   if (taps) screen.tapToAim = &TapToAim::insert(events);
 }

@@ -3,12 +3,31 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Widget.h"
 #include "menus/LoadingScript.h"
+#include "platform/Presentation.h"
+#include "presentation/LoadingBarMotion.h"
 #include "scenes/kit/WidgetKit.h"
 
 namespace scenes {
 namespace {
 // Above the duel screen and its dialogs.
 constexpr int kOverlayOrder = 100;
+constexpr engine::Color kFill{1.0f, 0.75f, 0.1f, 1.0f};
+constexpr Place kBar{0, -60, 1000, 40};
+constexpr Place kPercent{0, -140, 300, 60};
+
+// What the player sees of the load over the game's own bar and percentage, which it hides.
+void addShownProgress(engine::Scene& scene, engine::GameObject& bg, engine::Image& gameFill,
+                      engine::Text& gamePercent) {
+  auto& motion = bg.addComponent<presentation::LoadingBarMotion>();
+  motion.gameFill = &gameFill;
+  motion.fill = &createImage(scene, bg, "ShownFill", kBar, kFill);
+  motion.fill->fill = engine::FillMethod::Horizontal;
+  motion.sheen = &createImage(scene, bg, "Sheen", {0, kBar.y, 160, kBar.height}, {1, 1, 1, 0});
+  motion.trackWidth = kBar.width;
+  gamePercent.color.a = 0.0f;
+  motion.percent = &createText(scene, bg, "ShownProgress", kPercent, "0%", gamePercent.fontSize);
+}
+
 }  // namespace
 
 LoadingScript& buildLoadingOverlay(engine::Scene& scene) {
@@ -19,10 +38,11 @@ LoadingScript& buildLoadingOverlay(engine::Scene& scene) {
   engine::GameObject& bg = cover.gameObject();
   createText(scene, bg, "Title", {0, 120, 800, 100}, "Loading...", 72);
   createImage(scene, bg, "BarFrame", {0, -60, 1010, 50}, {0.2f, 0.2f, 0.25f, 1.0f});
-  auto& fill = createImage(scene, bg, "FillBar", {0, -60, 1000, 40}, {1.0f, 0.75f, 0.1f, 1.0f});
+  auto& fill = createImage(scene, bg, "FillBar", kBar, kFill);
   fill.fill = engine::FillMethod::Horizontal;
   fill.fillAmount = 0.0f;
-  auto& percent = createText(scene, bg, "Progress", {0, -140, 300, 60}, "0%", 48);
+  auto& percent = createText(scene, bg, "Progress", kPercent, "0%", 48);
+  if (platform::presentationSettings().effects) addShownProgress(scene, bg, fill, percent);
   bg.setActive(false);
 
   auto& overlay = canvas.addComponent<LoadingScript>();

@@ -4,6 +4,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/ui/Widget.h"
+#include "platform/Presentation.h"
+#include "presentation/DialogMotion.h"
+#include "scenes/kit/SwitchKit.h"
 
 namespace scenes {
 namespace {
@@ -14,13 +17,14 @@ struct Face {
 };
 
 // By ButtonStyle.
-constexpr std::array<Face, 6> kFaces = {{
+constexpr std::array<Face, 7> kFaces = {{
     {{0.20f, 0.72f, 0.30f, 1.0f}, engine::Color::white()},
     {{0.15f, 0.45f, 0.85f, 1.0f}, engine::Color::white()},
     {{1.00f, 0.76f, 0.10f, 1.0f}, menu_colors::kInk},
     {{0.85f, 0.22f, 0.22f, 1.0f}, engine::Color::white()},
     {engine::Color::white(), menu_colors::kInk},
     {engine::Color::white(), menu_colors::kInk},
+    {engine::Color::white(), engine::Color::white()},
 }};
 
 constexpr engine::Color kShadow{0.0f, 0.0f, 0.0f, 0.45f};
@@ -43,10 +47,17 @@ engine::Button& menuButton(engine::Scene& scene, engine::GameObject& parent, std
   auto& button = object.addComponent<engine::Button>();
   button.width = place.width;
   button.height = place.height;
+  if (style == ButtonStyle::Toggle) {
+    dressAsSwitch(scene, button, place, std::move(label), fontSize);
+    return button;
+  }
   createImage(scene, object, "Shine", {0, place.height * 0.3f, place.width - 12, place.height * 0.3f},
               kShine);
-  createText(scene, object, "Label", {0, 0, place.width - 16, place.height}, std::move(label), fontSize)
-      .color = face.label;
+  engine::Text& text =
+      createText(scene, object, "Label", {0, 0, place.width - 16, place.height}, std::move(label), fontSize);
+  text.color = face.label;
+  // The big green buttons speak in the titles' voice.
+  if (style == ButtonStyle::Play) text.face = engine::TextFace::Display;
   return button;
 }
 
@@ -72,6 +83,12 @@ engine::GameObject& menuDialog(engine::Scene& scene, engine::GameObject& canvas,
   createText(scene, body, "Title", {0, panel.height / 2 - 70, panel.width - 60, 90}, std::move(title), 64)
       .color = menu_colors::kAccent;
   addClips(dialog, {clipFile}, true);
+  if (platform::presentationSettings().effects) {
+    auto& motion = dialog.addComponent<presentation::DialogMotion>();
+    motion.panel = &body.transform();
+    // The main menu's show clip overshoots already: only less motion changes it.
+    motion.bend = clipFile != "ui_exit_dialog_show.json";
+  }
   dialog.setActive(false);
   return dialog;
 }

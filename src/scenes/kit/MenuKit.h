@@ -23,7 +23,8 @@ enum class ButtonStyle {
   Normal,  // blue, as in the duel
   Gold,    // rewards
   Danger,  // leaving
-  Switch,  // a setting: its face is white or grey, so its label is dark
+  Switch,  // a choice: its face is white or grey, so its label is dark
+  Toggle,  // a setting, drawn as a switch whose knob shows the white or grey the game paints
   Arrow,   // page buttons: white or grey faces too
 };
 

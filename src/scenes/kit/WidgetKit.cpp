@@ -45,9 +45,16 @@ engine::Image& createImage(engine::Scene& scene, engine::GameObject& parent, std
   return image;
 }
 
+engine::Image& createCoin(engine::Scene& scene, engine::GameObject& parent, std::string name, float x,
+                          float y, float size) {
+  return createImage(scene, parent, std::move(name), {x, y, size, size}, engine::Color::white(), "coin");
+}
+
 engine::Text& createText(engine::Scene& scene, engine::GameObject& parent, std::string name, Place place,
                          std::string text, int fontSize) {
+  const bool title = name == kTitleName;
   auto& widget = sized<engine::Text>(placed(scene, parent, std::move(name), place), place);
+  if (title) widget.face = engine::TextFace::Display;
   widget.text = std::move(text);
   widget.fontSize = fontSize;
   widget.raycastTarget = false;

@@ -30,8 +30,13 @@ engine::GameObject& createGroup(engine::Scene& scene, engine::GameObject& parent
                                 Place place);
 engine::Image& createImage(engine::Scene& scene, engine::GameObject& parent, std::string name, Place place,
                            engine::Color color, std::string sprite = {});
+// Every screen's and dialog's title is named so, and is set in the display face.
+inline constexpr std::string_view kTitleName = "Title";
 engine::Text& createText(engine::Scene& scene, engine::GameObject& parent, std::string name, Place place,
                          std::string text, int fontSize);
+// The game's one coin: the window's drawn "coin" picture, untinted, `size` across.
+engine::Image& createCoin(engine::Scene& scene, engine::GameObject& parent, std::string name, float x,
+                          float y, float size);
 // A labelled button whose tap calls `operation` on `target`.
 engine::Button& createButton(engine::Scene& scene, engine::GameObject& parent, std::string name, Place place,
                              std::string label, engine::Behaviour& target, std::string_view operation);

@@ -189,13 +189,13 @@ engine::Button& button(engine::Scene& scene, GameObject& parent, std::string nam
       createButton(scene, parent, std::move(name), place, std::move(label), target, operation);
   b.gameObject().getComponent<engine::Image>()->color = color;
   labelOf(b).fontSize = fontSize;
+  // The green buttons speak in the titles' voice, as the menus' do.
+  if (color == kGreen) labelOf(b).face = engine::TextFace::Display;
   return b;
 }
 
 engine::Image& coinIcon(engine::Scene& scene, GameObject& parent, float x, float y, float size) {
-  engine::Image& coin = createImage(scene, parent, "CoinIcon", {x, y, size, size}, kGold, "coin");
-  coin.transform().setLocalEulerAngles({0, 0, 45});
-  return coin;
+  return createCoin(scene, parent, "CoinIcon", x, y, size);
 }
 
 struct Selection {

@@ -11,13 +11,14 @@
 #include "presentation/AccessibilitySwitches.h"
 #include "presentation/PresentationSettings.h"
 #include "scenes/kit/MenuKit.h"
+#include "scenes/kit/SwitchKit.h"
+#include "scenes/menus/MenuBalance.h"
 #include "state/PrefsKeys.h"
 
 namespace scenes {
 namespace {
 
 using menu_colors::kAccent;
-using menu_colors::kMuted;
 
 constexpr float kColumnX = -620;  // the left column, clear of the banner (its left edge is at -336)
 constexpr float kBarY = -470;
@@ -57,6 +58,7 @@ void buildTopRight(engine::Scene& scene, engine::GameObject& root, MainMenuScrip
   plate.color = {0.05f, 0.06f, 0.10f, 0.85f};
   plate.raycastTarget = false;
   out.rewardText->gameObject().setActive(false);  // shown for a while after each press
+  buildMenuBalance(scene, corner);
 }
 
 void buildBottomBar(engine::Scene& scene, engine::GameObject& root, MainMenuScript& menu) {
@@ -106,7 +108,7 @@ void buildComfortSwitches(engine::Scene& scene, engine::GameObject& dialog, engi
   float x = -405;
   for (const Switch& s : switches) {
     comfort.*s.field =
-        &onTap(menuButton(scene, panel, s.name, {x, -5, 255, 60}, s.label, ButtonStyle::Switch, 26), comfort,
+        &onTap(menuButton(scene, panel, s.name, {x, -5, 255, 60}, s.label, ButtonStyle::Toggle, 26), comfort,
                "Switch_On_Off", std::string(s.key));
     x += 270;
   }
@@ -121,12 +123,11 @@ void buildSettingsDialog(engine::Scene& scene, engine::GameObject& canvas, MainM
       &menuDialog(scene, canvas, "SettingsDialog", kSettingsPanel, "SETTINGS", "ui_exit_dialog_show.json");
   engine::GameObject& panel = out.settingsDialog->transform().find("Panel")->gameObject();
   out.soundSwitch =
-      &onTap(menuButton(scene, panel, "SoundButton", {-270, 100, 440, 76}, "SOUND", ButtonStyle::Switch, 44),
+      &onTap(menuButton(scene, panel, "SoundButton", {-270, 100, 440, 76}, "SOUND", ButtonStyle::Toggle, 44),
              menu, "Sond_On_Off");
   out.vibrationSwitch = &onTap(
-      menuButton(scene, panel, "VibrationButton", {270, 100, 440, 76}, "VIBRATION", ButtonStyle::Switch, 44),
+      menuButton(scene, panel, "VibrationButton", {270, 100, 440, 76}, "VIBRATION", ButtonStyle::Toggle, 44),
       menu, "Viberation");
-  createText(scene, panel, "SwitchHint", {0, 45, 1000, 32}, "White is on, grey is off", 26).color = kMuted;
   buildComfortSwitches(scene, *out.settingsDialog, panel, out);
 
   createText(scene, panel, "SteeringLabel", {0, -62, 1000, 36}, "STEERING", 30).color = kAccent;
@@ -137,6 +138,7 @@ void buildSettingsDialog(engine::Scene& scene, engine::GameObject& canvas, MainM
                      labels[i], ButtonStyle::Normal, 36),
           menu, "SteeringModeButton_OnClick", std::string(modes[i][1]));
   }
+  markSteering(scene, panel);
   onTap(menuButton(scene, panel, "BackButton", {0, -195, 300, 58}, "BACK", ButtonStyle::Danger, 36), menu,
         "Back_SettingButton_OnClick");
 }

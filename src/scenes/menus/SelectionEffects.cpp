@@ -65,9 +65,7 @@ engine::Prefab cashRewardEffect() {
   return {"CoinBurst", [](engine::GameObject& root) {
             engine::Scene& scene = root.scene();
             for (int i = 1; i <= kCoins; ++i) {
-              auto& coin = createImage(scene, root, "Coin" + std::to_string(i), {0, 0, 28, 28},
-                                       {1.0f, 0.8f, 0.1f, 1.0f}, "coin");
-              coin.transform().setLocalEulerAngles({0, 0, 45});
+              createCoin(scene, root, "Coin" + std::to_string(i), 0, 0, 28);
             }
             engine::Text& plus = createText(scene, root, "Plus", {0, 0, 240, 70}, "+100", 56);
             plus.color = {1.0f, 0.85f, 0.2f, 1.0f};

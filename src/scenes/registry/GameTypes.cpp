@@ -23,20 +23,27 @@
 #include "presentation/AccessibilitySwitches.h"
 #include "presentation/CarSounds.h"
 #include "presentation/CarWear.h"
+#include "presentation/ChosenMark.h"
 #include "presentation/CountingText.h"
 #include "presentation/CrashSparks.h"
 #include "presentation/Crowd.h"
+#include "presentation/DialogMotion.h"
 #include "presentation/DuelCrowd.h"
 #include "presentation/FighterFace.h"
 #include "presentation/GetUp.h"
 #include "presentation/HealthBarTrail.h"
 #include "presentation/HitStagger.h"
+#include "presentation/KeyHints.h"
 #include "presentation/KnockoutCue.h"
+#include "presentation/LoadingBarMotion.h"
 #include "presentation/SlapImpact.h"
 #include "presentation/SlapReach.h"
 #include "presentation/SparkBurst.h"
+#include "presentation/StoredCash.h"
 #include "presentation/SwingWhoosh.h"
+#include "presentation/SwitchLook.h"
 #include "presentation/TapToAim.h"
+#include "presentation/WinCelebration.h"
 #include "scenes/menus/CarShowroom.h"
 #include "scenes/stage/DialogSwitch.h"
 #include "stage/CarDriver.h"
@@ -88,6 +95,13 @@ void registerGameTypes() {
   types.add<presentation::CarWear>();
   types.add<presentation::CrashSparks>();
   types.add<presentation::CountingText>();
+  types.add<presentation::StoredCash>();
+  types.add<presentation::KeyHints>();
+  types.add<presentation::DialogMotion>();
+  types.add<presentation::WinCelebration>();
+  types.add<presentation::LoadingBarMotion>();
+  types.add<presentation::SwitchLook>();
+  types.add<presentation::ChosenMark>();
   types.add<presentation::SwingWhoosh>();
   types.add<presentation::DuelCrowd>();
   types.add<presentation::CarSounds>();

@@ -5,6 +5,7 @@
 #include "duel/GamePlay_Script.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Widget.h"
+#include "scenes/kit/KeyCaps.h"
 #include "scenes/kit/MenuKit.h"
 #include "scenes/kit/WidgetKit.h"
 #include "stage/CarDriver.h"
@@ -124,10 +125,22 @@ DrivingControls buildDrivingControls(engine::Scene& scene, const DrivingControls
 
   CarDriver& driver = *setup.driver;
   GameObject& controls = *setup.carControls;
-  holdPad(scene, controls, "GasPedal", {800, -310, 210, 290}, "GAS", kGas, driver, "GasDown", "GasUp");
-  holdPad(scene, controls, "BrakePedal", {555, -350, 210, 210}, "BRAKE", kBrake, driver, "BrakeDown",
-          "BrakeUp");
+  GameObject& gas =
+      holdPad(scene, controls, "GasPedal", {800, -310, 210, 290}, "GAS", kGas, driver, "GasDown", "GasUp")
+          .gameObject();
+  GameObject& brake = holdPad(scene, controls, "BrakePedal", {555, -350, 210, 210}, "BRAKE", kBrake, driver,
+                              "BrakeDown", "BrakeUp")
+                          .gameObject();
   driver.steeringButtons = &buildSteeringButtons(scene, controls, driver);
+  const auto steer = [&](const char* name) {
+    return &driver.steeringButtons->transform().find(name)->gameObject();
+  };
+  // The arrow keys drive as the pads do; the caps sit on each pad's top corner.
+  addKeyCaps(scene, controls,
+             {{&gas, "\u2191", 80, 120},
+              {&brake, "\u2193", 80, 80},
+              {steer("LeftButton"), "\u2190", 80, 80},
+              {steer("RightButton"), "\u2192", 80, 80}});
   driver.wheelControl = &buildWheel(scene, controls, driver);
   driver.tiltHint = &buildTiltHint(scene, controls);
 

@@ -9,6 +9,8 @@
 #include "engine/ui/Widget.h"
 #include "outcome/GameOverScript.h"
 #include "scenes/kit/MenuKit.h"
+#include "scenes/kit/OutcomeDressing.h"
+#include "scenes/kit/SwitchKit.h"
 #include "scenes/kit/WidgetKit.h"
 #include "scenes/stage/DialogSwitch.h"
 
@@ -76,6 +78,7 @@ AwardDialog buildAward(engine::Scene& scene, GameObject& canvas, GameOverScript&
   a.damageCash = &line(scene, *a.root, 3, "DAMAGE BONUS", "DamageCash");
   a.totalCash = &line(scene, *a.root, 4, "TOTAL", "TotalCash");
   a.totalCash->color = menu_colors::kAccent;
+  celebrateWin(scene, *a.root, *a.distanceCash, a.totalCash->gameObject());
   onTap(menuButton(scene, panelOf(*a.root), "MainMenuButton", {170, -290, 300, 100}, "MENU",
                    ButtonStyle::Danger),
         gameOver, "MainMenuButton_OnClick");
@@ -101,6 +104,7 @@ StageScreen buildStageScreen(engine::Scene& scene, GameObject& canvas, GamePlay_
   s.countdown = &createText(scene, *s.root, "CountdownText", {-760, 480, 300, 90}, "0:00", 64);
   s.cash = &createText(scene, *s.root, "CashText", {0, 480, 400, 90}, "0", 56);
   s.cash->color = menu_colors::kAccent;
+  createCoin(scene, *s.root, "CoinIcon", -104, 480, 44);
   s.points = &createText(scene, *s.root, "PointsGained", {760, 480, 300, 90}, "0", 64);
   // What the three numbers along the top are.
   for (auto [name, x, label] :
@@ -131,6 +135,7 @@ GameObject& buildSteeringDialog(engine::Scene& scene, GameObject& canvas, const 
            {"WheelMode", "WHEEL", ButtonStyle::Switch, match, "SteeringModeButton_OnClick", "wheel"},
            {"TiltMode", "TILT", ButtonStyle::Switch, match, "SteeringModeButton_OnClick", "tilt"}},
           -60);
+  markSteering(scene, panelOf(dialog));
   auto& open = dialog.addComponent<DialogSwitch>();
   open.dialog = &dialog;
   choices(scene, dialog, {{"CloseButton", "CLOSE", ButtonStyle::Normal, open, "Close"}});
@@ -167,6 +172,7 @@ StageDialogs buildStageDialogs(engine::Scene& scene, GameObject& canvas, GameOve
 
   d.moreTimeNotice = &menuDialog(scene, canvas, "TimeUp1", {0, 0, 800, 480}, "+60 SECONDS", kDialogClip);
   choices(scene, *d.moreTimeNotice, {{"OKButton", "GO", ButtonStyle::Play, gameOver, "ReviveOK"}});
+  dressMoreTime(scene, *d.moreTimeNotice);
 
   // A stage is only left for the menu: the game-over flow's next and restart reload the duel.
   d.outcome.lose = &menuDialog(scene, canvas, "GameOverDialog", kDialogPanel, "", kDialogClip);
@@ -174,11 +180,13 @@ StageDialogs buildStageDialogs(engine::Scene& scene, GameObject& canvas, GameOve
       panelOf(*d.outcome.lose).transform().find("Title")->gameObject().getComponent<engine::Text>();
   d.outcome.title->text = "LEVEL FAILED";
   rewardLines(scene, *d.outcome.lose, d.outcome.loseReward, d.outcome.loseTotal);
+  consoleLoss(scene, *d.outcome.lose, -108, "So close! The road is shorter every try.");
   choices(scene, *d.outcome.lose,
           {{"MainMenuButton", "MENU", ButtonStyle::Danger, gameOver, "MainMenuButton_OnClick"}});
 
   d.outcome.win = &menuDialog(scene, canvas, "GameWinDialog", kDialogPanel, "WELL DONE", kDialogClip);
   rewardLines(scene, *d.outcome.win, d.outcome.winReward, d.outcome.winTotal);
+  celebrateWin(scene, *d.outcome.win, *d.outcome.winReward, d.outcome.winTotal->gameObject());
   choices(scene, *d.outcome.win,
           {{"MainMenuButton", "MENU", ButtonStyle::Play, gameOver, "MainMenuButton_OnClick"}});
 

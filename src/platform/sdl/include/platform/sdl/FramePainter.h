@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/DialogFade.h"
 #include "platform/sdl/GlRenderer.h"
 #include "platform/sdl/PictureShelf.h"
 #include "platform/sdl/PoseRecording.h"
@@ -32,6 +33,7 @@ struct PictureFeel {
   engine::Vec3 shake;  // the eye's offset along the view's right, up and forward, in metres
   float pulse = 0.0f;  // 0 to 1: the edge flash that stands in for a vibration
   const engine::GameObject* pressedControl = nullptr;
+  std::span<const engine::GameObject* const> alsoPressed{};  // the controls other fingers hold
 };
 
 class FramePainter {
@@ -46,6 +48,9 @@ class FramePainter {
   // The scene's texts grow up to this many times their size where their boxes have room (the
   // player's larger text); the advert and the caller's items keep theirs.
   void setTextScale(float scale) { textScale_ = scale; }
+  // Closed dialogs fade out over the next pictures (DialogFade): for a window that paints every
+  // frame, not for pictures taken now and then.
+  void setDialogFades(bool on) { fades_ = on; }
   // Draws `scene` through its camera into a square picture of `size` pixels that every image naming
   // `name` shows from then on, instead of a plain rectangle. Throws "GL: ..." when it cannot.
   void keepPicture(std::string name, const engine::Scene& scene, int size) {
@@ -65,11 +70,14 @@ class FramePainter {
   Window& window_;
   const AdOverlay* overlay_;
   TextRenderer text_;
+  TextRenderer display_{TextRenderer::kDisplayFont};
   GlRenderer shapes_;
   PictureShelf pictures_;
   WidgetRenderer widgets_;
   std::vector<UiItem> items_;  // kept between frames: no allocation once warm
   float textScale_ = 1.0f;
+  DialogFade fade_;
+  bool fades_ = false;
   bool software_;
   SceneTarget target_;
 };

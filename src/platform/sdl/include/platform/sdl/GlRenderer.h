@@ -47,10 +47,10 @@ class GlRenderer {
   void draw(const engine::Scene& scene, const Viewport& viewport, int drawableHeight,
             engine::Vec3 nudge = {});
   // A draw list kept from earlier (a replay): `solids` and `skins` lit by those of `lights` that
-  // matter most to `camera`, with the fog in `sky`.
+  // matter most to `camera`, with `shadows` on the ground and the fog in `sky`.
   void draw(std::span<const SolidDraw> solids, std::span<const SkinDraw> skins,
-            std::span<const LightDraw> lights, const CameraView& camera, engine::Color sky,
-            const Viewport& viewport, int drawableHeight);
+            std::span<const LightDraw> lights, std::span<const ShadowDraw> shadows, const CameraView& camera,
+            engine::Color sky, const Viewport& viewport, int drawableHeight);
 
  private:
   // One placement of a mesh as the vertex shader reads it, and how far it is from the camera.

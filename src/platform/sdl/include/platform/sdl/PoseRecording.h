@@ -1,9 +1,9 @@
 #pragma once
 // The last couple of seconds of what the 3D pass drew, frame by frame, for a replay: each kept
 // frame holds its game time and its draw list (the placed meshes, the posed bodies, the lights,
-// the sky). Played back at any time in between, every shape and every body's joint is placed
-// between the two frames around that time, so a slow replay moves smoothly rather than stepping
-// from frame to frame.
+// the contact shadows, the sky). Played back at any time in between, every shape and every body's joint is
+// placed between the two frames around that time, so a slow replay moves smoothly rather than stepping from
+// frame to frame.
 //
 // A ring of fixed size whose frames keep their lists' room: once every slot has held a frame of
 // the scene's size, recording allocates nothing.
@@ -22,6 +22,7 @@ struct PosedPicture {
   std::vector<SolidDraw> solids;
   std::vector<SkinDraw> skins;
   std::vector<LightDraw> lights;
+  std::vector<ShadowDraw> shadows;
   engine::Color sky;
 };
 
@@ -41,7 +42,7 @@ class PoseRecording {
   // Keeps a frame at game time `time`. A time before the latest kept one starts the recording
   // anew (the game's clock began again); the same time replaces the latest (nothing moved since).
   void record(double time, std::span<const SolidDraw> solids, std::span<const SkinDraw> skins,
-              std::span<const LightDraw> lights, engine::Color sky);
+              std::span<const LightDraw> lights, engine::Color sky, std::span<const ShadowDraw> shadows = {});
 
   std::size_t size() const { return count_; }
   bool empty() const { return count_ == 0; }
@@ -50,7 +51,7 @@ class PoseRecording {
 
   // The picture at game time `time`, held at the first or last frame outside what is kept. Every
   // shape and body of the frame nearer to `time` is drawn, blended with its twin in the other frame
-  // when that has one (a body joint by joint); the lights and sky are the nearer frame's. Nothing
+  // when that has one (a body joint by joint); the lights, shadows and sky are the nearer frame's. Nothing
   // when empty.
   void sample(double time, PosedPicture& out) const;
 
@@ -60,6 +61,7 @@ class PoseRecording {
     std::vector<SolidDraw> solids;
     std::vector<SkinDraw> skins;
     std::vector<LightDraw> lights;
+    std::vector<ShadowDraw> shadows;
     engine::Color sky;
   };
   // The i-th kept frame, oldest first.

@@ -4,9 +4,11 @@
 // back key, F3 for the frame-time overlay, the arrow keys and W/A/S/D as the held steering keys, the
 // accelerometer as the tilt, and the quit and app-lifecycle events the frame loop acts on.
 
+#include <array>
 #include <bitset>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "engine/Input.h"
 #include "platform/sdl/PointerRouter.h"
@@ -19,6 +21,11 @@ struct _SDL_Sensor;
 namespace engine {
 class SceneManager;
 }
+
+namespace engine {
+class GameObject;
+class PointerEvents;
+}  // namespace engine
 
 namespace platform::sdl {
 
@@ -66,6 +73,8 @@ class SdlInput {
   // Drains SDL's queue and reads the accelerometer.
   InputOutcome poll();
   const PointerRouter& pointer() const { return router_; }
+  // The controls the fingers after the first hold now (compared, never followed); null where none.
+  std::span<const engine::GameObject* const> otherFingersControls();
 
  private:
   enum class Source { Mouse, Finger };
@@ -75,9 +84,15 @@ class SdlInput {
   void pointerDown(Source source, float drawableX, float drawableY);
   void pointerMove(Source source, float drawableX, float drawableY);
   void pointerUp(Source source, float drawableX, float drawableY);
+  // A finger down while the first finger holds presses a control of its own (the gas while the
+  // first steers); only the first is the pointer the game reads.
+  void extraFingerDown(std::int64_t id, float drawableX, float drawableY);
+  void extraFinger(std::int64_t id, float drawableX, float drawableY, bool lifted);
   // The window lost the keyboard and mouse, or the app went away: whatever was held is let go.
   void letGoOfEverything();
   void publishKeys() const;
+  // The space bar down or up: holds or lets go of the scene's pad that takes it.
+  void spaceBar(bool down);
 
   const Window& window_;
   engine::SceneManager& scenes_;
@@ -87,6 +102,15 @@ class SdlInput {
   std::optional<Source> down_;  // the pointer that pressed, until it lets go
   bool onOverlay_ = false;      // the press began over an open advert
   std::int64_t finger_ = 0;     // SDL_FingerID
+  struct ExtraFinger {
+    std::int64_t id = 0;
+    bool down = false;
+    PointerRouter router;
+  };
+  std::array<ExtraFinger, 4> extra_;
+  std::array<const engine::GameObject*, 4> extraControls_{};
+  engine::PointerEvents* spacePad_ = nullptr;  // held by the space bar, in scene `spaceScene_`
+  std::uint64_t spaceScene_ = 0;
   _SDL_Sensor* accelerometer_ = nullptr;
   bool sensorSystem_ = false;
 };

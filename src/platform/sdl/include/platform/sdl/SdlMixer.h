@@ -37,7 +37,7 @@ class SdlMixer final : public engine::AudioMixer {
 
  private:
   struct Takes {
-    std::vector<std::vector<float>> samples;
+    std::vector<std::vector<std::int16_t>> samples;
     std::vector<MixSound> sounds;  // over samples, which never move once made
   };
   void make(const BankSound& sound);

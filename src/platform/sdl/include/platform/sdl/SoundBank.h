@@ -4,6 +4,7 @@
 // loudest 100 ms (Loudness.h), not by its peak: a steady tone and a short crack at one level
 // sound equally loud. docs/sound.md lists the levels and why.
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,9 @@ const BankSound* findBankSound(std::string_view name);
 
 // A take of the sound as it plays in the game: mono, at its level, within full scale.
 std::vector<float> bankSamples(const BankSound& sound, int sampleRate, int take = 0);
+
+// The samples as 16-bit, held within full scale: what the mixer plays and a WAV file holds.
+std::vector<std::int16_t> pcmOf(std::span<const float> samples);
 
 // A 16-bit mono WAV file of the samples, held within full scale.
 std::vector<unsigned char> wavOf(std::span<const float> samples, int sampleRate);

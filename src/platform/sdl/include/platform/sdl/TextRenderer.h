@@ -26,6 +26,7 @@ struct TextTexture {
 class TextRenderer {
  public:
   static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  static constexpr const char* kDisplayFont = "/usr/share/fonts/opentype/cherrybomb/CherryBomb-Regular.otf";
 
   // Throws std::runtime_error "TEXT: ..." naming the font file when it cannot be opened.
   explicit TextRenderer(const std::filesystem::path& fontFile = kDefaultFont);

@@ -12,9 +12,10 @@
 
 namespace platform::sdl {
 
-// What a voice plays: samples at the mix's rate that outlive every voice playing them.
+// What a voice plays: 16-bit samples at the mix's rate (half the memory of floats: the music is
+// minutes of them) that outlive every voice playing them.
 struct MixSound {
-  std::span<const float> samples;
+  std::span<const std::int16_t> samples;
   bool music = false;
   bool ducksMusic = false;
 };

@@ -18,8 +18,8 @@ namespace platform::sdl {
 
 class WidgetRenderer {
  public:
-  // `pictures` (may be null) must outlive the renderer.
-  explicit WidgetRenderer(TextRenderer& text, const PictureShelf* pictures = nullptr);
+  // `display` sets the texts of the display face; `pictures` (may be null) must outlive the renderer.
+  WidgetRenderer(TextRenderer& text, TextRenderer& display, const PictureShelf* pictures = nullptr);
   ~WidgetRenderer();
   WidgetRenderer(const WidgetRenderer&) = delete;
   WidgetRenderer& operator=(const WidgetRenderer&) = delete;
@@ -39,6 +39,7 @@ class WidgetRenderer {
   void quad(const QuadProgram& with, const engine::Rect& rect, float rotation, const engine::Color& color);
 
   TextRenderer& text_;
+  TextRenderer& display_;
   const PictureShelf* pictures_;
   QuadProgram fill_, textProgram_, picture_;
   WidgetDiscs discs_;
