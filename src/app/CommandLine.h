@@ -26,6 +26,10 @@ struct CommandLine {
   std::optional<double> screenshotAfter;
   std::optional<std::string> fpsLog;  // each drawn frame's time split, written to this file
   std::optional<std::string> scene;   // the window game opens this scene instead of booting
+  // The screen's size and shape in its units: the window's first size, the runner's layout.
+  struct Screen {
+    int width = 1280, height = 720;
+  } screen;
   // Writes every sound of the bank into this folder as a WAV file and exits.
   std::optional<std::string> dumpSounds;
 };

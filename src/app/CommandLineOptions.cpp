@@ -25,6 +25,17 @@ std::optional<double> seconds(const std::string& s) {
   return value;
 }
 
+// WxH, each side from 100 to 8192 screen units.
+std::optional<CommandLine::Screen> screenSize(const std::string& s) {
+  const std::size_t by = s.find('x');
+  if (by == std::string::npos) return std::nullopt;
+  const auto w = whole<int>(s.substr(0, by));
+  const auto h = whole<int>(s.substr(by + 1));
+  const auto fits = [](const std::optional<int>& side) { return side && *side >= 100 && *side <= 8192; };
+  if (!fits(w) || !fits(h)) return std::nullopt;
+  return CommandLine::Screen{*w, *h};
+}
+
 using Value = std::optional<std::string>;
 
 constexpr int kDefaultDuels = 3;
@@ -69,6 +80,14 @@ const std::array kOptions = {
            kWindowMode, [](CommandLine& line, const Value& value) { line.fpsLog = *value; }},
     Option{"--scene", "", "NAME", "the splash screen", "open the scene NAME at once, e.g. Stage", kWindowMode,
            [](CommandLine& line, const Value& value) { line.scene = *value; }},
+    Option{"--screen", "", "WxH", "1280x720",
+           "the screen's size and shape (the window's first size; the runner's layout), e.g. 720x1280",
+           kEveryMode,
+           [](CommandLine& line, const Value& value) {
+             const auto size = screenSize(*value);
+             if (!size) throw UsageError("--screen takes WIDTHxHEIGHT, each from 100 to 8192, e.g. 720x1280");
+             line.screen = *size;
+           }},
     Option{"--dump-sounds", "", "DIR", "",
            "write every sound of the game into DIR as a WAV file at its level, then stop (docs/sound.md)",
            kDumpMode, [](CommandLine& line, const Value& value) { line.dumpSounds = *value; }},

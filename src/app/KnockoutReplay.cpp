@@ -6,12 +6,17 @@
 #include <cmath>
 
 #include "engine/Scene.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Widget.h"
 #include "platform/Presentation.h"
 #include "platform/sdl/DrawList.h"
 
 namespace app {
 namespace {
+
+// The screen's frame, as the widgets are laid out in it.
+float frameWidth() { return engine::screenShape().referenceWidth(); }
+float frameHeight() { return engine::screenShape().referenceHeight(); }
 
 using engine::Vec3;
 using platform::sdl::UiItem;
@@ -24,8 +29,6 @@ constexpr float kCameraBelowFace = 0.38f;
 constexpr float kTurnDegrees = 16.0f;
 constexpr float kFovY = 44.0f;
 
-constexpr float kCanvasW = engine::Canvas::kReferenceWidth;
-constexpr float kCanvasH = engine::Canvas::kReferenceHeight;
 constexpr float kBar = 92.0f;  // the black bars above and below
 
 Vec3 flat(Vec3 v) { return {v.x, 0.0f, v.z}; }
@@ -146,14 +149,15 @@ std::span<const UiItem> KnockoutReplay::marks(double now) {
   // The cut to the replay's camera comes with a flash, under the bars and the mark.
   if (seconds < kFlashSeconds) {
     const float fade = 1.0f - seconds / static_cast<float>(kFlashSeconds);
-    marks_.push_back({.rect = {0, 0, kCanvasW, kCanvasH}, .color = {1.0f, 1.0f, 1.0f, 0.85f * fade}});
+    marks_.push_back(
+        {.rect = {0, 0, frameWidth(), frameHeight()}, .color = {1.0f, 1.0f, 1.0f, 0.85f * fade}});
   }
   const engine::Color black{0.0f, 0.0f, 0.0f, 1.0f};
-  marks_.push_back({.rect = {0, 0, kCanvasW, kBar}, .color = black});
-  marks_.push_back({.rect = {0, kCanvasH - kBar, kCanvasW, kBar}, .color = black});
+  marks_.push_back({.rect = {0, 0, frameWidth(), kBar}, .color = black});
+  marks_.push_back({.rect = {0, frameHeight() - kBar, frameWidth(), kBar}, .color = black});
   // How far through the replay: a thin line along the bottom bar's top.
   marks_.push_back(
-      {.rect = {0, kCanvasH - kBar, kCanvasW * through, 6}, .color = {1.0f, 0.78f, 0.2f, 0.95f}});
+      {.rect = {0, frameHeight() - kBar, frameWidth() * through, 6}, .color = {1.0f, 0.78f, 0.2f, 0.95f}});
   // A recording light that blinks, then the word.
   const bool lit = std::fmod(seconds, 1.0f) < 0.6f;
   marks_.push_back(
@@ -171,7 +175,7 @@ std::span<const UiItem> KnockoutReplay::marks(double now) {
                     .fontSize = 36,
                     .align = engine::TextAlign::Left});
   marks_.push_back({.kind = UiItem::Kind::Text,
-                    .rect = {kCanvasW - 460, kCanvasH - kBar + 18, 410, 60},
+                    .rect = {frameWidth() - 460, frameHeight() - kBar + 18, 410, 60},
                     .color = {0.8f, 0.8f, 0.8f, 0.85f},
                     .text = kSkip,
                     .fontSize = 32,

@@ -22,10 +22,14 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/Trace.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Widget.h"
 #include "platform/Device.h"
+#include "platform/Presentation.h"
 #include "platform/ads/AdFill.h"
 #include "platform/ads/SimulatedAdNetwork.h"
+#include "platform/sdl/LayoutReport.h"
+#include "platform/sdl/TextRenderer.h"
 #include "state/GameConstants.h"
 
 namespace app {
@@ -553,6 +557,11 @@ bool runScreenshot(ScenarioRunner& r, const Command& c) {
   return true;
 }
 
+bool runLayout(ScenarioRunner& r, const Command& c) {
+  r.layout(c);
+  return true;
+}
+
 // A command of one word: its usage is itself.
 void parseBare(const ScriptLine& p, Command&) { p.expectCount(1, 1, p.word(0)); }
 
@@ -590,6 +599,7 @@ const CommandEntry kCommands[] = {
        return true;
      }},
     {"screenshot", parseScreenshot, runScreenshot},
+    {"layout", parseBare, runLayout},
     {"quit", parseBare, [](ScenarioRunner&, const Command&) { return false; }},
 };
 
@@ -644,6 +654,26 @@ void ScenarioRunner::screenshot(const Command& command, const std::filesystem::p
   } catch (const std::exception& e) {
     throw ScriptError(command.line, e.what());
   }
+}
+
+void ScenarioRunner::layout(const Command& command) {
+  engine::Scene& scene = current(command);
+  if (!font_) {
+    try {
+      font_ = std::make_unique<platform::sdl::TextRenderer>();
+      displayFont_ = std::make_unique<platform::sdl::TextRenderer>(platform::sdl::TextRenderer::kDisplayFont);
+    } catch (const std::exception& e) {
+      font_.reset();
+      throw ScriptError(command.line, std::string("layout needs the game's fonts: ") + e.what());
+    }
+  }
+  const auto banner = platform::sdl::AdOverlay(ads_).banner();
+  engine::setBannerArea(banner);
+  const float textScale = platform::presentationSettings().textScale();
+  for (const platform::sdl::LaidOutWidget& widget :
+       platform::sdl::layoutOf(scene, {*font_, *displayFont_}, textScale))
+    engine::trace("layout", platform::sdl::describe(widget));
+  if (banner) engine::trace("layout", platform::sdl::describeBanner(*banner));
 }
 
 engine::Behaviour& ScenarioRunner::behaviour(const Command& command) const {

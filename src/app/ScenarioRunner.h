@@ -16,6 +16,9 @@ class Scene;
 namespace platform {
 class SimulatedAdNetwork;
 }
+namespace platform::sdl {
+class TextRenderer;
+}
 
 namespace app {
 
@@ -44,6 +47,9 @@ class ScenarioRunner {
   // Paints the current scene into a PNG; the hidden window for it is made on the first call.
   // Throws ScriptError naming the line when there is no display with GL ES 3 or no file.
   void screenshot(const Command& command, const std::filesystem::path& file);
+  // Traces where every shown widget of the current screen stands (kind `layout`), and the banner
+  // while it shows. The font for it is opened on the first call; throws ScriptError without it.
+  void layout(const Command& command);
 
  private:
   engine::Scene& current(const Command& command) const;  // throws ScriptError before a boot or load
@@ -52,6 +58,8 @@ class ScenarioRunner {
   GameSession& session_;
   platform::SimulatedAdNetwork& ads_;
   std::unique_ptr<ScriptCamera> camera_;  // none until a script takes a screenshot
+  // The faces texts are set in: none until a script asks for the layout.
+  std::unique_ptr<platform::sdl::TextRenderer> font_, displayFont_;
 };
 
 }  // namespace app

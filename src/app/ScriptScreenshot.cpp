@@ -1,13 +1,16 @@
 #include "app/ScriptScreenshot.h"
 
 #include "app/Portraits.h"
+#include "engine/ui/Screen.h"
 #include "platform/sdl/PngWriter.h"
 #include "presentation/PresentationSettings.h"
 
 namespace app {
 
 ScriptCamera::ScriptCamera(platform::SimulatedAdNetwork& ads)
-    : window_(platform::sdl::WindowOptions{.width = kWidth, .height = kHeight, .hidden = true}),
+    : window_(platform::sdl::WindowOptions{.width = static_cast<int>(engine::screenShape().width),
+                                           .height = static_cast<int>(engine::screenShape().height),
+                                           .hidden = true}),
       overlay_(ads),
       painter_(window_, &overlay_) {
   keepPortraits(painter_);

@@ -1,8 +1,8 @@
 #pragma once
 // The runner's camera for `screenshot`: a hidden window with a GL ES 3 context that paints the
 // current scene as the window game does (shapes, widgets, any open advert on top) and writes the
-// picture as a PNG, with the fighters' portraits rendered when it opens. Made on the first
-// screenshot only, so a script without one never opens a window and needs no display.
+// picture as a PNG at the screen's size (--screen), with the fighters' portraits rendered when it opens. Made
+// on the first screenshot only, so a script without one never opens a window and needs no display.
 
 #include <filesystem>
 
@@ -21,9 +21,6 @@ namespace app {
 
 class ScriptCamera {
  public:
-  static constexpr int kWidth = 1280;
-  static constexpr int kHeight = 720;
-
   // Throws std::runtime_error ("WINDOW: ...", "GL: ...", "TEXT: ...") without a display with GL ES 3.
   explicit ScriptCamera(platform::SimulatedAdNetwork& ads);
 

@@ -10,6 +10,7 @@
 #include "app/Portraits.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/ui/Screen.h"
 #include "platform/Presentation.h"
 #include "platform/physics/BulletWorld.h"
 #include "presentation/PresentationSettings.h"
@@ -28,6 +29,8 @@ platform::SimulatedAdTimings adTimings(const WindowRun& run) {
 platform::sdl::WindowOptions windowOptions(const WindowRun& run) {
   platform::sdl::WindowOptions options;
   options.hidden = run.hidden;
+  options.width = run.width;
+  options.height = run.height;
   return options;
 }
 
@@ -115,6 +118,7 @@ platform::sdl::InputOutcome WindowGame::pollInput() {
 }
 
 bool WindowGame::handleEvents() {
+  followWindowShape();
   const platform::sdl::InputOutcome outcome = pollInput();
   if (outcome.enteringBackground) {
     session_.saveOnExit();
@@ -159,6 +163,13 @@ platform::sdl::PictureFeel WindowGame::pictureFeel(double at) {
   // Taken after this picture's feel, so the hit's own frame is painted before the hold begins.
   feel_.take(platform::screenFeel().take(), at);
   return feel;
+}
+
+// A turned phone or a resized window lays the widgets out again at once, before the frame's input.
+void WindowGame::followWindowShape() {
+  int width = 0, height = 0;
+  window_.windowSize(width, height);
+  engine::setScreenShape(static_cast<float>(width), static_cast<float>(height));
 }
 
 bool WindowGame::frame(int steps) {

@@ -35,6 +35,7 @@ struct WindowRun {
   std::optional<std::filesystem::path> fpsLog;  // each drawn frame's times
   std::optional<std::string> scene;             // opened instead of booting
   bool hidden = false;
+  int width = 1280, height = 720;  // the window's first size; the layout follows any later one
 };
 
 class WindowGame {
@@ -62,8 +63,9 @@ class WindowGame {
   const platform::sdl::Window& window() const { return window_; }
 
  private:
-  bool step();          // one game step; false once the autoplayer is done
-  bool handleEvents();  // false when the game is to end
+  bool step();
+  void followWindowShape();  // one game step; false once the autoplayer is done
+  bool handleEvents();       // false when the game is to end
   platform::sdl::InputOutcome pollInput();
   void playToScreenshot();
   // One drawn frame: `steps` game steps, then a picture of where they left the game. False once

@@ -13,6 +13,7 @@
 #include "app/SoundDump.h"
 #include "app/TraceWriter.h"
 #include "app/WindowGame.h"
+#include "engine/ui/Screen.h"
 #include "platform/DataFolder.h"
 #include "platform/Device.h"
 #include "platform/TempStore.h"
@@ -82,6 +83,8 @@ int runWindow(const app::CommandLine& line) {
   run.screenshotAfter = line.screenshotAfter.value_or(0.0);
   if (line.fpsLog) run.fpsLog = *line.fpsLog;
   run.scene = line.scene;
+  run.width = line.screen.width;
+  run.height = line.screen.height;
   return app::WindowGame(run).run() ? 0 : 1;
 }
 
@@ -108,6 +111,7 @@ int main(int argc, char** argv) {
     std::cerr << "slapduel: " << e.what() << '\n';
     return kBadInput;
   }
+  engine::setScreenShape(static_cast<float>(line.screen.width), static_cast<float>(line.screen.height));
   if (line.window) {
     try {
       return runWindow(line);

@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Widget.h"
 #include "platform/Presentation.h"
 
@@ -23,8 +24,8 @@ constexpr engine::Color kPoor{1.0f, 0.35f, 0.3f, 1.0f};
 constexpr engine::Color kOpponentHit{1.0f, 0.25f, 0.2f, 1.0f};
 
 constexpr float kLeastShake = 0.25f;
-constexpr float kRise = 110.0f;  // reference pixels over the number's life
-constexpr float kAboveFace = 70.0f;
+constexpr float kRise = 110.0f;             // reference pixels over the number's life
+constexpr float kBesideFace = 230.0f;       // reference pixels from the face's centre to the number's
 constexpr float kLateDamageSeconds = 0.6f;  // damage this soon after its effect joins it
 
 float risen(float t) { return 1.0f - (1.0f - t) * (1.0f - t); }
@@ -36,9 +37,13 @@ engine::Vec3 SlapImpact::onCanvas(engine::Vec3 world, const engine::Transform* c
   constexpr engine::Vec3 kEye{1.7f, 2.1f, -2.7f};
   constexpr engine::Vec3 kTarget{0.0f, 1.0f, 0.2f};
   constexpr float kFovY = 55.0f;
-  const engine::Vec3 eye = camera ? camera->position() : kEye;
   const engine::Vec3 f =
       camera ? camera->rotation() * engine::Vec3::forward() : engine::normalized(kTarget - kEye);
+  // As the window frames the view for the screen's shape.
+  const engine::ScreenShape& screen = engine::screenShape();
+  const engine::Framing framing = engine::frameForAspect(camera ? camera->position() : kEye, f, kFovY,
+                                                         screen.referenceWidth() / screen.referenceHeight());
+  const engine::Vec3 eye = framing.eye;
   const engine::Vec3 up = camera ? camera->rotation() * engine::Vec3::up() : engine::Vec3::up();
   const engine::Vec3 s = engine::normalized(engine::cross(up, f));
   const engine::Vec3 u = engine::cross(f, s);
@@ -46,7 +51,7 @@ engine::Vec3 SlapImpact::onCanvas(engine::Vec3 world, const engine::Transform* c
   const float depth = engine::dot(d, f);
   if (depth < 0.05f) return {};
   const float perPixel =
-      depth * std::tan(kFovY * engine::kDegToRad / 2.0f) / (engine::Canvas::kReferenceHeight / 2);
+      depth * std::tan(framing.fovY * engine::kDegToRad / 2.0f) / (screen.referenceHeight() / 2);
   return {engine::dot(d, s) / perPixel, engine::dot(d, u) / perPixel, 0.0f};
 }
 
@@ -124,7 +129,9 @@ void SlapImpact::land(Victim& victim, engine::Vec3 face) {
   }
   const engine::GameObject* camera = gameObject().scene().find("Main Camera");
   const engine::Vec3 at = onCanvas(face, camera ? &camera->transform() : nullptr);
-  floating_[slot] = {0.0f, at + engine::Vec3{0.0f, kAboveFace, 0.0f}};
+  // Beside the face, on the side away from the screen's middle, so the struck face shows whole.
+  const float side = at.x >= 0.0f ? 1.0f : -1.0f;
+  floating_[slot] = {0.0f, at + engine::Vec3{side * kBesideFace, 0.0f, 0.0f}};
   engine::Text& number = *numbers[slot];
   number.text.assign(1, '-');
   number.text += engine::toText(std::round(damage));

@@ -11,6 +11,7 @@
 #include "engine/Input.h"
 #include "engine/Time.h"
 #include "engine/Vehicle.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Widget.h"
 #include "platform/PrefsStore.h"
 #include "stage/DrivingInput.h"
@@ -90,7 +91,7 @@ float CarDriver::steeringInput() const {
 void CarDriver::followPointer() {
   // A finger on the gas or brake button is not steering: the last lock holds while it is down.
   if (gas_ || brake_) return;
-  const float halfWidth = engine::Canvas::kReferenceWidth / 2;
+  const float halfWidth = engine::screenShape().referenceWidth() / 2;
   pointerSteering_ =
       std::clamp((engine::Input::pointer().x - halfWidth) / (halfWidth * kPointerFullLock), -1.0f, 1.0f);
 }

@@ -36,6 +36,8 @@ std::vector<std::string> withValue(const app::Option& option) {
   std::vector<std::string> args{std::string(option.name)};
   if (option.argument == "N" || option.argument == "[N]" || option.argument == "SECONDS") {
     args.emplace_back("2");
+  } else if (option.argument == "WxH") {
+    args.emplace_back("720x1280");
   } else if (!option.argument.empty()) {
     args.emplace_back("a.png");
   }

@@ -22,7 +22,11 @@ TEST(CommandLine, UsageErrorsExitWithTwo) {
                                                {"--script", "/nonexistent/x.script"},
                                                {"--seed", "abc", "--script", "-"},
                                                {"--frobnicate"},
-                                               {"--scene", "Nowhere"}}) {
+                                               {"--scene", "Nowhere"},
+                                               {"--screen", "720", "--script", "-"},
+                                               {"--screen", "99x1280", "--script", "-"},
+                                               {"--screen", "720x9000", "--script", "-"},
+                                               {"--screen", "720x1280x3", "--script", "-"}}) {
     const auto result = test::runBinary(args);
     EXPECT_EQ(result.status, 2) << args.front();
     EXPECT_FALSE(result.err.empty());

@@ -1,12 +1,15 @@
-// The page on a phone held either way, as a player meets it: the splash draws in the game's
-// colours, taps on the widgets lead from the main menu through the level and the character into a
-// duel, and a slap lands. The first frame's time is printed as a figure, never asserted.
+// The page on a phone held either way, as a player meets it: the game's picture fills the screen,
+// the splash draws in the game's colours, taps on the widgets lead from the main menu through the
+// level and the character into a duel, and the duel is played to its end by taps. Pictures of the
+// menu, the duel and the dialog at its end, then turned the other way, are kept in /tmp to be
+// looked at. The first frame's
+// time is printed as a figure, never asserted.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import {after, before, test} from 'node:test';
 
-import {colourCount, freshProfile, GamePage, kPageDir, kPhones, launchBrowser, letterbox, loadAverage, shareNear, sleep} from './support/phone.mjs';
+import {colourCount, freshProfile, GamePage, kPageDir, kPhones, launchBrowser, loadAverage, shareNear, sleep} from './support/phone.mjs';
 import {serve} from './support/server.mjs';
 
 // The splash's background and its title, as the native build draws them.
@@ -32,16 +35,16 @@ for (const [held, phone] of Object.entries(kPhones)) {
           `figure first_frame_ms=${Number(match[1]).toFixed(0)} phone=${phone.width}x${phone.height}@` +
           `${phone.deviceScaleFactor}x load_1min=${loadAverage()}`);
 
-      // The splash, where the canvas shows the 16:9 picture. The loading card, made to look like the
-      // splash, fades out over it: the picture counts only once nothing of the page covers it.
-      const box = await game.page.evaluate(() => {
+      // The canvas is the whole screen, and so is the game's picture on it: the splash's colour
+      // reaches every edge. The loading card, made to look like the splash, fades out over it: the
+      // picture counts only once nothing of the page covers it.
+      const shown = await game.page.evaluate(() => {
         const r = document.querySelector('canvas').getBoundingClientRect();
         return {x: r.x, y: r.y, w: r.width, h: r.height};
       });
-      const inner = letterbox(box.w, box.h);
+      assert.deepEqual(shown, {x: 0, y: 0, w: phone.width, h: phone.height}, 'the canvas fills the screen');
       const scale = phone.deviceScaleFactor;
-      const shown = {x: box.x + inner.x, y: box.y + inner.y, w: inner.w, h: inner.h};
-      const picture = {x: shown.x * scale, y: shown.y * scale, w: shown.w * scale, h: shown.h * scale};
+      const picture = {x: 0, y: 0, w: shown.w * scale, h: shown.h * scale};
       let red = 0, white = 0, looks = 0, covering = [];
       while ((await game.scene()) === 'Splash') {
         covering = await game.coveringCanvas(shown);
@@ -64,6 +67,8 @@ for (const [held, phone] of Object.entries(kPhones)) {
 
       await game.waitForScene('MainMenu');
       assert.equal(await game.scene(), 'MainMenu');
+      await game.restingWidget('PlayButton');
+      await game.screenshot(`/tmp/webtests-${held}-menu.png`);
       const from = game.lines.length;
       await game.tap('PlayButton');  // the level selection opens over the menu
       await game.tap('StartButton');
@@ -84,6 +89,21 @@ for (const [held, phone] of Object.entries(kPhones)) {
       t.diagnostic(`slap: ${accuracy.match[1]} accuracy, ${power.match[1]} power`);
       const duel = await game.screenshot(`/tmp/webtests-${held}.png`);
       assert.ok(colourCount(duel) > 50, `the duel's picture has ${colourCount(duel)} colours`);
+
+      // On to the end by taps: a slap whenever the pad is there, no to a revive.
+      const ending = await game.playToTheEnd(power.index);
+      t.diagnostic(`the duel ended: ${ending}`);
+      await game.screenshot(`/tmp/webtests-${held}-end.png`);
+
+      // Turned the other way, the same dialog is laid out again for the new shape at once.
+      const turned = held === 'portrait' ? kPhones.landscape : kPhones.portrait;
+      const scene = await game.scene();
+      await game.turn(turned);
+      const restart = await game.restingWidget('RestartButton');
+      assert.equal(await game.scene(), scene, 'turning the phone keeps the scene');
+      assert.ok(restart.x + restart.w <= turned.width && restart.y + restart.h <= turned.height,
+                `the dialog's button ${JSON.stringify(restart)} is on the turned screen`);
+      await game.screenshot(`/tmp/webtests-${held}-turned.png`);
 
       assert.deepEqual(game.errors, [], 'errors on the page');
       assert.deepEqual(server.missing, [], 'files the page asked for and the build does not have');

@@ -326,7 +326,7 @@ TEST(AdOverlay, AnOpenViewCoversTheGameAndClosesOnlyOnItsCloseBox) {
   EXPECT_FLOAT_EQ(drawn[0].rect.width, engine::Canvas::kReferenceWidth);
   EXPECT_TRUE(overlay.tap(960, 540));
   EXPECT_TRUE(overlay.viewOpen());
-  const engine::Rect x = platform::sdl::AdOverlay::kCloseBox;
+  const engine::Rect x = platform::sdl::AdOverlay::closeBox();
   EXPECT_TRUE(overlay.tap(x.x + x.width / 2, x.y + x.height / 2));
   EXPECT_FALSE(overlay.viewOpen());
 }

@@ -15,6 +15,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/ShapeRenderer.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Widget.h"
 #include "menus/CarSelectionScript.h"
 #include "platform/ads/SimulatedAdNetwork.h"
@@ -78,7 +79,7 @@ class FighterFaceShots : public test::GameSessionTest {
   }
   std::vector<EyeOnScreen> eyesOnScreen() {
     const platform::sdl::CameraView view = platform::sdl::sceneCamera(scene());
-    const float w = app::ScriptCamera::kWidth, h = app::ScriptCamera::kHeight;
+    const float w = engine::screenShape().width, h = engine::screenShape().height;
     const platform::sdl::Mat4 toScreen = view.projection(w / h) * view.view();
     const auto onScreen = [&](Vec3 world) {
       const Vec3 ndc = toScreen.transformPoint(world);

@@ -1,6 +1,7 @@
-// The renderer's matrices, camera, unit meshes and letterboxing.
+// The renderer's matrices, camera, unit meshes and the picture's frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/GameObject.h"
@@ -159,31 +160,35 @@ TEST(BoxGrid, CellsFollowTheSidesLengthsUpToACap) {
   expectWoundOutwards(grid);
 }
 
-TEST(Viewport, LetterboxesToSixteenByNineCentred) {
+// The picture is the whole window; its reference frame keeps the design's 1080 on the short side.
+TEST(Viewport, FillsTheWindowWithAFrameThatFollowsItsShape) {
   struct Case {
     int w, h;
-    platform::sdl::Viewport want;
+    float frameWidth, frameHeight;
   };
-  for (const Case& c : {Case{1920, 1080, {0, 0, 1920, 1080}}, Case{1280, 1024, {0, 152, 1280, 720}},
-                        Case{2400, 1080, {240, 0, 1920, 1080}}, Case{0, 0, {0, 0, 1, 1}}}) {
-    const platform::sdl::Viewport got = platform::sdl::letterbox(c.w, c.h);
-    EXPECT_EQ(got.x, c.want.x) << c.w << "x" << c.h;
-    EXPECT_EQ(got.y, c.want.y) << c.w << "x" << c.h;
-    EXPECT_EQ(got.width, c.want.width) << c.w << "x" << c.h;
-    EXPECT_EQ(got.height, c.want.height) << c.w << "x" << c.h;
+  for (const Case& c :
+       {Case{1920, 1080, 1920, 1080}, Case{1280, 720, 1920, 1080}, Case{2400, 1080, 2400, 1080},
+        Case{720, 1280, 1080, 1920}, Case{390, 844, 1080, 2337.23f}, Case{1280, 1024, 1920, 1536},
+        Case{0, 0, 1920, 1920}}) {
+    const platform::sdl::Viewport got = platform::sdl::wholePicture(c.w, c.h);
+    EXPECT_EQ(got.x, 0) << c.w << "x" << c.h;
+    EXPECT_EQ(got.y, 0) << c.w << "x" << c.h;
+    EXPECT_EQ(got.width, std::max(c.w, 1)) << c.w << "x" << c.h;
+    EXPECT_EQ(got.height, std::max(c.h, 1)) << c.w << "x" << c.h;
+    EXPECT_NEAR(got.shape().referenceWidth(), c.frameWidth, 0.05f) << c.w << "x" << c.h;
+    EXPECT_NEAR(got.shape().referenceHeight(), c.frameHeight, 0.05f) << c.w << "x" << c.h;
   }
 }
 
 TEST(Viewport, MapsWindowPixelsToReferencePixelsClampedToThePicture) {
-  const platform::sdl::Viewport v = platform::sdl::letterbox(1280, 1024);  // bars above and below
-  EXPECT_FALSE(v.contains(640, 100));
-  EXPECT_TRUE(v.contains(640, 512));
-  const auto [cx, cy] = v.toReference(640, 512);
-  EXPECT_FLOAT_EQ(cx, 960.0f);
-  EXPECT_FLOAT_EQ(cy, 540.0f);
-  const auto [bx, by] = v.toReference(-50, 1000);
+  const platform::sdl::Viewport v = platform::sdl::wholePicture(720, 1280);  // upright
+  EXPECT_TRUE(v.contains(360, 10));
+  const auto [cx, cy] = v.toReference(360, 640);
+  EXPECT_FLOAT_EQ(cx, 540.0f);
+  EXPECT_FLOAT_EQ(cy, 960.0f);
+  const auto [bx, by] = v.toReference(-50, 1400);
   EXPECT_FLOAT_EQ(bx, 0.0f);
-  EXPECT_FLOAT_EQ(by, 1080.0f);
+  EXPECT_FLOAT_EQ(by, 1920.0f);
 }
 
 }  // namespace

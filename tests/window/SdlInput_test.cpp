@@ -110,9 +110,9 @@ TEST(Tilt, ThePicturesSidewaysPartOfGravityMapsOntoMinusOneToOneClamped) {
   }
 }
 
-// Window coordinates through the drawable (twice as dense on a high-density screen) and the
-// letterboxed 16:9 picture into reference pixels.
-TEST(PointerMapping, WindowPlacesLandOnTheCanvasThroughTheLetterbox) {
+// Window coordinates through the drawable (twice as dense on a high-density screen) and the whole
+// window's picture, whose frame follows its shape, into reference pixels.
+TEST(PointerMapping, WindowPlacesLandInTheScreensFrame) {
   struct Case {
     const char* name;
     WindowMetrics window;
@@ -124,17 +124,18 @@ TEST(PointerMapping, WindowPlacesLandOnTheCanvasThroughTheLetterbox) {
       {"exact 16:9, centre", {1280, 720, 1280, 720}, 640, 360, true, 960, 540},
       {"exact 16:9, top-left", {1280, 720, 1280, 720}, 0, 0, true, 0, 0},
       {"exact 16:9, bottom-right", {1280, 720, 1280, 720}, 1280, 720, true, 1920, 1080},
-      // 4:3: bars above and below, 1024 x 576 picture starting 96 down.
-      {"tall window, picture's top edge", {1024, 768, 1024, 768}, 512, 96, true, 960, 0},
-      {"tall window, on the upper bar", {1024, 768, 1024, 768}, 512, 40, false, 960, 0},
-      {"tall window, lower bar clamps", {1024, 768, 1024, 768}, 100, 760, false, 187.5f, 1080},
-      // 21:9: bars at the sides, 1920 x 1080 picture starting 320 in.
-      {"wide window, picture's middle", {2560, 1080, 2560, 1080}, 1280, 540, true, 960, 540},
-      {"wide window, left bar clamps", {2560, 1080, 2560, 1080}, 100, 270, false, 0, 270},
-      {"wide window, right edge", {2560, 1080, 2560, 1080}, 2240, 1080, true, 1920, 1080},
+      // 4:3: a 1920 x 1440 frame over 1024 x 768 pixels.
+      {"4:3 window, near the top", {1024, 768, 1024, 768}, 512, 96, true, 960, 180},
+      {"4:3 window, past the bottom clamps", {1024, 768, 1024, 768}, 100, 800, false, 187.5f, 1440},
+      // 21:9: a 2560 x 1080 frame, pixel for pixel.
+      {"wide window, middle", {2560, 1080, 2560, 1080}, 1280, 540, true, 1280, 540},
+      {"wide window, left of it clamps", {2560, 1080, 2560, 1080}, -100, 270, false, 0, 270},
+      // Upright: a 1080 x 1920 frame over 720 x 1280 pixels.
+      {"upright, centre", {720, 1280, 720, 1280}, 360, 640, true, 540, 960},
+      {"upright, bottom-right", {720, 1280, 720, 1280}, 720, 1280, true, 1080, 1920},
       // Mouse coordinates are in window units; the drawable has twice as many pixels.
       {"high density, 16:9", {960, 540, 1920, 1080}, 480, 135, true, 960, 270},
-      {"high density, tall", {512, 384, 1024, 768}, 256, 48, true, 960, 0},
+      {"high density, 4:3", {512, 384, 1024, 768}, 256, 48, true, 960, 180},
   };
   for (const Case& c : cases) {
     const auto [dx, dy] = c.window.toDrawable(c.windowX, c.windowY);
@@ -151,7 +152,7 @@ TEST(PointerMapping, WindowPlacesLandOnTheCanvasThroughTheLetterbox) {
   EXPECT_FLOAT_EQ(fy, 384.0f);
   const auto [x, y] = tall.picture().toReference(fx, fy);
   EXPECT_NEAR(x, 960.0f, 0.01f);
-  EXPECT_NEAR(y, 540.0f, 0.01f);
+  EXPECT_NEAR(y, 720.0f, 0.01f);
 }
 
 }  // namespace

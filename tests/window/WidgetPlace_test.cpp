@@ -1,5 +1,5 @@
-// Where a named widget shows in the window: only shown widgets count, and the reference canvas maps
-// through the letterboxed picture and the screen's pixel density to the window's own coordinates.
+// Where a named widget shows in the window: only shown widgets count, and the screen's reference
+// frame maps through the whole window and its pixel density to the window's own coordinates.
 #include "platform/sdl/WidgetPlace.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/ui/Screen.h"
 
 namespace {
 
@@ -60,8 +61,8 @@ TEST_F(WidgetPlaceTest, OnlyAShownWidgetHasAPlace) {
   EXPECT_FLOAT_EQ(play->width, 200.0f) << "the control, not its wider picture";
 }
 
-// "Play" sits at the canvas's centre, 200 x 100 reference pixels: (860, 490) to (1060, 590).
-TEST_F(WidgetPlaceTest, ThePlaceFollowsTheLetterboxAndThePixelDensity) {
+// "Play" sits at the canvas's centre, 200 x 100 reference pixels, in a frame of the window's shape.
+TEST_F(WidgetPlaceTest, ThePlaceFollowsTheScreensShapeAndThePixelDensity) {
   struct Case {
     const char* what;
     WindowMetrics metrics;
@@ -70,12 +71,14 @@ TEST_F(WidgetPlaceTest, ThePlaceFollowsTheLetterboxAndThePixelDensity) {
   const Case cases[] = {
       {"the reference size", {1920, 1080, 1920, 1080}, {860.0f, 490.0f, 200.0f, 100.0f}},
       {"landscape at density 2", {960, 540, 1920, 1080}, {430.0f, 245.0f, 100.0f, 50.0f}},
-      // The picture is 1080 x 608 drawable pixels from y = 656; scale 0.5625, then halved.
-      {"portrait at density 2", {540, 960, 1080, 1920}, {241.875f, 465.8125f, 56.25f, 28.125f}},
-      // Bars left and right: 1440 x 810 from x = 240.
+      // A 1080 x 1920 frame over 1080 x 1920 drawable pixels, then halved.
+      {"portrait at density 2", {540, 960, 1080, 1920}, {220.0f, 455.0f, 100.0f, 50.0f}},
+      // A 2560 x 1080 frame over 1920 x 810 pixels.
       {"a wide window", {1920, 810, 1920, 810}, {885.0f, 367.5f, 150.0f, 75.0f}},
   };
   for (const Case& c : cases) {
+    engine::setScreenShape(static_cast<float>(c.metrics.windowWidth),
+                           static_cast<float>(c.metrics.windowHeight));
     const auto place = widgetInWindow(scene, "Play", c.metrics);
     ASSERT_TRUE(place) << c.what;
     EXPECT_NEAR(place->x, c.expected.x, 1e-3f) << c.what;
@@ -83,6 +86,7 @@ TEST_F(WidgetPlaceTest, ThePlaceFollowsTheLetterboxAndThePixelDensity) {
     EXPECT_NEAR(place->width, c.expected.width, 1e-3f) << c.what;
     EXPECT_NEAR(place->height, c.expected.height, 1e-3f) << c.what;
   }
+  engine::setScreenShape(1280, 720);
 }
 
 }  // namespace

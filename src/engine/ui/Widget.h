@@ -1,7 +1,8 @@
 #pragma once
 // User-interface widgets. A widget's place is its object's local position, in reference pixels
 // relative to its parent widget (a Canvas at the screen's centre for the top level), and its
-// size; screenRect() gives the rectangle the window draws and hit-tests. Headless runs ignore it.
+// size; screenRect() gives the rectangle the window draws and hit-tests, in the reference frame of
+// the current screen (ui/Screen.h) with the layout rules of ui/Layout.h applied.
 
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ struct ScreenScale {
 };
 
 // The root of a screen's widgets: maps reference pixels onto the screen.
+class GameObject;
+
 class Canvas : public Behaviour {
   SLAPDUEL_BEHAVIOUR(Canvas)
  public:
@@ -38,7 +41,8 @@ class Widget : public Behaviour {
   float height = 100.0f;
   bool raycastTarget = true;  // takes pointer presses
 
-  // In reference pixels of the canvas, with y growing downwards.
+  // In reference pixels of the screen's frame, with y growing downwards. A control (and a picture
+  // on its object) is never smaller than a fingertip there.
   Rect screenRect() const;
   // What its own and its parents' scales make of its size in screenRect(), never negative.
   ScreenScale screenScale() const;
@@ -110,5 +114,9 @@ class PointerEvents : public Widget {
   void press();
   void release();
 };
+
+// Anything a finger presses or drags: a button, a press pad, a slider that takes input.
+bool isTouchControl(const Widget& widget);
+bool carriesControl(const GameObject& object);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/ui/Screen.h"
 
 namespace platform::sdl {
 
@@ -13,6 +14,14 @@ CameraView defaultCamera() {
   const engine::Vec3 eye{1.7f, 2.1f, -2.7f};
   const engine::Vec3 target{0.0f, 1.0f, 0.2f};
   return {eye, engine::normalized(target - eye)};
+}
+
+CameraView CameraView::framedFor(float aspect) const {
+  const engine::Framing framing = engine::frameForAspect(eye, forward, fovY, aspect);
+  CameraView framed = *this;
+  framed.eye = framing.eye;
+  framed.fovY = framing.fovY;
+  return framed;
 }
 
 ViewVolume ViewVolume::of(const CameraView& camera, float aspect) {

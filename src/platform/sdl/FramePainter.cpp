@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/Scene.h"
+#include "engine/ui/Screen.h"
 #include "platform/Presentation.h"
 #include "platform/sdl/AdOverlay.h"
 #include "platform/sdl/Viewport.h"
@@ -19,7 +20,7 @@ namespace {
 constexpr int kCoinPixels = 128;
 constexpr int kStarPixels = 160;
 
-// Black bars around the picture; inside it the sky, unless the 3D pass's own picture covers it.
+// The window's backdrop; inside the picture the sky, unless the 3D pass's own picture covers it.
 void clear(const Viewport& viewport, int drawableHeight, const engine::Color* sky) {
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
@@ -43,15 +44,15 @@ void scaleTexts(std::vector<UiItem>& items, float scale) {
   }
 }
 
-// Four bands round the edge of the reference canvas, fading as the pulse does.
+// Four bands round the edge of the screen's frame, fading as the pulse does.
 void appendPulse(float pulse, std::vector<UiItem>& out) {
   if (pulse <= 0.0f) return;
-  constexpr float kW = engine::Canvas::kReferenceWidth, kH = engine::Canvas::kReferenceHeight;
+  const float w = engine::screenShape().referenceWidth(), h = engine::screenShape().referenceHeight();
   constexpr float kBand = 26.0f;
   const engine::Color tint{1.0f, 0.95f, 0.85f, 0.55f * pulse};
-  for (const engine::Rect& r : {engine::Rect{0, 0, kW, kBand}, engine::Rect{0, kH - kBand, kW, kBand},
-                                engine::Rect{0, kBand, kBand, kH - 2 * kBand},
-                                engine::Rect{kW - kBand, kBand, kBand, kH - 2 * kBand}})
+  for (const engine::Rect& r :
+       {engine::Rect{0, 0, w, kBand}, engine::Rect{0, h - kBand, w, kBand},
+        engine::Rect{0, kBand, kBand, h - 2 * kBand}, engine::Rect{w - kBand, kBand, kBand, h - 2 * kBand}})
     out.push_back({.rect = r, .color = tint});
 }
 
@@ -88,12 +89,13 @@ void FramePainter::draw3d(const Viewport& viewport, int drawableHeight, engine::
 void FramePainter::paint(const engine::Scene* scene, const PictureFeel& feel, std::span<const UiItem> onTop) {
   int width = 0, height = 0;
   window_.drawableSize(width, height);
-  const Viewport viewport = letterbox(width, height);
+  const Viewport viewport = wholePicture(width, height);
   const engine::Color sky = scene ? scene->sky : engine::Scene::kDusk;
   draw3d(viewport, height, sky, [&](const Viewport& into, int intoHeight) {
     if (scene) shapes_.draw(*scene, into, intoHeight, feel.shake);
   });
   items_.clear();
+  engine::setBannerArea(overlay_ ? overlay_->banner() : std::nullopt);
   if (scene) {
     collectWidgets(*scene, items_, feel.pressedControl, feel.alsoPressed);
     if (textScale_ != 1.0f) scaleTexts(items_, textScale_);
@@ -114,7 +116,7 @@ void FramePainter::paint(const PosedPicture& picture, const CameraView& camera,
                          std::span<const UiItem> onTop) {
   int width = 0, height = 0;
   window_.drawableSize(width, height);
-  const Viewport viewport = letterbox(width, height);
+  const Viewport viewport = wholePicture(width, height);
   draw3d(viewport, height, picture.sky, [&](const Viewport& into, int intoHeight) {
     shapes_.draw(picture.solids, picture.skins, picture.lights, picture.shadows, camera, picture.sky, into,
                  intoHeight);

@@ -182,9 +182,10 @@ void GlRenderer::draw(std::span<const SolidDraw> solids, std::span<const SkinDra
   drawLists(camera, sky, viewport, drawableHeight);
 }
 
-void GlRenderer::drawLists(const CameraView& camera, engine::Color sky, const Viewport& viewport,
+void GlRenderer::drawLists(const CameraView& designed, engine::Color sky, const Viewport& viewport,
                            int drawableHeight) {
   const float aspect = static_cast<float>(viewport.width) / static_cast<float>(viewport.height);
+  const CameraView camera = designed.framedFor(aspect);
   const Mat4 view = camera.view();
   const Mat4 viewProjection = camera.projection(aspect) * view;
   volume_ = ViewVolume::of(camera, aspect);

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace platform::sdl {
 namespace {
@@ -122,6 +123,34 @@ int TextRenderer::lineCount(std::string_view text, int pixelSize, int wrapWidth)
   return lines;
 }
 
+const SetText& TextRenderer::fitted(std::string_view text, int base, int largest, int boxWidth,
+                                    int boxHeight) {
+  const FitKeyView key{base, largest, boxWidth, boxHeight, text};
+  auto it = fitted_.find(key);
+  if (it == fitted_.end()) {
+    it = fitted_
+             .emplace(FitKey{base, largest, boxWidth, boxHeight, std::string(text)},
+                      Fitted{fitText(*this, text, base, largest, boxWidth, boxHeight)})
+             .first;
+  }
+  it->second.used = true;
+  return it->second.set;
+}
+
+int TextRenderer::lineWidth(std::string_view line, int pixelSize) {
+  TTF_Font* face = font(pixelSize);
+  if (!face || line.empty()) return 0;
+  const std::string terminated(line);
+  int w = 0, h = 0;
+  if (TTF_SizeUTF8(face, terminated.c_str(), &w, &h) != 0) return 0;
+  return w;
+}
+
+int TextRenderer::lineSkip(int pixelSize) {
+  TTF_Font* face = font(pixelSize);
+  return face ? TTF_FontLineSkip(face) : 0;
+}
+
 int TextRenderer::grownSize(std::string_view text, int pixelSize, int largest, int wrapWidth) {
   if (largest <= pixelSize || text.empty()) return pixelSize;
   const KeyView key{pixelSize, wrapWidth, largest, text};
@@ -137,6 +166,9 @@ int TextRenderer::grownSize(std::string_view text, int pixelSize, int largest, i
 }
 
 void TextRenderer::endFrame() {
+  for (auto it = fitted_.begin(); it != fitted_.end();) {
+    it = std::exchange(it->second.used, false) ? std::next(it) : fitted_.erase(it);
+  }
   for (auto it = grown_.begin(); it != grown_.end();) {
     if (it->second.used) {
       it->second.used = false;

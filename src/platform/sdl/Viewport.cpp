@@ -3,13 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ui/Widget.h"
-
 namespace platform::sdl {
 
-using engine::Canvas;
-
-float Viewport::scale() const { return static_cast<float>(width) / Canvas::kReferenceWidth; }
+float Viewport::scale() const { return static_cast<float>(width) / shape().referenceWidth(); }
 
 bool Viewport::contains(float windowX, float windowY) const {
   return windowX >= static_cast<float>(x) && windowY >= static_cast<float>(y) &&
@@ -19,20 +15,12 @@ bool Viewport::contains(float windowX, float windowY) const {
 std::pair<float, float> Viewport::toReference(float windowX, float windowY) const {
   const float rx = (windowX - static_cast<float>(x)) / scale();
   const float ry = (windowY - static_cast<float>(y)) / scale();
-  return {std::clamp(rx, 0.0f, Canvas::kReferenceWidth), std::clamp(ry, 0.0f, Canvas::kReferenceHeight)};
+  const engine::ScreenShape frame = shape();
+  return {std::clamp(rx, 0.0f, frame.referenceWidth()), std::clamp(ry, 0.0f, frame.referenceHeight())};
 }
 
-Viewport letterbox(int windowWidth, int windowHeight) {
-  const int w = std::max(windowWidth, 1);
-  const int h = std::max(windowHeight, 1);
-  const float aspect = Canvas::kReferenceWidth / Canvas::kReferenceHeight;
-  int width = w;
-  int height = static_cast<int>(std::lround(static_cast<float>(w) / aspect));
-  if (height > h) {
-    height = h;
-    width = static_cast<int>(std::lround(static_cast<float>(h) * aspect));
-  }
-  return {(w - width) / 2, (h - height) / 2, std::max(width, 1), std::max(height, 1)};
+Viewport wholePicture(int windowWidth, int windowHeight) {
+  return {0, 0, std::max(windowWidth, 1), std::max(windowHeight, 1)};
 }
 
 std::pair<float, float> WindowMetrics::toDrawable(float windowX, float windowY) const {

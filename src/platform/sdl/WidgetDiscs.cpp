@@ -18,6 +18,7 @@ uniform vec2 uSize;
 uniform float uAngle;
 uniform float uSweep;
 uniform float uPixel;
+uniform vec2 uHalfFrame;
 out float vCover;
 void main() {
   float a = min(aDisc.x, uSweep) * 6.2831853;
@@ -27,7 +28,7 @@ void main() {
   vCover = aDisc.y > 1.5 ? 0.0 : 1.0;
   float c = cos(uAngle), s = sin(uAngle);
   vec2 p = uCentre + vec2(c * local.x + s * local.y, -s * local.x + c * local.y);
-  gl_Position = vec4(p.x / 960.0 - 1.0, 1.0 - p.y / 540.0, 0.0, 1.0);
+  gl_Position = vec4(p.x / uHalfFrame.x - 1.0, 1.0 - p.y / uHalfFrame.y, 0.0, 1.0);
 }
 )";
 
@@ -67,7 +68,8 @@ WidgetDiscs::WidgetDiscs()
       angle_(program_.uniform("uAngle")),
       color_(program_.uniform("uColor")),
       sweep_(program_.uniform("uSweep")),
-      pixel_(program_.uniform("uPixel")) {
+      pixel_(program_.uniform("uPixel")),
+      halfFrame_(program_.uniform("uHalfFrame")) {
   const std::vector<float> mesh = discMesh();
   vertexCount_ = static_cast<GLsizei>(mesh.size() / 2);
   glGenVertexArrays(1, &vertexArray_);
@@ -86,9 +88,10 @@ WidgetDiscs::~WidgetDiscs() {
   glDeleteVertexArrays(1, &vertexArray_);
 }
 
-void WidgetDiscs::begin(float pixel) const {
+void WidgetDiscs::begin(float pixel, float halfWidth, float halfHeight) const {
   program_.use();
   glUniform1f(pixel_, pixel);
+  glUniform2f(halfFrame_, halfWidth, halfHeight);
   glBindVertexArray(vertexArray_);
 }
 

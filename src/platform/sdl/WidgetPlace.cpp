@@ -11,8 +11,8 @@ bool isControl(const engine::Widget& w) {
          dynamic_cast<const engine::Slider*>(&w);
 }
 
-// As the hit test walks: a disabled canvas hides everything under it, and nothing outside a
-// canvas is on screen.
+}  // namespace
+
 bool underShownCanvas(const engine::GameObject& object) {
   bool canvas = false;
   for (const engine::Transform* t = &object.transform(); t; t = t->parent()) {
@@ -23,6 +23,8 @@ bool underShownCanvas(const engine::GameObject& object) {
   }
   return canvas;
 }
+
+namespace {
 
 const engine::Widget* shownWidget(const engine::GameObject& object) {
   const engine::Widget* first = nullptr;

@@ -6,12 +6,14 @@
 namespace platform::sdl {
 namespace {
 
-// Positions are reference pixels (1920x1080, y down); the quad's corners run 0..1 across it.
+// Positions are reference pixels of the screen's frame (1920x1080 at 16:9, y down); the quad's
+// corners run 0..1 across it.
 const char* const kVertexShader = R"(#version 300 es
 layout(location = 0) in vec2 aCorner;
 uniform vec2 uCentre;
 uniform vec2 uSize;
 uniform float uAngle;
+uniform vec2 uHalfFrame;
 out vec2 vUv;
 void main() {
   vec2 local = (aCorner - 0.5) * uSize;
@@ -19,7 +21,7 @@ void main() {
   vec2 turned = vec2(c * local.x + s * local.y, -s * local.x + c * local.y);
   vec2 p = uCentre + turned;
   vUv = aCorner;
-  gl_Position = vec4(p.x / 960.0 - 1.0, 1.0 - p.y / 540.0, 0.0, 1.0);
+  gl_Position = vec4(p.x / uHalfFrame.x - 1.0, 1.0 - p.y / uHalfFrame.y, 0.0, 1.0);
 }
 )";
 
@@ -61,7 +63,8 @@ WidgetRenderer::QuadProgram::QuadProgram(const char* name, const char* fragmentS
       centre(program.uniform("uCentre")),
       size(program.uniform("uSize")),
       angle(program.uniform("uAngle")),
-      color(program.uniform("uColor")) {
+      color(program.uniform("uColor")),
+      halfFrame(program.uniform("uHalfFrame")) {
   if (const GLint sampler = program.uniform("uTexture"); sampler >= 0) {
     program.use();
     glUniform1i(sampler, 0);
@@ -98,13 +101,15 @@ void WidgetRenderer::draw(const std::vector<UiItem>& items, const Viewport& view
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vertexArray_);
   current_ = nullptr;
+  const engine::ScreenShape frame = viewport.shape();
+  halfFrame_ = {frame.referenceWidth() / 2.0f, frame.referenceHeight() / 2.0f};
   bool inDiscs = false;
   for (const UiItem& item : items) {
     if (item.color.a <= 0.0f) continue;  // blends to nothing: no pixels to pay for
     const bool round = item.kind == UiItem::Kind::Fill && item.radialFill >= 0.0f;
     if (round != inDiscs) {
       if (round) {
-        discs_.begin(1.0f / viewport.scale());
+        discs_.begin(1.0f / viewport.scale(), halfFrame_.first, halfFrame_.second);
       } else {
         discs_.end(vertexArray_);
       }
@@ -128,7 +133,9 @@ void WidgetRenderer::draw(const std::vector<UiItem>& items, const Viewport& view
 void WidgetRenderer::drawText(const UiItem& item, float scale) {
   TextRenderer& face = item.face == engine::TextFace::Display ? display_ : text_;
   const TextLayout layout = layoutText(item, scale, face);
-  const TextTexture* texture = face.texture(item.text, layout.pixelSize, layout.wrapWidth, item.align);
+  if (!layout.set) return;
+  const TextTexture* texture =
+      face.texture(layout.set->lines, layout.pixelSize, layout.wrapWidth, item.align);
   if (!texture) return;
   // Glyphs are rendered at window size: back in reference pixels they land pixel for pixel, then
   // shrink or grow with the box.
@@ -157,6 +164,7 @@ void WidgetRenderer::quad(const QuadProgram& with, const engine::Rect& rect, flo
     with.program.use();
     current_ = &with;
   }
+  glUniform2f(with.halfFrame, halfFrame_.first, halfFrame_.second);
   glUniform2f(with.centre, rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f);
   glUniform2f(with.size, rect.width, rect.height);
   glUniform1f(with.angle, rotation * engine::kDegToRad);

@@ -14,6 +14,7 @@
 #include "presentation/CountingText.h"
 #include "presentation/DialogMotion.h"
 #include "presentation/PresentationSettings.h"
+#include "scenes/kit/LayoutKit.h"
 #include "scenes/kit/OutcomeDressing.h"
 #include "scenes/kit/WidgetKit.h"
 
@@ -58,8 +59,10 @@ engine::GameObject& buildDialog(engine::Scene& scene, engine::GameObject& canvas
                                 std::string_view clipFile) {
   engine::GameObject& dialog = createGroup(scene, canvas, name, {0, 0, 1920, 1080});
   auto& shade = createImage(scene, dialog, "Shade", {0, 0, 1920, 1080}, {0.0f, 0.0f, 0.0f, 0.6f});
+  fillScreen(shade.gameObject());
   shade.raycastTarget = true;
   engine::GameObject& panel = createImage(scene, dialog, "Panel", kPanel, kPanelColor).gameObject();
+  keepClearOfBanner(panel, kPanel.width, kPanel.height);
   if (title) createTitle(scene, panel, title);
   const float spacing = kButtonWidth + 40;
   float x = -spacing * (static_cast<float>(buttons.size()) - 1) / 2;

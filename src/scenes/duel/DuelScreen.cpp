@@ -11,10 +11,12 @@
 #include "platform/Presentation.h"
 #include "presentation/CountingText.h"
 #include "presentation/HealthBarTrail.h"
+#include "presentation/PowerMessagePlace.h"
 #include "presentation/PresentationSettings.h"
 #include "presentation/SlapImpact.h"
 #include "presentation/TapToAim.h"
 #include "scenes/kit/KeyCaps.h"
+#include "scenes/kit/LayoutKit.h"
 #include "scenes/kit/WidgetKit.h"
 
 namespace scenes {
@@ -81,6 +83,9 @@ void addHealthTrail(engine::Scene& scene, engine::Slider& bar) {
 void addCashCounter(engine::Scene& scene, engine::GameObject& top, engine::Text& cash) {
   engine::GameObject& cover =
       createImage(scene, top, "CashCounter", {0, 480, 320, 80}, kCashCover).gameObject();
+  uprightAt(cover, kCentre, 0, 350);
+  keepClearOfBanner(cover, 320, 80);
+  keepClearOfBannerUpright(cover, 0, 0, 0);
   createCoin(scene, cover, "CoinIcon", -110, 0, 60);
   auto& counter = cover.addComponent<presentation::CountingText>();
   counter.source = &cash;
@@ -114,6 +119,9 @@ HealthBar buildHealthBar(engine::Scene& scene, engine::GameObject& top, const ch
       createImage(scene, top, name + "Icon", {side * 860, 450, 160, 160}, engine::Color::white())
           .gameObject();
   engine::Slider& bar = createBar(scene, top, name + "HealthUI", {side * 560, 480, 420, 48}, color, 100);
+  // Upright, the corners come in and the bars narrow to stand between them.
+  uprightAt(icon, kCentre, side * 455, 455);
+  uprightAt(bar.gameObject(), kCentre, side * 197, 480, 0.8f);
   if (platform::presentationSettings().effects) addHealthTrail(scene, bar);
   engine::Text& text = createText(scene, bar.gameObject(), name + "HealthText", {0, 0, 200, 48}, "100", 40);
   addClips(text.gameObject(), {"ui_pop.json"});
@@ -122,6 +130,9 @@ HealthBar buildHealthBar(engine::Scene& scene, engine::GameObject& top, const ch
 
 void buildTopBar(engine::Scene& scene, engine::GameObject& root, GamePlay_Script& match, DuelScreen& screen) {
   engine::GameObject& top = createGroup(scene, root, "TopBar", {0, 0, 1920, 1080});
+  anchorTo(top, kTop);
+  // Upright, the banner would take the middle of the row: the whole row goes below it.
+  keepClearOfBannerUpright(top, 1080, 310, 385);
   const HealthBar player = buildHealthBar(scene, top, "Player", -1, kPlayerGreen);
   const HealthBar opponent = buildHealthBar(scene, top, "Enemy", 1, kOpponentRed);
   screen.playerHealth = player.bar;
@@ -131,19 +142,28 @@ void buildTopBar(engine::Scene& scene, engine::GameObject& root, GamePlay_Script
   screen.opponentHealthText = opponent.text;
   screen.opponentIcon = opponent.icon;
 
-  createImage(scene, top, "CashPanel", {0, 480, 320, 80}, kPanel);
-  createCoin(scene, top, "CoinIcon", -110, 480, 60);
+  engine::GameObject& panel = createImage(scene, top, "CashPanel", {0, 480, 320, 80}, kPanel).gameObject();
+  engine::GameObject& coin = createCoin(scene, top, "CoinIcon", -110, 480, 60).gameObject();
   screen.cash = &createText(scene, top, "CashText", {30, 480, 220, 70}, "0", 52);
+  // The cash drops below the bars on an upright screen, where the bars take the row.
+  for (engine::GameObject* part : {&panel, &coin, &screen.cash->gameObject()}) {
+    uprightAt(*part, kCentre, part->transform().localPosition().x, 350);
+    keepClearOfBanner(*part, 320, 80);
+    keepClearOfBannerUpright(*part, 0, 0, 0);  // upright, the whole row moves
+  }
   if (platform::presentationSettings().effects) addCashCounter(scene, top, *screen.cash);
 
   screen.pauseButton =
       &createButton(scene, top, "PauseButton", {870, 300, 110, 110}, "II", match, "PauseButton_OnClick");
   screen.backButton =
       &createButton(scene, top, "BackButton", {740, 300, 110, 110}, "<", match, "BackButton_OnClick");
+  uprightAt(screen.pauseButton->gameObject(), kCentre, 455, 290);
+  uprightAt(screen.backButton->gameObject(), kCentre, 325, 290);
 }
 
 void buildAccuracyUI(engine::Scene& scene, engine::GameObject& bottom, DuelScreen& screen) {
   screen.accuracyUI = &createGroup(scene, bottom, "AccuracyUI", {0, -200, 600, 160});
+  uprightAt(*screen.accuracyUI, kCentre, 0, -20);
   engine::GameObject& bar =
       createImage(scene, *screen.accuracyUI, "AccuracyBar", {0, 0, 420, 44}, kPanel).gameObject();
   for (const Band& band : kAccuracyBands) {
@@ -178,6 +198,7 @@ void buildAccuracyUI(engine::Scene& scene, engine::GameObject& bottom, DuelScree
 void buildPowerMeter(engine::Scene& scene, engine::GameObject& controls, GamePlay_Script& match,
                      DuelScreen& screen) {
   engine::GameObject& meter = createGroup(scene, controls, "PowerMeter", {0, -300, 500, 40});
+  uprightAt(meter, kCentre, 0, -125);
   auto& power = meter.addComponent<engine::Slider>();
   power.width = 500;
   power.height = 40;
@@ -211,6 +232,7 @@ void buildControls(engine::Scene& scene, engine::GameObject& bottom, GamePlay_Sc
   buildPowerMeter(scene, *screen.controls, match, screen);
 
   engine::GameObject& aim = createGroup(scene, *screen.controls, "AimControl", {0, -430, 620, 150});
+  uprightAt(aim, kCentre, 0, -420, 1.3f);  // under the thumb, as wide as it can be
   createImage(scene, aim, "Pad", {0, 0, 620, 150}, {0.15f, 0.45f, 0.85f, 0.9f});
   const bool taps = platform::presentationSettings().tapToAim;
   createText(scene, aim, "Label", {0, 0, 620, 150},
@@ -234,10 +256,14 @@ void buildUpgrades(engine::Scene& scene, engine::GameObject& bottom, GamePlay_Sc
                                          "+10 POWER  $100", match, "HandPowerButton");
   screen.healthButton = &createButton(scene, bottom, "HealthButton", {-780, -420, 300, 120},
                                       "+10 HEALTH  $100", match, "HealthButton");
+  uprightAt(screen.handPowerButton->gameObject(), kCentre, -270, -230);
+  uprightAt(screen.healthButton->gameObject(), kCentre, 270, -230);
 }
 
-void buildPowerMessages(engine::Scene& scene, engine::GameObject& root, DuelScreen& screen) {
+void buildPowerMessages(engine::Scene& scene, engine::GameObject& root, GamePlay_Script& match,
+                        DuelScreen& screen) {
   engine::GameObject& messages = createGroup(scene, root, "PowerMessages", {0, 150, 800, 200});
+  messages.addComponent<presentation::PowerMessagePlace>().match = &match;
   std::array<engine::GameObject*, kPowerMessages.size()> built{};
   for (std::size_t i = 0; i < kPowerMessages.size(); ++i) {
     engine::Text& text =
@@ -261,10 +287,11 @@ DuelScreen buildDuelScreen(engine::Scene& scene, engine::GameObject& canvas, Gam
   screen.root = &createGroup(scene, canvas, "GamePlayUI", {0, 0, 1920, 1080});
   buildTopBar(scene, *screen.root, match, screen);
   engine::GameObject& bottom = createGroup(scene, *screen.root, "BottomBar", {0, 0, 1920, 1080});
+  anchorTo(bottom, kBottom);
   buildAccuracyUI(scene, bottom, screen);
   buildControls(scene, bottom, match, screen);
   buildUpgrades(scene, bottom, match, screen);
-  buildPowerMessages(scene, *screen.root, screen);
+  buildPowerMessages(scene, *screen.root, match, screen);
   if (platform::presentationSettings().effects) buildDamageNumbers(scene, *screen.root, match);
   // Forwards brings TopBar and BottomBar in from off screen; the scene starts with them in.
   screen.controlsInOut = &addClips(*screen.root, {"ui_gameplay.json"});

@@ -6,6 +6,7 @@
 #include "engine/ui/Widget.h"
 #include "platform/Presentation.h"
 #include "presentation/DialogMotion.h"
+#include "scenes/kit/LayoutKit.h"
 #include "scenes/kit/SwitchKit.h"
 
 namespace scenes {
@@ -32,6 +33,16 @@ constexpr engine::Color kShine{1.0f, 1.0f, 1.0f, 0.18f};
 constexpr float kShadowDrop = 8.0f;
 
 }  // namespace
+
+void uprightButtonAt(engine::Button& button, engine::Anchor anchor, float x, float y) {
+  engine::GameObject& object = button.gameObject();
+  uprightAt(object, anchor, x, y);
+  const std::string shadow = object.name() + "Shadow";
+  if (engine::Transform* parent = object.transform().parent()) {
+    if (engine::Transform* found = parent->find(shadow))
+      uprightAt(found->gameObject(), anchor, x, y - kShadowDrop);
+  }
+}
 
 engine::Button& menuButton(engine::Scene& scene, engine::GameObject& parent, std::string name, Place place,
                            std::string label, ButtonStyle style, int fontSize) {
@@ -78,8 +89,10 @@ engine::GameObject& menuDialog(engine::Scene& scene, engine::GameObject& canvas,
                                Place panel, std::string title, std::string_view clipFile) {
   engine::GameObject& dialog = createGroup(scene, canvas, std::move(name), {0, 0, 1920, 1080});
   auto& shade = createImage(scene, dialog, "Shade", {0, 0, 1920, 1080}, {0.0f, 0.0f, 0.0f, 0.65f});
+  fillScreen(shade.gameObject());
   shade.raycastTarget = true;
   engine::GameObject& body = menuPanel(scene, dialog, "Panel", panel).gameObject();
+  keepClearOfBanner(body, panel.width, panel.height);
   createText(scene, body, "Title", {0, panel.height / 2 - 70, panel.width - 60, 90}, std::move(title), 64)
       .color = menu_colors::kAccent;
   addClips(dialog, {clipFile}, true);

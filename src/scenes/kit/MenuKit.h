@@ -9,6 +9,7 @@
 #include "engine/Math.h"
 #include "engine/Reflection.h"
 #include "engine/Scene.h"
+#include "engine/ui/Layout.h"
 #include "scenes/kit/WidgetKit.h"
 
 namespace engine {
@@ -41,6 +42,8 @@ inline constexpr engine::Color kAccent{1.00f, 0.78f, 0.12f, 1.0f};
 engine::Button& menuButton(engine::Scene& scene, engine::GameObject& parent, std::string name, Place place,
                            std::string label, ButtonStyle style, int fontSize = 44);
 // Adds a call to the button's taps: `operation` on `target`, with `argument` when it takes one.
+// A menu button's upright place (LayoutKit.h), its shadow going with it.
+void uprightButtonAt(engine::Button& button, engine::Anchor anchor, float x, float y);
 engine::Button& onTap(engine::Button& button, engine::Behaviour& target, std::string_view operation,
                       const engine::Value& argument = {});
 

@@ -17,6 +17,7 @@
 #include "menus/LoadingScript.h"
 #include "platform/Presentation.h"
 #include "scenes/kit/Characters.h"
+#include "scenes/kit/LayoutKit.h"
 #include "scenes/kit/LoadingOverlay.h"
 #include "scenes/kit/SceneryKit.h"
 #include "scenes/kit/SoundKit.h"
@@ -219,15 +220,23 @@ struct Selection {
 // Back and title at the top left; cash and the video at the top right.
 void buildTopBar(engine::Scene& scene, GameObject& ui, CarSelectionScript& screen, Selection& s) {
   GameObject& top = createGroup(scene, ui, "TopBar", {0, 0, 1920, 1080});
-  button(scene, top, "BackButton", {-875, 470, 110, 110}, "<", 64, kBlue, screen, "BackButton_OnClick");
-  createText(scene, top, "Title", {-575, 470, 460, 100}, "SELECT FIGHTER", 52);
+  anchorTo(top, kTop);
+  // Upright, only Back keeps the row beside the banner; the title and the cash take the row under it.
+  uprightAt(
+      button(scene, top, "BackButton", {-875, 470, 110, 110}, "<", 64, kBlue, screen, "BackButton_OnClick")
+          .gameObject(),
+      kCentre, -465, 470);
+  uprightAt(createText(scene, top, "Title", {-575, 470, 460, 100}, "SELECT FIGHTER", 52).gameObject(),
+            kCentre, -270, -80);
 
-  createImage(scene, top, "CashPanel", {700, 470, 380, 96}, kPanel);
-  coinIcon(scene, top, 560, 470, 48);
-  s.cash = &createText(scene, top, "CashText", {730, 470, 280, 80}, "0", 56);
+  GameObject& cash = createGroup(scene, top, "Cash", {0, 0, 1920, 1080});
+  uprightAt(cash, kCentre, -400, -550);
+  createImage(scene, cash, "CashPanel", {700, 470, 380, 96}, kPanel);
+  coinIcon(scene, cash, 560, 470, 48);
+  s.cash = &createText(scene, cash, "CashText", {730, 470, 280, 80}, "0", 56);
 
-  engine::Button& video = button(scene, top, "VideoButton", {700, 355, 380, 104}, "+100", 50, kOrange, screen,
-                                 "VideoButton_OnClick");
+  engine::Button& video = button(scene, cash, "VideoButton", {700, 355, 380, 104}, "+100", 50, kOrange,
+                                 screen, "VideoButton_OnClick");
   labelOf(video).transform().setLocalPosition({52, 0, 0});
   labelOf(video).width = 150;
   createText(scene, video.gameObject(), "Caption", {-100, 16, 150, 40}, "FREE", 34);
@@ -276,8 +285,13 @@ GameObject& arrow(engine::Scene& scene, GameObject& parent, std::string name, Pl
 void buildStandBar(engine::Scene& scene, GameObject& ui, CarSelectionScript& screen, CarShowroom& showroom,
                    Selection& s) {
   GameObject& stand = createGroup(scene, ui, "StandBar", {0, 0, 1920, 1080});
+  // Upright, the view keeps its width, so the fighter shows as much smaller and nearer the middle.
+  uprightAt(stand, kCentre, 0, 0, engine::Canvas::kReferenceHeight / engine::Canvas::kReferenceWidth);
   s.prev = &arrow(scene, stand, "PrevButton", {kModelX - 320, -110, 110, 150}, "<", screen, "PreviousCar");
   s.next = &arrow(scene, stand, "NextButton", {kModelX + 320, -110, 110, 150}, ">", screen, "NextCar");
+  // Upright, the arrows come in a little, so a fingertip's worth of them stays on the screen.
+  uprightAt(*s.prev, kCentre, kModelX - 250, -110);
+  uprightAt(*s.next, kCentre, kModelX + 250, -110);
   createImage(scene, stand, "NamePlate", {kModelX, -450, 460, 120}, kPanel);
   s.name = &createText(scene, stand, "FighterName", {kModelX, -432, 480, 76}, "", 64);
   s.place = &createText(scene, stand, "FighterPlace", {kModelX, -488, 300, 36}, "", 28);
@@ -289,6 +303,7 @@ void buildStandBar(engine::Scene& scene, GameObject& ui, CarSelectionScript& scr
 void buildStatsCard(engine::Scene& scene, GameObject& ui, Selection& s) {
   GameObject& card = createGroup(scene, ui, "StatsCard", {0, 0, 1920, 1080});
   GameObject& panel = createImage(scene, card, "Panel", {650, 30, 560, 440}, kPanel).gameObject();
+  uprightAt(panel, kCentre, 255, -50, 0.85f);  // beside the fighter
   createText(scene, panel, "Heading", {0, 170, 500, 70}, "FIGHTER STATS", 44).color = kGold;
   struct Row {
     const char* label;
@@ -313,6 +328,7 @@ void buildStatsCard(engine::Scene& scene, GameObject& ui, Selection& s) {
 // Buy with the price, or play: one of the two shows in the same place; a tip beside them.
 void buildActionBar(engine::Scene& scene, GameObject& ui, CarSelectionScript& screen, Selection& s) {
   GameObject& bar = createGroup(scene, ui, "ActionBar", {0, 0, 1920, 1080});
+  anchorTo(bar, kBottom);
   const Place place{650, -330, 460, 140};
   // The label, the button's first child, is the price.
   engine::Button& buy = button(scene, bar, "BuyButton", place, "0", 60, kOrange, screen, "PurchaseCar");
@@ -322,6 +338,7 @@ void buildActionBar(engine::Scene& scene, GameObject& ui, CarSelectionScript& sc
   coinIcon(scene, buy.gameObject(), -40, 0, 44);
   s.buy = &buy.gameObject();
   s.play = &button(scene, bar, "PlayButton", place, "PLAY", 72, kGreen, screen, "LetsStart").gameObject();
+  for (GameObject* action : {s.buy, s.play}) uprightAt(*action, kCentre, 0, -340);
   createText(scene, bar, "Tip", {0, -480, 620, 44}, "Win duels to earn cash for new fighters", 30).color =
       kMuted;
 }
@@ -380,9 +397,11 @@ Dialog buildDialog(engine::Scene& scene, GameObject& canvas, const char* name, c
                    const char* message, const std::vector<DialogButton>& buttons) {
   GameObject& dialog = createGroup(scene, canvas, name, {0, 0, 1920, 1080});
   auto& shade = createImage(scene, dialog, "Shade", {0, 0, 1920, 1080}, {0, 0, 0, 0.6f});
+  fillScreen(shade.gameObject());
   shade.raycastTarget = true;
   GameObject& panel =
       createImage(scene, dialog, "Panel", {0, -290, 1000, 440}, {0.12f, 0.14f, 0.22f, 0.97f}).gameObject();
+  keepClearOfBanner(panel, 1000, 440);
   createText(scene, panel, "Title", {0, 150, 760, 90}, title, 64).color = kGold;
   engine::Text& text = createText(scene, panel, "Message", {0, 45, 900, 80}, message, 40);
   const float spacing = 320;

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Widget.h"
 #include "menus/LevelSelectionScript.h"
+#include "scenes/kit/LayoutKit.h"
 #include "scenes/kit/MenuKit.h"
 #include "scenes/menus/LevelPictures.h"
 
@@ -23,6 +24,10 @@ constexpr float kCardWidth = 210;
 constexpr float kCardHeight = 270;
 constexpr float kCardsY = -265;
 constexpr float kPanelX = 650;  // both panels, clear of the banner (its edges at x ±336)
+// Upright, the title and both panels, side by side and a little smaller, stand under the banner.
+constexpr float kUprightPanelX = 272;
+constexpr float kUprightPanelY = -300;
+constexpr float kUprightPanelScale = 0.85f;
 constexpr engine::Color kCardFace{0.20f, 0.23f, 0.34f, 1.0f};
 constexpr engine::Color kWell{0.13f, 0.15f, 0.24f, 1.0f};
 constexpr engine::Color kLockCover{0.02f, 0.03f, 0.06f, 0.8f};
@@ -117,6 +122,7 @@ engine::Transform& buildHighlight(engine::Scene& scene, engine::GameObject& card
 void buildPicturePanel(engine::Scene& scene, engine::GameObject& panels, LevelSelectionScreen& out) {
   engine::GameObject& panel =
       menuPanel(scene, panels, "PicturePanel", {-kPanelX, 215, 600, 380}).gameObject();
+  uprightAt(panel, kCentre, -kUprightPanelX, kUprightPanelY, kUprightPanelScale);
   out.bigPicture = &createImage(scene, panel, "LevelBigImage", {0, -12, 560, 320}, kWell);
   auto& pictures = out.bigPicture->gameObject().addComponent<PictureSwitch>();
   pictures.image = out.bigPicture;
@@ -139,6 +145,7 @@ void buildPicturePanel(engine::Scene& scene, engine::GameObject& panels, LevelSe
 
 void buildInfoPanel(engine::Scene& scene, engine::GameObject& panels, LevelSelectionScreen& out) {
   engine::GameObject& panel = menuPanel(scene, panels, "InfoPanel", {kPanelX, 215, 600, 380}).gameObject();
+  uprightAt(panel, kCentre, kUprightPanelX, kUprightPanelY, kUprightPanelScale);
   createText(scene, panel, "Heading", {0, 140, 540, 50}, "YOUR NEXT DUEL", 34).color = kMuted;
   out.levelNumber = &createText(scene, panel, "LevelNumber", {0, 70, 540, 100}, "Level 1", 84);
   out.difficulty = &createText(scene, panel, "Difficulty", {0, -15, 540, 70}, "Easy", 60);
@@ -213,19 +220,26 @@ LevelSelectionScreen buildLevelSelectionScreen(engine::Scene& scene, engine::Gam
   LevelSelectionScreen out;
   out.root = &createGroup(scene, canvas, "LevelSelectionUI", {0, 0, 1920, 1080});
   engine::GameObject& panels = createGroup(scene, *out.root, "InfoPanels", {0, 0, 1920, 1080});
-  createText(scene, panels, "Title", {-kPanelX, 475, 600, 90}, "SELECT LEVEL", 68);
+  anchorTo(panels, kTop);
+  uprightAt(createText(scene, panels, "Title", {-kPanelX, 475, 600, 90}, "SELECT LEVEL", 68).gameObject(),
+            kCentre, 0, -75);
   buildPicturePanel(scene, panels, out);
   buildInfoPanel(scene, panels, out);
 
   engine::GameObject& tray = createGroup(scene, *out.root, "CardTray", {0, 0, 1920, 1080});
+  anchorTo(tray, kBottom);
   createImage(scene, tray, "Tray", {0, -300, 1920, 480}, kTray);
   createImage(scene, tray, "TrayRule", {0, -62, 1920, 6}, kAccent);
   buildCardArea(scene, tray, selection, out);
   buildLockDialog(scene, tray, selection, out);
-  onTap(menuButton(scene, tray, "BackButton", {-780, -475, 260, 90}, "BACK", ButtonStyle::Danger, 44),
-        selection, "BackButton_OnClick");
-  onTap(menuButton(scene, tray, "StartButton", {780, -475, 300, 100}, "START", ButtonStyle::Play, 56),
-        selection, "StartButton_OnClick");
+  uprightButtonAt(
+      onTap(menuButton(scene, tray, "BackButton", {-780, -475, 260, 90}, "BACK", ButtonStyle::Danger, 44),
+            selection, "BackButton_OnClick"),
+      kCentre, -300, -475);
+  uprightButtonAt(
+      onTap(menuButton(scene, tray, "StartButton", {780, -475, 300, 100}, "START", ButtonStyle::Play, 56),
+            selection, "StartButton_OnClick"),
+      kCentre, 300, -475);
 
   // Each time the interface shows, the clip brings the panels down and the tray up.
   out.clips = &addClips(*out.root, {"ui_level_selection.json"}, true);

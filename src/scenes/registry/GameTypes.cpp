@@ -36,6 +36,7 @@
 #include "presentation/KeyHints.h"
 #include "presentation/KnockoutCue.h"
 #include "presentation/LoadingBarMotion.h"
+#include "presentation/PowerMessagePlace.h"
 #include "presentation/SlapImpact.h"
 #include "presentation/SlapReach.h"
 #include "presentation/SparkBurst.h"
@@ -90,6 +91,7 @@ void registerGameTypes() {
   types.add<presentation::GetUp>();
   types.add<presentation::Crowd>();
   types.add<presentation::SlapImpact>();
+  types.add<presentation::PowerMessagePlace>();
   types.add<presentation::SlapReach>();
   types.add<presentation::HitStagger>();
   types.add<presentation::CarWear>();

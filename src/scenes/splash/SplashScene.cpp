@@ -3,7 +3,9 @@
 #include "ads/AdvertEventListener.h"
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
+#include "engine/ui/Widget.h"
 #include "menus/SplashScreen.h"
+#include "scenes/kit/LayoutKit.h"
 #include "scenes/kit/SoundKit.h"
 #include "scenes/kit/WidgetKit.h"
 
@@ -11,7 +13,9 @@ namespace scenes {
 
 engine::SceneBuild buildSplash(engine::Scene& scene) {
   engine::GameObject& canvas = createCanvas(scene, "Canvas", 0);
-  createImage(scene, canvas, "Background", {0, 0, 1920, 1080}, {0.9f, 0.3f, 0.2f, 1.0f}, "splash_background");
+  fillScreen(createImage(scene, canvas, "Background", {0, 0, 1920, 1080}, {0.9f, 0.3f, 0.2f, 1.0f},
+                         "splash_background")
+                 .gameObject());
   createText(scene, canvas, "Title", {0, 60, 1400, 200}, "SLAP DUEL", 160);
   createText(scene, canvas, "Tagline", {0, -120, 1400, 80}, "Hold. Aim. Release. Slap.", 56);
 

@@ -10,6 +10,7 @@
 #include "platform/Presentation.h"
 #include "presentation/CarSounds.h"
 #include "scenes/kit/GameOverWiring.h"
+#include "scenes/kit/LayoutKit.h"
 #include "scenes/kit/LoadingOverlay.h"
 #include "scenes/kit/SoundKit.h"
 #include "scenes/kit/WidgetKit.h"
@@ -164,6 +165,8 @@ engine::SceneBuild buildStage(engine::Scene& scene) {
   StageObjects stage = buildStageLogic(scene);
   co_yield 0.6f;
   buildStageDriving(scene, stage);
+  // A landscape screen with its numbers and controls in the corners: upright, they keep to them.
+  anchorToNearestEdges(*stage.hudCanvas);
 }
 
 }  // namespace scenes

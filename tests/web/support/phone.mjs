@@ -167,6 +167,48 @@ export class GamePage {
     await this.page.touchscreen.touchEnd();
   }
 
+  // Slaps by holding the pad whenever it shows and turns down a revive, until the duel's end is
+  // booked (its sound, from trace line `from` on); then waits for the dialog's buttons to rest.
+  // Returns which end it was.
+  async playToTheEnd(from) {
+    const deadline = Date.now() + 4 * kPatience;
+    for (;;) {
+      const end = this.trace(from).find((l) => l.kind === 'sound' && /^level(Complete|Failed)$/.test(l.text));
+      if (end) {
+        await this.restingWidget('RestartButton');
+        // The advert that the end may bring up covers the dialog until its close box is tapped.
+        await sleep(1000);
+        if (this.trace(end.index).some((l) => l.kind === 'ad' && l.text.startsWith('Show_interstitial')))
+          await this.closeAdvert();
+        return end.text;
+      }
+      if (Date.now() > deadline) throw new Error(`the duel never ended; lately:\n${this.recent()}`);
+      const revive = await this.widgetRect('NoButton');
+      const pad = await this.widgetRect('AimControl');
+      if (revive) {
+        await this.tap('NoButton');
+      } else if (pad && pad.y >= 0 && pad.y + pad.h <= this.phone.height + 0.5) {
+        await this.hold('AimControl', 700);
+      }
+      await sleep(400);
+    }
+  }
+
+  // The phone turned: the page's size and shape change, as a turn does.
+  async turn(phone) {
+    this.phone = phone;
+    await this.page.setViewport(phone);
+  }
+
+  // A tap in an open advert's close box: at the top right of the game's frame, 90 of its reference
+  // pixels in from both edges (1080 of them across the short side, as the game lays it out).
+  async closeAdvert() {
+    const {width, height} = this.phone;
+    const frameWidth = height > width ? Math.max(1080, (1920 * width) / height) : Math.max(1920, (1080 * width) / height);
+    const u = width / frameWidth;
+    await this.page.touchscreen.tap(width - 90 * u, 90 * u);
+  }
+
   async screenshot(file) {
     const png = Buffer.from(await this.page.screenshot({type: 'png'}));
     if (file) fs.writeFileSync(file, png);
@@ -174,14 +216,6 @@ export class GamePage {
   }
 }
 
-// Where the 16:9 picture sits inside a box of the given size, in the box's units.
-export function letterbox(width, height) {
-  const w = Math.min(width, (height * 16) / 9);
-  const h = (w * 9) / 16;
-  return {x: (width - w) / 2, y: (height - h) / 2, w, h};
-}
-
-// The share of an image's pixels in `area` (image pixels) within `tolerance` of `rgb`.
 export function shareNear(image, rgb, tolerance, area = {
   x: 0,
   y: 0,

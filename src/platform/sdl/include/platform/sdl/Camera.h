@@ -21,6 +21,8 @@ struct CameraView {
 
   Mat4 view() const { return Mat4::lookAlong(eye, forward, up); }
   Mat4 projection(float aspect) const { return Mat4::perspective(fovY, aspect, kNear, kFar); }
+  // The same view for a picture of that shape: a tall one keeps the 16:9 view's width.
+  CameraView framedFor(float aspect) const;
 };
 
 // The space the view shows, for skipping what it cannot: in view space, looking down -z.

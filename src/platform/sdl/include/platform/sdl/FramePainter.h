@@ -1,7 +1,7 @@
 #pragma once
 // One picture of the game: the scene's shapes (through SceneTarget, smaller on a software renderer),
 // then its widgets, then any advert on top, then the caller's own items (a measurement overlay),
-// inside the letterboxed viewport of the window.
+// over the whole window.
 
 #include <functional>
 #include <span>

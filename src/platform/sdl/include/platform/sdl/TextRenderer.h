@@ -12,6 +12,7 @@
 #include <tuple>
 
 #include "engine/ui/Widget.h"
+#include "platform/sdl/TextFit.h"
 
 struct _TTF_Font;
 
@@ -43,6 +44,11 @@ class TextRenderer {
   int grownSize(std::string_view text, int pixelSize, int largest, int wrapWidth);
   // The lines `text` breaks into at `pixelSize` within `wrapWidth`, as texture() breaks them.
   int lineCount(std::string_view text, int pixelSize, int wrapWidth);
+  // fitText(), kept as the textures are.
+  const SetText& fitted(std::string_view text, int base, int largest, int boxWidth, int boxHeight);
+  // One line's width in pixels at `pixelSize`, as SDL2_ttf lays it; and the height of a line.
+  int lineWidth(std::string_view line, int pixelSize);
+  int lineSkip(int pixelSize);
   // Frees the textures nothing asked for since the last call.
   void endFrame();
 
@@ -67,6 +73,26 @@ class TextRenderer {
     TextTexture texture;
     bool used = true;
   };
+  struct FitKey {
+    int base, largest, width, height;
+    std::string text;
+  };
+  struct FitKeyView {
+    int base, largest, width, height;
+    std::string_view text;
+  };
+  struct FitKeyLess {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return std::tuple<int, int, int, int, std::string_view>(a.base, a.largest, a.width, a.height, a.text) <
+             std::tuple<int, int, int, int, std::string_view>(b.base, b.largest, b.width, b.height, b.text);
+    }
+  };
+  struct Fitted {
+    SetText set;
+    bool used = true;
+  };
   struct Grown {
     int size = 0;
     bool used = true;
@@ -79,6 +105,7 @@ class TextRenderer {
   int fontSize_ = 24;  // the size font_ is set to
   std::map<Key, Entry, KeyLess> cache_;
   std::map<Key, Grown, KeyLess> grown_;  // `align` holds the largest size
+  std::map<FitKey, Fitted, FitKeyLess> fitted_;
 };
 
 }  // namespace platform::sdl

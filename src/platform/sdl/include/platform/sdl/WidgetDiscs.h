@@ -19,8 +19,9 @@ class WidgetDiscs {
   WidgetDiscs(const WidgetDiscs&) = delete;
   WidgetDiscs& operator=(const WidgetDiscs&) = delete;
 
-  // Makes the disc program current, its mesh bound; `pixel` is one window pixel in reference pixels.
-  void begin(float pixel) const;
+  // Makes the disc program current, its mesh bound; `pixel` is one window pixel in reference pixels,
+  // the half sizes those of the screen's frame.
+  void begin(float pixel, float halfWidth, float halfHeight) const;
   // The ellipse in `rect` (reference pixels), turned by `rotation` degrees about its centre, swept
   // clockwise from the top over `sweep` (0 to 1) of the turn.
   void draw(const engine::Rect& rect, float rotation, const engine::Color& color, float sweep) const;
@@ -29,7 +30,7 @@ class WidgetDiscs {
 
  private:
   GlProgram program_;
-  GLint centre_, size_, angle_, color_, sweep_, pixel_;
+  GLint centre_, size_, angle_, color_, sweep_, pixel_, halfFrame_;
   GLuint vertexArray_ = 0;
   GLuint vertexBuffer_ = 0;
   GLsizei vertexCount_ = 0;

@@ -9,10 +9,15 @@
 #include "platform/sdl/Viewport.h"
 
 namespace engine {
+class GameObject;
 class Scene;
-}
+}  // namespace engine
 
 namespace platform::sdl {
+
+// As the hit test walks: a disabled canvas hides everything under it, and nothing outside a
+// canvas is on screen.
+bool underShownCanvas(const engine::GameObject& object);
 
 // The first widget in scene order on an object of that name that shows: the object active in the
 // hierarchy, the widget enabled, under a canvas with every canvas above it enabled. On an object

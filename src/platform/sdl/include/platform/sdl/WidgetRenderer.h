@@ -5,6 +5,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <utility>
 #include <vector>
 
 #include "platform/sdl/GlProgram.h"
@@ -31,7 +32,7 @@ class WidgetRenderer {
   struct QuadProgram {
     QuadProgram(const char* name, const char* fragmentSource);
     GlProgram program;
-    GLint centre, size, angle, color;
+    GLint centre, size, angle, color, halfFrame;
   };
 
   void drawText(const UiItem& item, float scale);
@@ -44,6 +45,7 @@ class WidgetRenderer {
   QuadProgram fill_, textProgram_, picture_;
   WidgetDiscs discs_;
   const QuadProgram* current_ = nullptr;
+  std::pair<float, float> halfFrame_{960.0f, 540.0f};  // the frame's half size, reference pixels
   GLuint vertexArray_ = 0;
   GLuint vertexBuffer_ = 0;
 };
