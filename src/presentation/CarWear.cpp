@@ -56,10 +56,8 @@ void CarWear::driftSmoke(int damage) {
   const float strength =
       std::clamp(static_cast<float>(damage - kSmokeFrom) / (100.0f - kSmokeFrom), 0.0f, 1.0f);
   const std::size_t count = puffsAt_.size();
-  const auto showing =
-      damage < kSmokeFrom
-          ? 0
-          : kFirstPuffs + static_cast<std::size_t>(strength * static_cast<float>(count - kFirstPuffs));
+  const std::size_t showing =
+      kFirstPuffs + static_cast<std::size_t>(strength * static_cast<float>(count - kFirstPuffs));
   const float grey = 0.62f - 0.47f * strength;
   for (std::size_t i = 0; i < count; ++i) {
     engine::Shape& puff = smoke->shapes[i];

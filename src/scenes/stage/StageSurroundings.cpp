@@ -210,8 +210,7 @@ void house(engine::ShapeRenderer& out, float x, float z, float height, Color wal
   const float front = x + face * (kDepth / 2 + 0.02f);
   out.add(box({front, 1.1f, z}, {0.05f, 2.2f, 1.2f}, {0.40f, 0.22f, 0.14f, 1}));
   for (float wz : {-3.5f, 3.5f}) {
-    for (float wy : {1.6f, height - 1.4f}) {
-      if (wy < 2.5f && height > 5) wy = 1.6f;
+    for (float wy : {1.6f, height - 1.4f}) {  // a window downstairs and one under the eaves
       out.add(box({front, wy, z + wz}, {0.06f, 1.3f, 1.6f}, kWhite));
       out.add(box({front + face * 0.02f, wy, z + wz}, {0.06f, 1.1f, 1.4f}, kWindow));
     }
