@@ -33,9 +33,9 @@ float risen(float t) { return 1.0f - (1.0f - t) * (1.0f - t); }
 }  // namespace
 
 engine::Vec3 SlapImpact::onCanvas(engine::Vec3 world, const engine::Transform* camera) {
-  // The window's default view (platform/sdl/Camera.cpp): behind and right of the player.
-  constexpr engine::Vec3 kEye{1.7f, 2.1f, -2.7f};
-  constexpr engine::Vec3 kTarget{0.0f, 1.0f, 0.2f};
+  // The window's default view (platform/sdl/Camera.cpp).
+  constexpr engine::Vec3 kEye = engine::kTableViewEye;
+  constexpr engine::Vec3 kTarget = engine::kTableViewTarget;
   constexpr float kFovY = 55.0f;
   const engine::Vec3 f =
       camera ? camera->rotation() * engine::Vec3::forward() : engine::normalized(kTarget - kEye);

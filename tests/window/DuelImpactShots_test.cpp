@@ -44,10 +44,11 @@ class DuelImpactShots : public ::testing::Test {
   test::ScriptShots shots_{"impact"};
 };
 
-// The duel's screen with its objective dismissed and no advert in the way.
+// The duel's screen with its objective dismissed and no advert in the way, in the tavern: its dark
+// wood shows nowhere in the colours looked for (the gym's cream wall is the trail's own colour).
 std::string duelWithCash(int cash) {
   return "ads nofill\npref set cash int " + std::to_string(cash) +
-         "\nload GamePlay\nrun 1\ncall GamePlay_Script.OKButton_Onclick\nrun 0.5\n";
+         "\nload GamePlayTavern\nrun 1\ncall GamePlay_Script.OKButton_Onclick\nrun 0.5\n";
 }
 
 TEST_F(DuelImpactShots, AGoodSlapRaisesAGreenNumberOverTheFaceAndLeavesADamageSegment) {
@@ -59,8 +60,8 @@ TEST_F(DuelImpactShots, AGoodSlapRaisesAGreenNumberOverTheFaceAndLeavesADamageSe
   const auto result = test::runBinary({"--script", "-", "--seed", "2"}, script);
   ASSERT_EQ(result.status, 0) << result.err;
   ASSERT_NE(result.out.find("log Good Accuracy"), std::string::npos);
-  // Above the opponent's face, as the window shows it at 1280x720.
-  const Box overFace{500, 60, 900, 280};
+  // Round the opponent's face, as the window shows it at 1280x720: the number stands beside it.
+  const Box overFace{400, 60, 900, 320};
   // The opponent's bar: the right half of the top row.
   const Box opponentBar{870, 28, 1160, 52};
   EXPECT_EQ(pixelsIn(shots_.picture(0), overFace, numberGreen), 0);

@@ -44,11 +44,12 @@ Framing frameForAspect(Vec3 eye, Vec3 forward, float designFovY, float aspect) {
   if (aspect >= kDesignAspect || aspect <= 0.0f) return {eye, designFovY};
   constexpr float kWidestFovY = 75.0f;
   constexpr float kFarthestFocus = 6.0f;  // metres: a chase camera far from the origin steps back no more
+  constexpr float kLongestStep = 1.5f;    // metres back at most
   const float designTanX = std::tan(designFovY * kDegToRad / 2.0f) * kDesignAspect;
   const float fovY = std::min(kWidestFovY, 2.0f * std::atan(designTanX / aspect) / kDegToRad);
   const float tanX = std::tan(fovY * kDegToRad / 2.0f) * aspect;
   const float depth = std::clamp(dot(Vec3{} - eye, forward), 0.5f, kFarthestFocus);
-  const float back = depth * designTanX / tanX - depth;
+  const float back = std::min(kLongestStep, depth * designTanX / tanX - depth);
   return {eye - forward * back, fovY};
 }
 

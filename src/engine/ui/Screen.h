@@ -34,8 +34,15 @@ const std::optional<Rect>& bannerArea();
 void setBannerArea(const std::optional<Rect>& area);
 
 // A view made for 16:9 shown on a narrower picture keeps its width where it looks (at the depth
-// of the world's origin, where the duel's table stands, at most 6 m away): the field of view opens up to a
-// limit, then the eye steps back along its line, so a tall screen sees both fighters whole.
+// of the world's origin, where the duel's table stands, at most 6 m away): the field of view opens
+// up to a limit, then the eye steps back along its line, so a tall screen sees both fighters whole.
+// It steps back at most 1.5 m: further, a room's wall or its props stand between the eye and the
+// table, and the fighters matter more than the room's edges.
+// The view of a scene without a camera of its own (the duel): behind, right of and above the
+// player, so that the opponent's face shows over the player's shoulder and the table lies between.
+inline constexpr Vec3 kTableViewEye{1.6f, 2.45f, -2.6f};
+inline constexpr Vec3 kTableViewTarget{0.0f, 1.15f, 0.3f};
+
 struct Framing {
   Vec3 eye;
   float fovY = 55.0f;

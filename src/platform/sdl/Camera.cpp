@@ -9,11 +9,7 @@
 namespace platform::sdl {
 
 CameraView defaultCamera() {
-  // Behind and to the right of the player (who stands at -z facing +z), so that both fighters and
-  // the table between them are in view.
-  const engine::Vec3 eye{1.7f, 2.1f, -2.7f};
-  const engine::Vec3 target{0.0f, 1.0f, 0.2f};
-  return {eye, engine::normalized(target - eye)};
+  return {engine::kTableViewEye, engine::normalized(engine::kTableViewTarget - engine::kTableViewEye)};
 }
 
 CameraView CameraView::framedFor(float aspect) const {

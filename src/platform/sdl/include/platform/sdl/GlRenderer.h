@@ -87,7 +87,7 @@ class GlRenderer {
   Batch& batchFor(const BatchKey& key);
   void place(const SolidDraw& solid, const Mat4& view, bool viewMirrors);
   // solids_ lit by lights_, as `camera` sees them.
-  void drawLists(const CameraView& camera, engine::Color sky, const Viewport& viewport, int drawableHeight);
+  void drawLists(const CameraView& designed, engine::Color sky, const Viewport& viewport, int drawableHeight);
 
   GlProgram program_;
   ShadingUniforms shading_;
