@@ -31,13 +31,14 @@ struct RoomSet {
   CrowdLayout crowd;
 };
 
-// Behind the opponent and round the far end; the camera stands behind the player's right, so
-// that side keeps its spectators further back, out of the view's way.
+// Behind the opponent and round the far end, the front row far enough back that the opponent's
+// head stands clear against it; the camera stands behind the player's right, so that side keeps
+// its spectators further back, out of the view's way.
 constexpr CrowdRow kGymRows[] = {
-    {2.2f, -80, 25, 7}, {3.6f, -24, 22, 5, 0.2f}, {4.15f, -22, 20, 4, 0.5f}, {4.7f, -20, 18, 4, 0.8f}};
+    {2.8f, -80, 25, 7}, {3.6f, -24, 22, 5, 0.2f}, {4.15f, -22, 20, 4, 0.5f}, {4.7f, -20, 18, 4, 0.8f}};
 constexpr CrowdRow kTavernRows[] = {
-    {1.8f, -85, 25, 8}, {2.6f, -60, 35, 7}, {3.4f, -75, -40, 3}, {3.3f, 35, 50, 2}};
-constexpr CrowdRow kRooftopRows[] = {{2.2f, -85, 25, 8}, {3.1f, -60, 38, 7}, {4.0f, -35, 30, 5}};
+    {2.4f, -85, 25, 8}, {3.1f, -60, 35, 7}, {3.7f, -75, -40, 3}, {3.6f, 35, 50, 2}};
+constexpr CrowdRow kRooftopRows[] = {{2.8f, -85, 25, 8}, {3.6f, -60, 38, 7}, {4.4f, -35, 30, 5}};
 
 // clang-format off
 const std::array kSets = {
