@@ -102,6 +102,9 @@ struct Color {
   static constexpr Color grey() { return {0.5f, 0.5f, 0.5f, 1.0f}; }
 };
 
+// The same colour in less (or more) light: every channel times `by`, the alpha kept.
+constexpr Color shaded(Color c, float by) { return {c.r * by, c.g * by, c.b * by, c.a}; }
+
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 constexpr float kRadToDeg = 180.0f / 3.14159265358979f;
 

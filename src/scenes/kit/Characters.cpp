@@ -139,8 +139,6 @@ constexpr Color kFrame{0.08f, 0.08f, 0.1f, 1.0f};
 constexpr Color kScar{0.78f, 0.42f, 0.42f, 1.0f};
 constexpr Color kDarkBrow{0.2f, 0.12f, 0.07f, 1.0f};  // under a hat, whose colour is no hair's
 
-Color shade(Color c, float by) { return {c.r * by, c.g * by, c.b * by, c.a}; }
-
 bool wearsHat(Headwear headwear) {
   return headwear == Headwear::Cap || headwear == Headwear::TopHat || headwear == Headwear::Beanie ||
          headwear == Headwear::Helmet;
@@ -204,7 +202,7 @@ engine::GameObject& dressFace(engine::Scene& scene, const Humanoid& body, const 
     add({ShapeKind::Box, {side == 0 ? -0.97f : 0.97f, 0.0f, 0.0f}, {0.16f, 0.3f, 0.2f}}, look.skin);
   }
   add({ShapeKind::Sphere, {0, -0.06f, 0.98f}, Vec3{0.22f, 0.22f, 0.26f} * (1.0f + 0.4f * m)},
-      shade(look.skin, 0.92f));
+      shaded(look.skin, 0.92f));
   for (const MouthPiece& p : mouthShapes(look.mouth)) {
     add(p.shape, p.paint == MouthPaint::Lips ? kLips : p.paint == MouthPaint::Teeth ? kTeeth : look.skin);
   }

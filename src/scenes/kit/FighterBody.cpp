@@ -44,19 +44,17 @@ const BuildClass& classFor(float build) {
   return kClasses[std::size(kClasses) - 1];
 }
 
-Color shade(Color c, float by) { return {c.r * by, c.g * by, c.b * by, c.a}; }
-
 // Collar and cuffs a shade darker than the shirt, hems than the trousers; the outfit's pattern in
 // the accent colour wherever it covers the shirt.
 std::array<Color, engine::SkinnedModel::kSlots> palette(const Look& look) {
   std::array<Color, engine::SkinnedModel::kSlots> p{};
   p[kSkin] = look.skin;
-  p[kShirtShade] = shade(look.shirt, 0.78f);
+  p[kShirtShade] = shaded(look.shirt, 0.78f);
   p[kTrousers] = look.trousers;
-  p[kTrousersShade] = shade(look.trousers, 0.72f);
+  p[kTrousersShade] = shaded(look.trousers, 0.72f);
   p[kShoes] = look.shoes;
-  p[kSole] = shade(look.shoes, 0.45f);
-  p[kBelt] = look.pattern == Pattern::Belt ? look.accent : shade(look.trousers, 0.7f);
+  p[kSole] = shaded(look.shoes, 0.45f);
+  p[kBelt] = look.pattern == Pattern::Belt ? look.accent : shaded(look.trousers, 0.7f);
   p[kHair] = look.hair;
   const int pattern = kCovers[static_cast<int>(look.pattern)];
   for (int covers = 0; covers < kCoverCombinations; ++covers)

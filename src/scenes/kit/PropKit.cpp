@@ -10,8 +10,6 @@ namespace scenes {
 using engine::Color;
 using engine::Vec3;
 
-Color shaded(Color c, float by) { return {c.r * by, c.g * by, c.b * by, c.a}; }
-
 float sceneryUnit(std::uint32_t seed) {
   std::uint32_t x = seed;
   x ^= x >> 16;

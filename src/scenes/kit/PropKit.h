@@ -12,8 +12,6 @@
 
 namespace scenes {
 
-engine::Color shaded(engine::Color c, float by);
-
 // A count as a distance: the n-th of a row of props.
 constexpr float step(int n) { return static_cast<float>(n); }
 

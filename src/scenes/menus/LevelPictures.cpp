@@ -37,8 +37,6 @@ constexpr Color kMoon{0.92f, 0.93f, 1.00f, 1.0f};
 constexpr Color kSkin{0.96f, 0.80f, 0.69f, 1.0f};
 constexpr Color kFrame{0.15f, 0.12f, 0.10f, 1.0f};
 
-Color shaded(Color c, float by) { return {c.r * by, c.g * by, c.b * by, c.a}; }
-
 // Rooms by night are lit by their lamp alone.
 constexpr float kNightShade = 0.55f;
 
