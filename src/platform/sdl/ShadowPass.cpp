@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "platform/sdl/StaticVertices.h"
+
 namespace platform::sdl {
 namespace {
 
@@ -69,12 +71,7 @@ ShadowPass::ShadowPass()
       viewProjection_(program_.uniform("uViewProjection")) {
   const std::vector<float> mesh = shadowMesh();
   vertexCount_ = static_cast<GLsizei>(mesh.size() / 5);
-  glGenVertexArrays(1, &vertexArray_);
-  glBindVertexArray(vertexArray_);
-  glGenBuffers(1, &vertexBuffer_);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.size() * sizeof(float)), mesh.data(),
-               GL_STATIC_DRAW);
+  makeStaticVertices(mesh, vertexArray_, vertexBuffer_);
   constexpr GLsizei kStride = 5 * sizeof(float);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, kStride, nullptr);

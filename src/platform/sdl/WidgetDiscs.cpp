@@ -3,6 +3,8 @@
 #include <array>
 #include <vector>
 
+#include "platform/sdl/StaticVertices.h"
+
 namespace platform::sdl {
 namespace {
 
@@ -72,12 +74,7 @@ WidgetDiscs::WidgetDiscs()
       halfFrame_(program_.uniform("uHalfFrame")) {
   const std::vector<float> mesh = discMesh();
   vertexCount_ = static_cast<GLsizei>(mesh.size() / 2);
-  glGenVertexArrays(1, &vertexArray_);
-  glBindVertexArray(vertexArray_);
-  glGenBuffers(1, &vertexBuffer_);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.size() * sizeof(float)), mesh.data(),
-               GL_STATIC_DRAW);
+  makeStaticVertices(mesh, vertexArray_, vertexBuffer_);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
   glBindVertexArray(0);

@@ -1,6 +1,7 @@
 #include "platform/sdl/WidgetRenderer.h"
 
 #include "engine/ui/Widget.h"
+#include "platform/sdl/StaticVertices.h"
 #include "platform/sdl/TextLayout.h"
 
 namespace platform::sdl {
@@ -78,11 +79,7 @@ WidgetRenderer::WidgetRenderer(TextRenderer& text, TextRenderer& display, const 
       fill_("widget fill", kFillShader),
       textProgram_("widget text", kTextShader),
       picture_("widget picture", kPictureShader) {
-  glGenVertexArrays(1, &vertexArray_);
-  glBindVertexArray(vertexArray_);
-  glGenBuffers(1, &vertexBuffer_);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, sizeof kCorners, kCorners, GL_STATIC_DRAW);
+  makeStaticVertices(kCorners, vertexArray_, vertexBuffer_);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
   glBindVertexArray(0);
