@@ -19,7 +19,7 @@
 #include "menus/LoadingScript.h"
 #include "outcome/GameOverScript.h"
 #include "platform/Presentation.h"
-#include "presentation/DuelCrowd.h"
+#include "presentation/CrowdSounds.h"
 #include "presentation/GetUp.h"
 #include "presentation/HitStagger.h"
 #include "presentation/KnockoutCue.h"
@@ -291,8 +291,8 @@ void addSwingWhoosh(engine::Scene& scene, SoundManagerScript& sounds, const Game
 
 // The room's crowd: its murmur and its reactions, on sources among the sound manager's.
 void addCrowd(engine::Scene& scene, SoundManagerScript& sounds, GamePlay_Script& match) {
-  GameObject& object = scene.createObject("DuelCrowd", &sounds.gameObject());
-  auto& crowd = object.addComponent<presentation::DuelCrowd>();
+  GameObject& object = scene.createObject("CrowdSounds", &sounds.gameObject());
+  auto& crowd = object.addComponent<presentation::CrowdSounds>();
   crowd.match = &match;
   crowd.murmur = &object.addComponent<engine::AudioSource>();
   crowd.murmur->clip = &soundClip("crowd_murmur");

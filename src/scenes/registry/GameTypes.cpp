@@ -27,8 +27,8 @@
 #include "presentation/CountingText.h"
 #include "presentation/CrashSparks.h"
 #include "presentation/Crowd.h"
+#include "presentation/CrowdSounds.h"
 #include "presentation/DialogMotion.h"
-#include "presentation/DuelCrowd.h"
 #include "presentation/FighterFace.h"
 #include "presentation/GetUp.h"
 #include "presentation/HealthBarTrail.h"
@@ -105,7 +105,7 @@ void registerGameTypes() {
   types.add<presentation::SwitchLook>();
   types.add<presentation::ChosenMark>();
   types.add<presentation::SwingWhoosh>();
-  types.add<presentation::DuelCrowd>();
+  types.add<presentation::CrowdSounds>();
   types.add<presentation::CarSounds>();
   types.add<DialogSwitch>();
   types.add<MainMenuScript>();

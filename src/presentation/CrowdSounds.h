@@ -19,8 +19,8 @@ class GamePlay_Script;
 
 namespace presentation {
 
-class DuelCrowd : public engine::Behaviour {
-  SLAPDUEL_BEHAVIOUR(DuelCrowd)
+class CrowdSounds : public engine::Behaviour {
+  SLAPDUEL_BEHAVIOUR(CrowdSounds)
  public:
   GamePlay_Script* match = nullptr;
   engine::AudioSource* murmur = nullptr;     // loops the room's murmur from the start
@@ -39,7 +39,7 @@ class DuelCrowd : public engine::Behaviour {
 
   void update() override;
 
-  static void describe(engine::TypeBuilder<DuelCrowd>& type);
+  static void describe(engine::TypeBuilder<CrowdSounds>& type);
 
  private:
   void react(const engine::AudioClip& clip, float gain);

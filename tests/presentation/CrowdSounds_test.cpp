@@ -1,7 +1,7 @@
 // The duel's crowd in a real duel: it murmurs from the start, cheers each landed slap as loudly as
 // it hurt while the player's slap itself lands as hard, is muted with the other sounds when the sound
 // setting is off, and never makes a trace line.
-#include "presentation/DuelCrowd.h"
+#include "presentation/CrowdSounds.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,9 @@
 
 namespace {
 
-using presentation::DuelCrowd;
+using presentation::CrowdSounds;
 
-class DuelCrowdTest : public test::GameSessionTest {
+class CrowdSoundsTest : public test::GameSessionTest {
  protected:
   void start(bool soundOn) {
     openGame(3, {.mixer = &mixer_});
@@ -46,17 +46,17 @@ class DuelCrowdTest : public test::GameSessionTest {
   engine::SilentMixer mixer_{engine::SilentMixer::Log::Kept};
 };
 
-TEST(DuelCrowdGains, GrowWithTheDamageUpToTheMixesLevel) {
-  EXPECT_LT(DuelCrowd::slapGain(5.0f), DuelCrowd::slapGain(20.0f));
-  EXPECT_LT(DuelCrowd::cheerGain(5.0f), DuelCrowd::cheerGain(20.0f));
-  EXPECT_GT(DuelCrowd::slapGain(0.0f), 0.4f) << "a graze is still heard";
+TEST(CrowdSoundsGains, GrowWithTheDamageUpToTheMixesLevel) {
+  EXPECT_LT(CrowdSounds::slapGain(5.0f), CrowdSounds::slapGain(20.0f));
+  EXPECT_LT(CrowdSounds::cheerGain(5.0f), CrowdSounds::cheerGain(20.0f));
+  EXPECT_GT(CrowdSounds::slapGain(0.0f), 0.4f) << "a graze is still heard";
   for (float huge : {40.0f, 400.0f}) {
-    EXPECT_FLOAT_EQ(DuelCrowd::slapGain(huge), 1.0f);
-    EXPECT_FLOAT_EQ(DuelCrowd::cheerGain(huge), 1.0f);
+    EXPECT_FLOAT_EQ(CrowdSounds::slapGain(huge), 1.0f);
+    EXPECT_FLOAT_EQ(CrowdSounds::cheerGain(huge), 1.0f);
   }
 }
 
-TEST_F(DuelCrowdTest, MurmursCheersEachLandedSlapAndLeavesNoTraceLine) {
+TEST_F(CrowdSoundsTest, MurmursCheersEachLandedSlapAndLeavesNoTraceLine) {
   start(true);
   const auto murmur = heard("crowd_murmur");
   ASSERT_EQ(murmur.size(), 1u);
@@ -78,14 +78,14 @@ TEST_F(DuelCrowdTest, MurmursCheersEachLandedSlapAndLeavesNoTraceLine) {
   for (const std::string& sound : trace.textsOf("sound")) EXPECT_EQ(sound.find("crowd"), std::string::npos);
 }
 
-TEST_F(DuelCrowdTest, TheSoundSettingMutesIt) {
+TEST_F(CrowdSoundsTest, TheSoundSettingMutesIt) {
   start(false);
   ASSERT_EQ(heard("crowd_murmur").size(), 1u);
   trade();
   ASSERT_FALSE(heard("crowd_cheer").empty());
   for (const char* clip : {"crowd_cheer", "slap"})
     for (const auto& played : heard(clip)) EXPECT_EQ(played.volume, 0.0f) << clip;
-  const auto& crowd = *test::all<DuelCrowd>(*session_->engine().scene()).front();
+  const auto& crowd = *test::all<CrowdSounds>(*session_->engine().scene()).front();
   EXPECT_TRUE(crowd.murmur->mute());
   EXPECT_TRUE(crowd.reactions->mute());
 }

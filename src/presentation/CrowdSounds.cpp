@@ -1,4 +1,4 @@
-#include "presentation/DuelCrowd.h"
+#include "presentation/CrowdSounds.h"
 
 #include <algorithm>
 #include <string>
@@ -24,16 +24,16 @@ float strength(float damage) { return std::clamp(damage / SlapImpact::kFullShake
 
 }  // namespace
 
-float DuelCrowd::slapGain(float damage) { return 0.55f + 0.45f * strength(damage); }
+float CrowdSounds::slapGain(float damage) { return 0.55f + 0.45f * strength(damage); }
 
-float DuelCrowd::cheerGain(float damage) { return 0.3f + 0.7f * strength(damage); }
+float CrowdSounds::cheerGain(float damage) { return 0.3f + 0.7f * strength(damage); }
 
-void DuelCrowd::react(const engine::AudioClip& clip, float gain) {
+void CrowdSounds::react(const engine::AudioClip& clip, float gain) {
   reactions->volume = gain;
   reactions->playOneShot(clip);
 }
 
-void DuelCrowd::update() {
+void CrowdSounds::update() {
   PlayerScript* player = match ? match->Plyrscript : nullptr;
   ::slap* opponent = player ? player->opponentScrip : nullptr;
   if (!player || !opponent || !player->Opponent) return;
@@ -62,11 +62,11 @@ void DuelCrowd::update() {
   over_ = GameConstants::isGameOver;
 }
 
-void DuelCrowd::describe(engine::TypeBuilder<DuelCrowd>& type) {
-  type.field("match", &DuelCrowd::match)
-      .field("murmur", &DuelCrowd::murmur)
-      .field("reactions", &DuelCrowd::reactions)
-      .check([](const DuelCrowd& c) {
+void CrowdSounds::describe(engine::TypeBuilder<CrowdSounds>& type) {
+  type.field("match", &CrowdSounds::match)
+      .field("murmur", &CrowdSounds::murmur)
+      .field("reactions", &CrowdSounds::reactions)
+      .check([](const CrowdSounds& c) {
         return c.slap && c.cheer && c.gasp && c.applause && c.groan ? std::string{}
                                                                     : "a crowd clip is not set";
       });
