@@ -1,133 +1,166 @@
 #include "platform/sdl/WidgetRenderer.h"
 
+#include <cstdint>
+
 #include "engine/ui/Widget.h"
-#include "platform/sdl/StaticVertices.h"
 #include "platform/sdl/TextLayout.h"
+#include "platform/sdl/WidgetCover.h"
 
 namespace platform::sdl {
 namespace {
 
-// Positions are reference pixels of the screen's frame (1920x1080 at 16:9, y down); the quad's
-// corners run 0..1 across it.
-const char* const kVertexShader = R"(#version 300 es
-layout(location = 0) in vec2 aCorner;
-uniform vec2 uCentre;
-uniform vec2 uSize;
-uniform float uAngle;
-uniform vec2 uHalfFrame;
-out vec2 vUv;
+// The stream's vertices are placed already: the shaders only hand their attributes on.
+const char* const kFillVertexShader = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 2) in vec4 aColor;
+out vec4 vColor;
 void main() {
-  vec2 local = (aCorner - 0.5) * uSize;
-  float c = cos(uAngle), s = sin(uAngle);
-  vec2 turned = vec2(c * local.x + s * local.y, -s * local.x + c * local.y);
-  vec2 p = uCentre + turned;
-  vUv = aCorner;
-  gl_Position = vec4(p.x / uHalfFrame.x - 1.0, 1.0 - p.y / uHalfFrame.y, 0.0, 1.0);
+  vColor = aColor;
+  gl_Position = vec4(aPosition, 0.0, 1.0);
 }
 )";
 
-// One program per kind of item: a software renderer runs every branch of a shader for every
-// pixel, so a plain fill must not pay for a texture fetch. Round items are WidgetDiscs' own.
+const char* const kTexturedVertexShader = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = vec4(aPosition, 0.0, 1.0);
+}
+)";
+
 const char* const kFillShader = R"(#version 300 es
 precision mediump float;
-uniform vec4 uColor;
+in vec4 vColor;
 out vec4 fragColor;
-void main() { fragColor = uColor; }
+void main() { fragColor = vColor; }
 )";
 
 // Text textures hold the glyphs' coverage alone, in their red channel.
 const char* const kTextShader = R"(#version 300 es
 precision mediump float;
-uniform vec4 uColor;
 uniform sampler2D uTexture;
 in vec2 vUv;
+in vec4 vColor;
 out vec4 fragColor;
-void main() { fragColor = vec4(uColor.rgb, uColor.a * texture(uTexture, vUv).r); }
+void main() { fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r); }
 )";
 
-// An offscreen picture's rows run bottom-up, the quad's corners top-down.
 const char* const kPictureShader = R"(#version 300 es
 precision mediump float;
-uniform vec4 uColor;
 uniform sampler2D uTexture;
 in vec2 vUv;
+in vec4 vColor;
 out vec4 fragColor;
-void main() { fragColor = uColor * texture(uTexture, vec2(vUv.x, 1.0 - vUv.y)); }
+void main() { fragColor = vColor * texture(uTexture, vUv); }
 )";
 
-constexpr float kCorners[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
+void useTextureUnitZero(const GlProgram& program) {
+  program.use();
+  glUniform1i(program.uniform("uTexture"), 0);
+}
+
+void* indexOffset(std::size_t first) {
+  return reinterpret_cast<void*>(first * sizeof(std::uint32_t));  // NOLINT(performance-no-int-to-ptr)
+}
 
 }  // namespace
-
-WidgetRenderer::QuadProgram::QuadProgram(const char* name, const char* fragmentSource)
-    : program(name, kVertexShader, fragmentSource),
-      centre(program.uniform("uCentre")),
-      size(program.uniform("uSize")),
-      angle(program.uniform("uAngle")),
-      color(program.uniform("uColor")),
-      halfFrame(program.uniform("uHalfFrame")) {
-  if (const GLint sampler = program.uniform("uTexture"); sampler >= 0) {
-    program.use();
-    glUniform1i(sampler, 0);
-  }
-}
 
 WidgetRenderer::WidgetRenderer(TextRenderer& text, TextRenderer& display, const PictureShelf* pictures)
     : text_(text),
       display_(display),
       pictures_(pictures),
-      fill_("widget fill", kFillShader),
-      textProgram_("widget text", kTextShader),
-      picture_("widget picture", kPictureShader) {
-  makeStaticVertices(kCorners, vertexArray_, vertexBuffer_);
+      fill_("widget fill", kFillVertexShader, kFillShader),
+      textProgram_("widget text", kTexturedVertexShader, kTextShader),
+      picture_("widget picture", kTexturedVertexShader, kPictureShader) {
+  useTextureUnitZero(textProgram_);
+  useTextureUnitZero(picture_);
+  glGenVertexArrays(1, &vertexArray_);
+  glBindVertexArray(vertexArray_);
+  glGenBuffers(1, &vertexBuffer_);
+  glGenBuffers(1, &indexBuffer_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  constexpr GLsizei kStride = sizeof(WidgetVertex);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, kStride,
+                        reinterpret_cast<void*>(offsetof(WidgetVertex, x)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, kStride,
+                        reinterpret_cast<void*>(offsetof(WidgetVertex, u)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, kStride,
+                        reinterpret_cast<void*>(offsetof(WidgetVertex, r)));
   glBindVertexArray(0);
 }
 
 WidgetRenderer::~WidgetRenderer() {
+  glDeleteBuffers(1, &indexBuffer_);
   glDeleteBuffers(1, &vertexBuffer_);
   glDeleteVertexArrays(1, &vertexArray_);
 }
 
+GLuint WidgetRenderer::pictureOf(const UiItem& item) const {
+  if (item.kind != UiItem::Kind::Fill || item.radialFill >= 0.0f || !pictures_ || item.sprite.empty())
+    return 0;
+  return pictures_->find(item.sprite);
+}
+
+// From the last item back, so each plain fill meets only the opaque fills drawn after it.
+void WidgetRenderer::place(const std::vector<UiItem>& items) {
+  placed_.resize(items.size());
+  covers_.clear();
+  for (std::size_t i = items.size(); i-- > 0;) {
+    const UiItem& item = items[i];
+    Placed& at = placed_[i];
+    at = {item.rect, pictureOf(item)};
+    const bool upright =
+        item.kind == UiItem::Kind::Fill && item.radialFill < 0.0f && at.picture == 0 && item.rotation == 0.0f;
+    if (!upright) continue;
+    at.rect = uncovered(item.rect, covers_);
+    if (item.color.a >= 1.0f) covers_.push_back(item.rect);
+  }
+}
+
 void WidgetRenderer::draw(const std::vector<UiItem>& items, const Viewport& viewport, int drawableHeight) {
+  const engine::ScreenShape frame = viewport.shape();
+  batch_.begin(frame.referenceWidth() / 2.0f, frame.referenceHeight() / 2.0f, 1.0f / viewport.scale());
+  place(items);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const UiItem& item = items[i];
+    const Placed& at = placed_[i];
+    // Blends to nothing, or hidden by what comes later: no pixels to pay for.
+    if (item.color.a <= 0.0f || at.rect.width <= 0.0f) continue;
+    if (item.kind == UiItem::Kind::Text) {
+      addText(item, viewport.scale());
+    } else if (item.radialFill >= 0.0f) {
+      batch_.disc(item.rect, item.rotation, item.color, item.radialFill);
+    } else if (at.picture != 0) {
+      // An offscreen picture's rows run bottom-up, the quad's corners top-down.
+      batch_.quad(WidgetInk::Picture, at.picture, item.rect, item.rotation, item.color,
+                  {0.0f, 1.0f, 1.0f, 0.0f});
+    } else {
+      batch_.quad(WidgetInk::Fill, 0, at.rect, item.rotation, item.color);
+    }
+  }
   glViewport(viewport.x, drawableHeight - viewport.y - viewport.height, viewport.width, viewport.height);
   glDisable(GL_DEPTH_TEST);
-  glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vertexArray_);
-  current_ = nullptr;
-  const engine::ScreenShape frame = viewport.shape();
-  halfFrame_ = {frame.referenceWidth() / 2.0f, frame.referenceHeight() / 2.0f};
-  bool inDiscs = false;
-  for (const UiItem& item : items) {
-    if (item.color.a <= 0.0f) continue;  // blends to nothing: no pixels to pay for
-    const bool round = item.kind == UiItem::Kind::Fill && item.radialFill >= 0.0f;
-    if (round != inDiscs) {
-      if (round) {
-        discs_.begin(1.0f / viewport.scale(), halfFrame_.first, halfFrame_.second);
-      } else {
-        discs_.end(vertexArray_);
-      }
-      inDiscs = round;
-      current_ = nullptr;
-    }
-    if (round) {
-      discs_.draw(item.rect, item.rotation, item.color, item.radialFill);
-    } else if (item.kind == UiItem::Kind::Text) {
-      drawText(item, viewport.scale());
-    } else if (!drawPicture(item)) {
-      quad(fill_, item.rect, item.rotation, item.color);
-    }
-  }
+  upload();
+  drawRuns();
   glBindVertexArray(0);
   glDisable(GL_BLEND);
   text_.endFrame();
   display_.endFrame();
 }
 
-void WidgetRenderer::drawText(const UiItem& item, float scale) {
+void WidgetRenderer::addText(const UiItem& item, float scale) {
   TextRenderer& face = item.face == engine::TextFace::Display ? display_ : text_;
   const TextLayout layout = layoutText(item, scale, face);
   if (!layout.set) return;
@@ -136,37 +169,63 @@ void WidgetRenderer::drawText(const UiItem& item, float scale) {
   if (!texture) return;
   // Glyphs are rendered at window size: back in reference pixels they land pixel for pixel, then
   // shrink or grow with the box.
-  const float w = static_cast<float>(texture->width) / scale * layout.drawn.x;
-  const float h = static_cast<float>(texture->height) / scale * layout.drawn.y;
+  const float texelX = layout.drawn.x / scale, texelY = layout.drawn.y / scale;
+  const float w = static_cast<float>(texture->width) * texelX;
+  const float h = static_cast<float>(texture->height) * texelY;
   const engine::Rect& r = item.rect;
   float x = r.x + (r.width - w) / 2.0f;
   if (item.align == engine::TextAlign::Left) x = r.x;
   if (item.align == engine::TextAlign::Right) x = r.x + r.width - w;
-  glBindTexture(GL_TEXTURE_2D, texture->id);
-  quad(textProgram_, {x, r.y + (r.height - h) / 2.0f, w, h}, 0.0f, item.color);
+  const float y = r.y + (r.height - h) / 2.0f;
+  // Only the part of the texture with glyphs in it: the rest of a wide box blends to nothing.
+  const TextInk& ink = texture->ink;
+  const auto tw = static_cast<float>(texture->width), th = static_cast<float>(texture->height);
+  const engine::Rect inked{
+      x + static_cast<float>(ink.left) * texelX, y + static_cast<float>(ink.top) * texelY,
+      static_cast<float>(ink.right - ink.left) * texelX, static_cast<float>(ink.bottom - ink.top) * texelY};
+  const TexCorners corners{static_cast<float>(ink.left) / tw, static_cast<float>(ink.top) / th,
+                           static_cast<float>(ink.right) / tw, static_cast<float>(ink.bottom) / th};
+  batch_.quad(WidgetInk::Text, texture->id, inked, 0.0f, item.color, corners);
 }
 
-bool WidgetRenderer::drawPicture(const UiItem& item) {
-  if (!pictures_ || item.sprite.empty()) return false;
-  const GLuint texture = pictures_->find(item.sprite);
-  if (texture == 0) return false;
-  glBindTexture(GL_TEXTURE_2D, texture);
-  quad(picture_, item.rect, item.rotation, item.color);
-  return true;
+// Fresh storage each frame: the renderer never waits for last frame's draws to let go of it.
+void WidgetRenderer::upload() {
+  const std::vector<WidgetVertex>& vertices = batch_.vertices();
+  const std::vector<std::uint32_t>& indices = batch_.indices();
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(WidgetVertex)),
+               vertices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+               indices.data(), GL_STREAM_DRAW);
 }
 
-void WidgetRenderer::quad(const QuadProgram& with, const engine::Rect& rect, float rotation,
-                          const engine::Color& color) {
-  if (current_ != &with) {
-    with.program.use();
-    current_ = &with;
+void WidgetRenderer::drawRuns() {
+  const GlProgram* current = nullptr;
+  GLuint bound = 0;
+  bool blending = true;
+  glEnable(GL_BLEND);
+  for (const WidgetRun& run : batch_.runs()) {
+    const GlProgram& program =
+        run.ink == WidgetInk::Fill ? fill_ : (run.ink == WidgetInk::Text ? textProgram_ : picture_);
+    if (current != &program) {
+      program.use();
+      current = &program;
+    }
+    if (run.texture != 0 && run.texture != bound) {
+      glBindTexture(GL_TEXTURE_2D, run.texture);
+      bound = run.texture;
+    }
+    // An opaque fill replaces what is under it: blending would read every pixel back for nothing.
+    if (blending == run.opaque) {
+      blending = !run.opaque;
+      if (blending) {
+        glEnable(GL_BLEND);
+      } else {
+        glDisable(GL_BLEND);
+      }
+    }
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count), GL_UNSIGNED_INT, indexOffset(run.first));
   }
-  glUniform2f(with.halfFrame, halfFrame_.first, halfFrame_.second);
-  glUniform2f(with.centre, rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f);
-  glUniform2f(with.size, rect.width, rect.height);
-  glUniform1f(with.angle, rotation * engine::kDegToRad);
-  glUniform4f(with.color, color.r, color.g, color.b, color.a);
-  glDrawArrays(GL_TRIANGLES, 0, 6);
 }
 
 }  // namespace platform::sdl

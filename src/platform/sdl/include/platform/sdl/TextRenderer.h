@@ -18,10 +18,17 @@ struct _TTF_Font;
 
 namespace platform::sdl {
 
+// The texels with any coverage, and one to spare round them for a scaled text's filtering;
+// right and bottom are one past the last.
+struct TextInk {
+  int left = 0, top = 0, right = 0, bottom = 0;
+};
+
 struct TextTexture {
   GLuint id = 0;
   int width = 0;  // pixels
   int height = 0;
+  TextInk ink;
 };
 
 class TextRenderer {

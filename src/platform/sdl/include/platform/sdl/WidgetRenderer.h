@@ -1,18 +1,18 @@
 #pragma once
 // The UI pass: coloured rectangles (rotated, filled radially) and text, laid out in canvas
 // reference pixels and scaled into the viewport, and the pictures the window keeps for the images
-// that name them. Needs a current GL ES 3 context.
+// that name them. The frame's items go into one vertex stream (WidgetBatch) drawn in as few draws as
+// their order allows. Needs a current GL ES 3 context.
 
 #include <GLES3/gl3.h>
 
-#include <utility>
 #include <vector>
 
 #include "platform/sdl/GlProgram.h"
 #include "platform/sdl/PictureShelf.h"
 #include "platform/sdl/TextRenderer.h"
 #include "platform/sdl/Viewport.h"
-#include "platform/sdl/WidgetDiscs.h"
+#include "platform/sdl/WidgetBatch.h"
 #include "platform/sdl/WidgetList.h"
 
 namespace platform::sdl {
@@ -28,26 +28,30 @@ class WidgetRenderer {
   void draw(const std::vector<UiItem>& items, const Viewport& viewport, int drawableHeight);
 
  private:
-  // The quad's placement and colour are common to every item; the programs differ in how they fill it.
-  struct QuadProgram {
-    QuadProgram(const char* name, const char* fragmentSource);
-    GlProgram program;
-    GLint centre, size, angle, color, halfFrame;
+  // Where each item is drawn: a plain fill loses what later opaque fills hide.
+  struct Placed {
+    engine::Rect rect;
+    GLuint picture = 0;  // the kept picture an image shows, or 0
   };
 
-  void drawText(const UiItem& item, float scale);
-  bool drawPicture(const UiItem& item);  // false when no picture of the item's name is kept
-  void quad(const QuadProgram& with, const engine::Rect& rect, float rotation, const engine::Color& color);
+  GLuint pictureOf(const UiItem& item) const;
+  void place(const std::vector<UiItem>& items);
+  void addText(const UiItem& item, float scale);
+  void upload();
+  void drawRuns();
 
   TextRenderer& text_;
   TextRenderer& display_;
   const PictureShelf* pictures_;
-  QuadProgram fill_, textProgram_, picture_;
-  WidgetDiscs discs_;
-  const QuadProgram* current_ = nullptr;
-  std::pair<float, float> halfFrame_{960.0f, 540.0f};  // the frame's half size, reference pixels
+  // One program per kind of fill: a software renderer runs every branch of a shader for every
+  // pixel, so a plain fill must not pay for a texture fetch.
+  GlProgram fill_, textProgram_, picture_;
+  WidgetBatch batch_;
+  std::vector<Placed> placed_;  // kept between frames: no allocation once warm
+  std::vector<engine::Rect> covers_;
   GLuint vertexArray_ = 0;
   GLuint vertexBuffer_ = 0;
+  GLuint indexBuffer_ = 0;
 };
 
 }  // namespace platform::sdl
