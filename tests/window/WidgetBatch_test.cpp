@@ -74,20 +74,27 @@ INSTANTIATE_TEST_SUITE_P(
     Batch, WidgetRuns,
     ::testing::Values(
         RunsCase{"fills in a row are one draw",
-                 {{WidgetInk::Fill, 0, kSeeThrough}, {WidgetInk::Fill, 0, kSeeThrough}, {WidgetInk::Fill, 0, kSeeThrough}},
+                 {{WidgetInk::Fill, 0, kSeeThrough},
+                  {WidgetInk::Fill, 0, kSeeThrough},
+                  {WidgetInk::Fill, 0, kSeeThrough}},
                  {{WidgetInk::Fill, 0, false, 3}}},
-        RunsCase{"a text between fills keeps them apart",
-                 {{WidgetInk::Fill, 0, kSeeThrough}, {WidgetInk::Text, 7, kOpaque}, {WidgetInk::Fill, 0, kSeeThrough}},
-                 {{WidgetInk::Fill, 0, false, 1}, {WidgetInk::Text, 7, false, 1}, {WidgetInk::Fill, 0, false, 1}}},
-        RunsCase{"texts share a draw only on one texture",
-                 {{WidgetInk::Text, 7, kOpaque}, {WidgetInk::Text, 7, kOpaque}, {WidgetInk::Text, 8, kOpaque}},
-                 {{WidgetInk::Text, 7, false, 2}, {WidgetInk::Text, 8, false, 1}}},
+        RunsCase{
+            "a text between fills keeps them apart",
+            {{WidgetInk::Fill, 0, kSeeThrough},
+             {WidgetInk::Text, 7, kOpaque},
+             {WidgetInk::Fill, 0, kSeeThrough}},
+            {{WidgetInk::Fill, 0, false, 1}, {WidgetInk::Text, 7, false, 1}, {WidgetInk::Fill, 0, false, 1}}},
+        RunsCase{
+            "texts share a draw only on one texture",
+            {{WidgetInk::Text, 7, kOpaque}, {WidgetInk::Text, 7, kOpaque}, {WidgetInk::Text, 8, kOpaque}},
+            {{WidgetInk::Text, 7, false, 2}, {WidgetInk::Text, 8, false, 1}}},
         RunsCase{"a picture and a text of the same texture name differ in ink",
                  {{WidgetInk::Picture, 7, kOpaque}, {WidgetInk::Text, 7, kOpaque}},
                  {{WidgetInk::Picture, 7, false, 1}, {WidgetInk::Text, 7, false, 1}}},
-        RunsCase{"opaque fills draw unblended, apart from see-through ones",
-                 {{WidgetInk::Fill, 0, kOpaque}, {WidgetInk::Fill, 0, kOpaque}, {WidgetInk::Fill, 0, kSeeThrough}},
-                 {{WidgetInk::Fill, 0, true, 2}, {WidgetInk::Fill, 0, false, 1}}}),
+        RunsCase{
+            "opaque fills draw unblended, apart from see-through ones",
+            {{WidgetInk::Fill, 0, kOpaque}, {WidgetInk::Fill, 0, kOpaque}, {WidgetInk::Fill, 0, kSeeThrough}},
+            {{WidgetInk::Fill, 0, true, 2}, {WidgetInk::Fill, 0, false, 1}}}),
     [](const ::testing::TestParamInfo<RunsCase>& run) { return "case" + std::to_string(run.index); });
 
 // Clip space of a reference point on a 1920x1080 frame.
@@ -103,7 +110,8 @@ TEST(WidgetBatch, TurnedQuadTurnsCounterClockwiseOnScreenAboutItsCentre) {
   WidgetBatch batch;
   batch.begin(960.0f, 540.0f, 1.0f);
   // 200 wide, 100 high about (960, 540); a quarter turn stands it upright.
-  batch.quad(WidgetInk::Picture, 3, {860.0f, 490.0f, 200.0f, 100.0f}, 90.0f, kOpaque, {0.0f, 1.0f, 1.0f, 0.0f});
+  batch.quad(WidgetInk::Picture, 3, {860.0f, 490.0f, 200.0f, 100.0f}, 90.0f, kOpaque,
+             {0.0f, 1.0f, 1.0f, 0.0f});
   const std::vector<WidgetVertex>& v = batch.vertices();
   ASSERT_EQ(v.size(), 4u);
   // The top left corner goes to the bottom left, the top right to the top left, y down.

@@ -30,8 +30,12 @@ void WidgetBatch::begin(float halfWidth, float halfHeight, float pixel) {
 
 WidgetBatch::Placement WidgetBatch::place(const engine::Rect& rect, float rotation) const {
   const float angle = rotation * engine::kDegToRad;
-  return {rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f, std::cos(angle), std::sin(angle),
-          halfWidth_, halfHeight_};
+  return {rect.x + rect.width / 2.0f,
+          rect.y + rect.height / 2.0f,
+          std::cos(angle),
+          std::sin(angle),
+          halfWidth_,
+          halfHeight_};
 }
 
 void WidgetBatch::extend(WidgetInk ink, unsigned texture, bool opaque, std::size_t indexCount) {
@@ -79,7 +83,8 @@ void WidgetBatch::disc(const engine::Rect& rect, float rotation, const engine::C
   for (int i = 0; i < segments; ++i) {
     const std::uint32_t inner = centre + 1 + 2 * static_cast<std::uint32_t>(i), outer = inner + 1;
     const std::uint32_t nextInner = inner + 2, nextOuter = inner + 3;
-    for (const std::uint32_t index : {centre, nextInner, inner, inner, outer, nextOuter, inner, nextOuter, nextInner})
+    for (const std::uint32_t index :
+         {centre, nextInner, inner, inner, outer, nextOuter, inner, nextOuter, nextInner})
       indices_.push_back(index);
   }
   extend(WidgetInk::Fill, 0, false, 9 * static_cast<std::size_t>(segments));

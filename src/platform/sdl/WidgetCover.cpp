@@ -32,7 +32,8 @@ engine::Rect uncovered(engine::Rect rect, std::span<const engine::Rect> over) {
     const float coverRight = cover.x + cover.width, coverBottom = cover.y + cover.height;
     const bool spansX = cover.x <= left && coverRight >= right;
     const bool spansY = cover.y <= top && coverBottom >= bottom;
-    if ((spansX && cut(top, bottom, cover.y, coverBottom)) || (spansY && cut(left, right, cover.x, coverRight)))
+    if ((spansX && cut(top, bottom, cover.y, coverBottom)) ||
+        (spansY && cut(left, right, cover.x, coverRight)))
       rect = {left, top, right - left, bottom - top};
   }
   if (rect.width <= 0.0f || rect.height <= 0.0f) return {rect.x, rect.y, 0.0f, 0.0f};

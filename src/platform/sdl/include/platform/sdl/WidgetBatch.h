@@ -25,8 +25,8 @@ enum class WidgetInk { Fill, Text, Picture };
 
 struct WidgetRun {
   WidgetInk ink = WidgetInk::Fill;
-  unsigned texture = 0;  // GL name; 0 for fills
-  bool opaque = false;   // every pixel covers what is under it: no blending needed
+  unsigned texture = 0;   // GL name; 0 for fills
+  bool opaque = false;    // every pixel covers what is under it: no blending needed
   std::size_t first = 0;  // indices
   std::size_t count = 0;
 };
