@@ -26,32 +26,40 @@ int wrappedAlign(engine::TextAlign align) {
 
 // SDL2_ttf's blended glyphs are the text's colour (white) in every pixel and differ only in alpha,
 // so the alpha alone is kept: a byte a pixel, rows packed tight over the front of the surface's
-// own pixels (each write lands behind the pixel it reads). Where the glyphs are is noted on the way
-// (`ink`). False for a surface of another layout.
-bool packCoverage(SDL_Surface& glyphs, TextInk& ink) {
+// own pixels (each write lands behind the pixel it reads). False for a surface of another layout.
+bool packCoverage(SDL_Surface& glyphs) {
   const SDL_PixelFormat& format = *glyphs.format;
   if (format.BytesPerPixel != 4 || format.Amask == 0) return false;
   auto* const bytes = static_cast<unsigned char*>(glyphs.pixels);
   unsigned char* out = bytes;
-  ink = {glyphs.w, glyphs.h, 0, 0};
   for (int y = 0; y < glyphs.h; ++y) {
     const unsigned char* row = bytes + static_cast<std::ptrdiff_t>(y) * glyphs.pitch;
     for (int x = 0; x < glyphs.w; ++x) {
       Uint32 pixel = 0;
       std::memcpy(&pixel, row + static_cast<std::ptrdiff_t>(x) * 4, sizeof pixel);
-      *out = static_cast<unsigned char>((pixel & format.Amask) >> format.Ashift);
-      if (*out++ == 0) continue;
-      ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1),
-             std::max(ink.bottom, y + 1)};
+      *out++ = static_cast<unsigned char>((pixel & format.Amask) >> format.Ashift);
     }
   }
-  if (ink.right == 0) return false;  // no glyph shows: nothing to draw
-  ink = {std::max(ink.left - 1, 0), std::max(ink.top - 1, 0), std::min(ink.right + 1, glyphs.w),
-         std::min(ink.bottom + 1, glyphs.h)};
   return true;
 }
 
 }  // namespace
+
+TextInk inkOf(std::span<const unsigned char> coverage, int width, int height) {
+  TextInk ink{width, height, 0, 0};
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (coverage[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                   static_cast<std::size_t>(x)] == 0)
+        continue;
+      ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1),
+             std::max(ink.bottom, y + 1)};
+    }
+  }
+  if (ink.right == 0) return {};
+  return {std::max(ink.left - 1, 0), std::max(ink.top - 1, 0), std::min(ink.right + 1, width),
+          std::min(ink.bottom + 1, height)};
+}
 
 TextRenderer::TextRenderer(const std::filesystem::path& fontFile) {
   if (TTF_Init() != 0)
@@ -89,8 +97,12 @@ TextTexture TextRenderer::render(const KeyView& key) {
   SDL_Surface* glyphs = TTF_RenderUTF8_Blended_Wrapped(face, copy.c_str(), SDL_Color{255, 255, 255, 255},
                                                        static_cast<Uint32>(key.wrap));
   if (!glyphs) return {};
-  TextInk ink;
-  if (!packCoverage(*glyphs, ink)) {
+  const TextInk ink = packCoverage(*glyphs)
+                          ? inkOf({static_cast<const unsigned char*>(glyphs->pixels),
+                                   static_cast<std::size_t>(glyphs->w) * static_cast<std::size_t>(glyphs->h)},
+                                  glyphs->w, glyphs->h)
+                          : TextInk{};
+  if (ink.right == 0) {  // another layout, or no glyph shows: nothing to draw
     SDL_FreeSurface(glyphs);
     return {};
   }

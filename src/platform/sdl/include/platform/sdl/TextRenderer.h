@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -30,6 +31,9 @@ struct TextTexture {
   int height = 0;
   TextInk ink;
 };
+
+// The ink of `coverage`, `width` x `height` bytes row by row; all zero where no byte is.
+TextInk inkOf(std::span<const unsigned char> coverage, int width, int height);
 
 class TextRenderer {
  public:
