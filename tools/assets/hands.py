@@ -23,8 +23,10 @@ FINGER = 6.0  # the fingers' and thumb's stiffness: each melts along itself, int
 # of the hand; the palm faces down at rest) and forward (the thumb's side). A build scales them all.
 PALM = (((0.044, 0.0, 0.0), (0.047, 0.02, 0.047)),  # centre, semi-axes
         ((0.078, 0.002, 0.0), (0.015, 0.018, 0.04)),  # the knuckles' ridge
-        ((0.027, -0.006, 0.026), (0.029, 0.017, 0.022)),  # the ball of the thumb
-        ((0.0, 0.0, 0.0), (0.03, 0.03, 0.039)))  # the wrist, flatter than the forearm
+        ((0.027, -0.006, 0.026), (0.029, 0.017, 0.022)))  # the ball of the thumb
+# The wrist, on the joint, flatter than the forearm and sized by it (its semi-axes as shares of the
+# forearm's radius), so that a heavy fighter's forearm narrows there no more sharply than a slim one's.
+WRIST_SHARES = (0.75, 0.75, 0.95)
 # From the index (beside the thumb) to the little finger: its knuckle, length, radius at the knuckle
 # and at the tip, and how far it fans out from the arm's line, in degrees toward the thumb. The
 # middle finger ends 14.5 cm from the wrist: even a heavy fighter's arms span under 1.78 m.
@@ -81,6 +83,7 @@ def figure(forearm_balls, forearm_radius, scale):
     for centre in forearm_balls:
         if centre[0] > BODY_CUT - 0.08:
             add_ball(data, centre, forearm_radius)
+    add_ellipsoid(data, WRIST, tuple(share * forearm_radius for share in WRIST_SHARES), 3.0)
     for centre, semi in PALM:
         add_ellipsoid(data, at(centre, scale), tuple(s * scale for s in semi), 3.0)
     for knuckle, length, r_knuckle, r_tip, fan in FINGERS:
