@@ -13,7 +13,7 @@ from mathutils import Vector
 
 from blobs import add_ball, add_ellipsoid, blender, game
 
-RESOLUTION = 0.003
+RESOLUTION = 0.005  # the finest Blender polygonizes metaballs at
 BODY_CUT, HAND_CUT = 0.665, 0.685  # out along the arm: where the body's forearm stops, the hand's starts
 WRIST = (0.73, 1.47, 0.0)  # the hand bone's joint; the palm's centre lies 5 cm further out
 FINGER = 6.0  # the fingers' and thumb's stiffness: each melts along itself, into its neighbours only
