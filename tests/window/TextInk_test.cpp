@@ -35,12 +35,13 @@ TEST_P(TextInkOf, HoldsEveryCoveredTexel) {
   EXPECT_EQ(got.bottom, want.bottom);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texels, TextInkOf,
-                         ::testing::Values(InkCase{"nothing shows", {}, {0, 0, 0, 0}},
-                                           InkCase{"one texel inside", {{3, 2}}, {2, 1, 5, 4}},
-                                           InkCase{"texels on the corners", {{0, 0}, {7, 4}}, {0, 0, 8, 5}},
-                                           InkCase{"a word left of a wide box", {{1, 1}, {2, 3}}, {0, 0, 4, 5}},
-                                           InkCase{"a line at the bottom right", {{5, 4}, {6, 4}}, {4, 3, 8, 5}}),
-                         [](const ::testing::TestParamInfo<InkCase>& ink) { return "case" + std::to_string(ink.index); });
+INSTANTIATE_TEST_SUITE_P(
+    Texels, TextInkOf,
+    ::testing::Values(InkCase{"nothing shows", {}, {0, 0, 0, 0}},
+                      InkCase{"one texel inside", {{3, 2}}, {2, 1, 5, 4}},
+                      InkCase{"texels on the corners", {{0, 0}, {7, 4}}, {0, 0, 8, 5}},
+                      InkCase{"a word left of a wide box", {{1, 1}, {2, 3}}, {0, 0, 4, 5}},
+                      InkCase{"a line at the bottom right", {{5, 4}, {6, 4}}, {4, 3, 8, 5}}),
+    [](const ::testing::TestParamInfo<InkCase>& ink) { return "case" + std::to_string(ink.index); });
 
 }  // namespace

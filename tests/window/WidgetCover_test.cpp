@@ -37,6 +37,10 @@ INSTANTIATE_TEST_SUITE_P(
     Covers, WidgetCover,
     ::testing::Values(
         CoverCase{"nothing over it", {10, 20, 100, 50}, {}, {10, 20, 100, 50}},
+        CoverCase{"a rectangle turned inside out stays as it is",
+                  {10, 20, -100, 50},
+                  {{0, 0, 200, 200}},
+                  {10, 20, -100, 50}},
         CoverCase{"a button's shadow under its face",
                   {90, 353, 500, 170},
                   {{90, 345, 500, 170}},

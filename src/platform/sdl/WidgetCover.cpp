@@ -26,6 +26,7 @@ bool cut(float& from, float& to, float coverFrom, float coverTo) {
 }  // namespace
 
 engine::Rect uncovered(engine::Rect rect, std::span<const engine::Rect> over) {
+  if (rect.width <= 0.0f || rect.height <= 0.0f) return rect;
   for (const engine::Rect& cover : over) {
     if (rect.width <= 0.0f || rect.height <= 0.0f) break;
     float left = rect.x, right = rect.x + rect.width, top = rect.y, bottom = rect.y + rect.height;

@@ -122,6 +122,7 @@ void WidgetRenderer::place(const std::vector<UiItem>& items) {
         item.kind == UiItem::Kind::Fill && item.radialFill < 0.0f && at.picture == 0 && item.rotation == 0.0f;
     if (!upright) continue;
     at.rect = uncovered(item.rect, covers_);
+    at.hidden = at.rect.width == 0.0f && item.rect.width != 0.0f;
     if (item.color.a >= 1.0f) covers_.push_back(item.rect);
   }
 }
@@ -134,7 +135,7 @@ void WidgetRenderer::draw(const std::vector<UiItem>& items, const Viewport& view
     const UiItem& item = items[i];
     const Placed& at = placed_[i];
     // Blends to nothing, or hidden by what comes later: no pixels to pay for.
-    if (item.color.a <= 0.0f || at.rect.width <= 0.0f) continue;
+    if (item.color.a <= 0.0f || at.hidden) continue;
     if (item.kind == UiItem::Kind::Text) {
       addText(item, viewport.scale());
     } else if (item.radialFill >= 0.0f) {

@@ -31,7 +31,8 @@ class WidgetRenderer {
   // Where each item is drawn: a plain fill loses what later opaque fills hide.
   struct Placed {
     engine::Rect rect;
-    GLuint picture = 0;  // the kept picture an image shows, or 0
+    GLuint picture = 0;   // the kept picture an image shows, or 0
+    bool hidden = false;  // wholly under later opaque fills
   };
 
   GLuint pictureOf(const UiItem& item) const;
