@@ -64,10 +64,6 @@ void useTextureUnitZero(const GlProgram& program) {
   glUniform1i(program.uniform("uTexture"), 0);
 }
 
-void* indexOffset(std::size_t first) {
-  return reinterpret_cast<void*>(first * sizeof(std::uint32_t));  // NOLINT(performance-no-int-to-ptr)
-}
-
 }  // namespace
 
 WidgetRenderer::WidgetRenderer(TextRenderer& text, TextRenderer& display, const PictureShelf* pictures)
@@ -82,9 +78,7 @@ WidgetRenderer::WidgetRenderer(TextRenderer& text, TextRenderer& display, const 
   glGenVertexArrays(1, &vertexArray_);
   glBindVertexArray(vertexArray_);
   glGenBuffers(1, &vertexBuffer_);
-  glGenBuffers(1, &indexBuffer_);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
   constexpr GLsizei kStride = sizeof(WidgetVertex);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, kStride,
@@ -99,7 +93,6 @@ WidgetRenderer::WidgetRenderer(TextRenderer& text, TextRenderer& display, const 
 }
 
 WidgetRenderer::~WidgetRenderer() {
-  glDeleteBuffers(1, &indexBuffer_);
   glDeleteBuffers(1, &vertexBuffer_);
   glDeleteVertexArrays(1, &vertexArray_);
 }
@@ -189,15 +182,16 @@ void WidgetRenderer::addText(const UiItem& item, float scale) {
   batch_.quad(WidgetInk::Text, texture->id, inked, 0.0f, item.color, corners);
 }
 
-// Fresh storage each frame: the renderer never waits for last frame's draws to let go of it.
+// Fresh storage each frame: the renderer never waits for last frame's draws to let go of it. The
+// triangles go in as plain lists, six corners a quad: a software renderer spots an upright quad's
+// two triangles in a list drawn without indices and fills it on its fast path for rectangles.
 void WidgetRenderer::upload() {
   const std::vector<WidgetVertex>& vertices = batch_.vertices();
-  const std::vector<std::uint32_t>& indices = batch_.indices();
+  corners_.clear();
+  for (const std::uint32_t index : batch_.indices()) corners_.push_back(vertices[index]);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(WidgetVertex)),
-               vertices.data(), GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
-               indices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners_.size() * sizeof(WidgetVertex)),
+               corners_.data(), GL_STREAM_DRAW);
 }
 
 void WidgetRenderer::drawRuns() {
@@ -225,7 +219,7 @@ void WidgetRenderer::drawRuns() {
         glDisable(GL_BLEND);
       }
     }
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count), GL_UNSIGNED_INT, indexOffset(run.first));
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
   }
 }
 

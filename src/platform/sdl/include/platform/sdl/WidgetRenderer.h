@@ -50,9 +50,9 @@ class WidgetRenderer {
   WidgetBatch batch_;
   std::vector<Placed> placed_;  // kept between frames: no allocation once warm
   std::vector<engine::Rect> covers_;
+  std::vector<WidgetVertex> corners_;  // the stream's triangles, corner by corner
   GLuint vertexArray_ = 0;
   GLuint vertexBuffer_ = 0;
-  GLuint indexBuffer_ = 0;
 };
 
 }  // namespace platform::sdl
