@@ -111,6 +111,10 @@ TEST_F(DrawListTest, ACapsuleIsATubeBetweenTwoDomes) {
   EXPECT_NEAR(bottom, -0.5f, 1e-5f);
   EXPECT_EQ(drawn[1].mesh, MeshKind::Dome);
   EXPECT_EQ(drawn[2].mesh, MeshKind::Dome);
+  // One centre for all three parts, so they are cut to one grain and their rims meet.
+  for (const SolidDraw& d : drawn) {
+    EXPECT_NEAR(engine::length(d.shapeCentre - drawn[0].shapeCentre), 0.0f, 1e-6f);
+  }
 }
 
 // A two-joint body: a joint's matrix takes a rest-pose point about that joint to the same point

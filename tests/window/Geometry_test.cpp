@@ -58,9 +58,12 @@ TEST(Camera, TheScenesMainCameraWinsOverTheDefaultView) {
   expectNear(placed.forward, Quat::euler({0, 90, 0}) * Vec3::forward());
 }
 
+using platform::sdl::RoundDetail;
+
 struct MeshCase {
   const char* name;
   platform::sdl::MeshKind kind;
+  RoundDetail detail = RoundDetail::Fine;
 };
 
 class UnitMesh : public ::testing::TestWithParam<MeshCase> {};
@@ -68,7 +71,7 @@ class UnitMesh : public ::testing::TestWithParam<MeshCase> {};
 // Every mesh fits the unit cube, its indices stay inside it and its normals are unit length and
 // point outwards, or lighting and the shape sizes come out wrong.
 TEST_P(UnitMesh, FitsTheUnitCubeWithOutwardNormals) {
-  const platform::sdl::MeshData mesh = platform::sdl::makeMesh(GetParam().kind);
+  const platform::sdl::MeshData mesh = platform::sdl::makeMesh(GetParam().kind, GetParam().detail);
   ASSERT_GT(mesh.indices.size(), 0u);
   EXPECT_EQ(mesh.indices.size() % 3, 0u);
   for (std::uint16_t index : mesh.indices) ASSERT_LT(index, mesh.vertexCount());
@@ -106,15 +109,19 @@ void expectWoundOutwards(const platform::sdl::MeshData& mesh) {
 }
 
 TEST_P(UnitMesh, WindsCounterClockwiseSeenFromOutside) {
-  expectWoundOutwards(platform::sdl::makeMesh(GetParam().kind));
+  expectWoundOutwards(platform::sdl::makeMesh(GetParam().kind, GetParam().detail));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, UnitMesh,
-                         ::testing::Values(MeshCase{"Box", platform::sdl::MeshKind::Box},
-                                           MeshCase{"Sphere", platform::sdl::MeshKind::Sphere},
-                                           MeshCase{"Dome", platform::sdl::MeshKind::Dome},
-                                           MeshCase{"Tube", platform::sdl::MeshKind::Tube}),
-                         test::caseName);
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, UnitMesh,
+    ::testing::Values(MeshCase{"Box", platform::sdl::MeshKind::Box},
+                      MeshCase{"Sphere", platform::sdl::MeshKind::Sphere},
+                      MeshCase{"Dome", platform::sdl::MeshKind::Dome},
+                      MeshCase{"Tube", platform::sdl::MeshKind::Tube},
+                      MeshCase{"MediumSphere", platform::sdl::MeshKind::Sphere, RoundDetail::Medium},
+                      MeshCase{"CoarseDome", platform::sdl::MeshKind::Dome, RoundDetail::Coarse},
+                      MeshCase{"CoarseTube", platform::sdl::MeshKind::Tube, RoundDetail::Coarse}),
+    test::caseName);
 
 // A capsule's dome is half the ball: open at its equator, the pole on top.
 TEST(UnitMesh, TheDomeIsTheUpperHalfOfTheSphere) {
@@ -158,6 +165,80 @@ TEST(BoxGrid, CellsFollowTheSidesLengthsUpToACap) {
     EXPECT_NEAR(engine::dot({p[0], p[1], p[2]}, {p[3], p[4], p[5]}), 0.5f, 1e-5f);  // on its own face
   }
   expectWoundOutwards(grid);
+}
+
+// The farther a ball, the coarser its grain; a dome and a tube of one grain meet rim to rim.
+TEST(RoundGrain, FollowsTheSizeOnThePictureAndKeepsACapsulesRimsTogether) {
+  struct Case {
+    float pixels;
+    RoundDetail detail;
+  };
+  for (const Case& c :
+       {Case{400.0f, RoundDetail::Fine}, Case{24.0f, RoundDetail::Fine}, Case{23.0f, RoundDetail::Medium},
+        Case{7.0f, RoundDetail::Medium}, Case{6.9f, RoundDetail::Coarse}, Case{0.0f, RoundDetail::Coarse}}) {
+    EXPECT_EQ(platform::sdl::roundDetail(c.pixels), c.detail) << c.pixels;
+  }
+  for (RoundDetail detail : {RoundDetail::Fine, RoundDetail::Medium, RoundDetail::Coarse}) {
+    const auto rim = [](const platform::sdl::MeshData& mesh) {
+      std::vector<std::pair<float, float>> points;
+      for (std::size_t v = 0; v < mesh.vertexCount(); ++v) {
+        if (std::fabs(mesh.vertices[v * 6 + 1] - (mesh.vertices[v * 6 + 1] > 0.25f ? 0.5f : 0.0f)) < 1e-5f &&
+            std::hypot(mesh.vertices[v * 6], mesh.vertices[v * 6 + 2]) > 0.49f)
+          points.emplace_back(mesh.vertices[v * 6], mesh.vertices[v * 6 + 2]);
+      }
+      std::sort(points.begin(), points.end());
+      return points;
+    };
+    const auto domeRim = rim(platform::sdl::makeMesh(platform::sdl::MeshKind::Dome, detail));
+    const auto tubeRim = rim(platform::sdl::makeMesh(platform::sdl::MeshKind::Tube, detail));
+    ASSERT_EQ(domeRim.size(), tubeRim.size()) << static_cast<int>(detail);
+    for (std::size_t i = 0; i < domeRim.size(); ++i) {
+      EXPECT_NEAR(domeRim[i].first, tubeRim[i].first, 1e-5f);
+      EXPECT_NEAR(domeRim[i].second, tubeRim[i].second, 1e-5f);
+    }
+  }
+}
+
+// Only the faces the eye is outside of are built for a gridded box: the others are turned away
+// from it wherever the camera looks. A mirrored box turns its faces round; a flat one keeps all.
+TEST(BoxFaces, AreThoseTheEyeIsOutsideOf) {
+  using platform::sdl::BoxFaces;
+  constexpr BoxFaces kPlusX = 1, kMinusX = 2, kPlusY = 4, kMinusY = 8, kPlusZ = 16, kMinusZ = 32;
+  struct Case {
+    const char* what;
+    Mat4 model;
+    Vec3 eye;
+    BoxFaces faces;
+  };
+  const Mat4 unit = Mat4::place({}, Quat::identity(), Vec3::one());
+  const Mat4 ground = Mat4::place({0, -2, 0}, Quat::identity(), {100, 4, 100});
+  for (const Case& c : {
+           Case{"beside", unit, {2, 0, 0}, kPlusX},
+           Case{"above a corner", unit, {2, 2, -2}, kPlusX | kPlusY | kMinusZ},
+           Case{"below", unit, {0, -3, 0}, kMinusY},
+           Case{"in front", unit, {0.1f, 0, 3}, kPlusZ},
+           Case{"inside", unit, {0.2f, 0.1f, 0}, 0},
+           Case{"just past a face", unit, {0.51f, 0, 0}, kPlusX},
+           Case{"on a face's plane", unit, {0.5f, 0, 0}, 0},
+           Case{"above the ground", ground, {3, 1.7f, 8}, kPlusY},
+           Case{"turned a quarter",
+                Mat4::place({}, Quat::euler({0, 90, 0}), {1, 1, 3}),
+                {0, 0, 1},
+                kMinusX},  // its -x looks along +z
+           Case{"mirrored", Mat4::place({}, Quat::identity(), {-1, 1, 1}), {2, 0, 0}, kMinusX},
+           Case{"flat", Mat4::place({}, Quat::identity(), {1, 0, 1}), {2, 0, 0}, platform::sdl::kAllFaces},
+       }) {
+    EXPECT_EQ(static_cast<int>(platform::sdl::facesTowards(c.model, c.eye)), static_cast<int>(c.faces))
+        << c.what;
+  }
+  // Built for the ground seen from above: the top's grid alone, all its normals up.
+  const platform::sdl::MeshData top = platform::sdl::makeBox({4, 1, 3}, kPlusY);
+  EXPECT_EQ(top.vertexCount(), 5u * 4u);
+  EXPECT_EQ(top.indices.size(), 6u * 12u);
+  for (std::size_t v = 0; v < top.vertexCount(); ++v)
+    expectNear({top.vertices[v * 6 + 3], top.vertices[v * 6 + 4], top.vertices[v * 6 + 5]}, Vec3::up());
+  expectWoundOutwards(top);
+  EXPECT_TRUE(platform::sdl::makeBox({4, 1, 3}, 0).indices.empty());
 }
 
 // The picture is the whole window; its reference frame keeps the design's 1080 on the short side.

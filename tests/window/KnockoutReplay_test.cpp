@@ -42,7 +42,7 @@ Vec3 axisOf(const Mat4& m, int c) { return {m.at(0, c), m.at(1, c), m.at(2, c)};
 
 SolidDraw solid(MeshKind mesh, Vec3 at, float turnDegrees = 0.0f, float size = 1.0f) {
   return {mesh, Mat4::place(at, engine::Quat::axisAngle(Vec3::up(), turnDegrees), Vec3::one() * size),
-          engine::Color::white()};
+          engine::Color::white(), at};
 }
 
 void keep(PoseRecording& recording, double time, std::vector<SolidDraw> solids,

@@ -23,6 +23,10 @@ import bmesh
 import bpy
 from mathutils import Vector
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import hands  # noqa: E402
+from blobs import add_ball, add_ellipsoid, add_limb, blender, game, limb_balls  # noqa: E402
+
 # ---- The skeleton: joint positions at rest, and where each bone's segment ends ----------------
 
 JOINTS = {
@@ -76,61 +80,22 @@ def children_of(bone):
 
 CLASSES = {
     "slim": dict(chest=(0.17, 0.14, 0.10), belly=(0.14, 0.12, 0.09), hips=(0.15, 0.10, 0.10),
-                 neck=0.045, upper_arm=0.043, lower_arm=0.037, thigh=0.066, shin=0.05, belly_z=0.0),
+                 neck=0.045, upper_arm=0.043, lower_arm=0.037, thigh=0.066, shin=0.05, belly_z=0.0,
+                 hand=0.93),
     "average": dict(chest=(0.19, 0.15, 0.115), belly=(0.165, 0.13, 0.11), hips=(0.17, 0.11, 0.11),
-                    neck=0.05, upper_arm=0.05, lower_arm=0.042, thigh=0.075, shin=0.056, belly_z=0.01),
+                    neck=0.05, upper_arm=0.05, lower_arm=0.042, thigh=0.075, shin=0.056, belly_z=0.01,
+                    hand=1.0),
     "heavy": dict(chest=(0.21, 0.16, 0.13), belly=(0.2, 0.16, 0.16), hips=(0.19, 0.12, 0.13),
-                  neck=0.06, upper_arm=0.058, lower_arm=0.048, thigh=0.085, shin=0.062, belly_z=0.045),
+                  neck=0.06, upper_arm=0.058, lower_arm=0.048, thigh=0.085, shin=0.062, belly_z=0.045,
+                  hand=1.07),
 }
 
 LEGS = 5.0  # the legs' stiffness (see add_limb)
 HEAD_CENTRE = (0, 1.70, 0)
 HEAD_RADIUS = 0.1265  # the drawn skull of the game's face (collider 0.11, drawn 1.15 times)
 
-THRESHOLD = 0.6
-
-
-def surface(stiffness):
-    """Where a lone metaball's surface lies, as a share of its radius: its field is
-    stiffness * (1 - (d / radius)^2)^3, and the surface is where that meets the threshold."""
-    return (1.0 - (THRESHOLD / stiffness) ** (1.0 / 3.0)) ** 0.5
-
-
-def blender(p):
-    """Game (x, y up, z forward) to Blender (x, y back-to-front flipped, z up)."""
-    return Vector((p[0], -p[2], p[1]))
-
-
-def game(v):
-    return (v.x, v.z, -v.y)
-
-
-def add_ball(mball, centre, radius, stiffness=2.0):
-    e = mball.elements.new(type="BALL")
-    e.co = blender(centre)
-    e.radius = radius / surface(stiffness)
-    e.stiffness = stiffness
-
-
-def add_ellipsoid(mball, centre, semi):
-    e = mball.elements.new(type="ELLIPSOID")
-    e.co = blender(centre)
-    r = max(semi) / surface(2.0)
-    e.radius = r
-    # Blender's axes: game x, game z, game y.
-    e.size_x, e.size_y, e.size_z = semi[0] / max(semi), semi[2] / max(semi), semi[1] / max(semi)
-    e.stiffness = 2.0
-
-
-def add_limb(mball, a, b, radius, step=None, stiffness=2.0):
-    """A chain of balls along a segment: melts into a smooth tube of that radius. A stiffer chain
-    reaches less far past its surface, so two of them side by side (the thighs) stay apart; its
-    balls lie closer together to still make one smooth tube."""
-    length = math.dist(a, b)
-    count = max(2, int(length / (step or radius * 1.8 / stiffness)) + 1)
-    for i in range(count):
-        t = i / (count - 1)
-        add_ball(mball, tuple(a[k] + (b[k] - a[k]) * t for k in range(3)), radius, stiffness)
+def forearm(side, c):
+    return (0.48 * side, 1.47, 0), (0.70 * side, 1.47, 0), c["lower_arm"]
 
 
 def figure(build):
@@ -147,7 +112,7 @@ def figure(build):
     for side in (-1, 1):
         add_ball(data, (0.19 * side, 1.455, 0), c["upper_arm"] * 1.25)
         add_limb(data, (0.2 * side, 1.47, 0), (0.48 * side, 1.47, 0), c["upper_arm"])
-        add_limb(data, (0.48 * side, 1.47, 0), (0.70 * side, 1.47, 0), c["lower_arm"])
+        add_limb(data, *forearm(side, c))
         # A mitten of a hand, palm down, and a thumb pointing forward.
         add_ellipsoid(data, (0.775 * side, 1.468, 0.0), (0.05, 0.024, 0.046))
         add_ellipsoid(data, (0.83 * side, 1.466, -0.004), (0.04, 0.02, 0.04))
@@ -321,12 +286,14 @@ def clear_scene():
 # The fighters in full; the crowd's bodies far thinner and uncut (a stripe's edge is a few pixels
 # across the room), so that two dozen of them cost what two fighters do, with their hair painted
 # on the skull (the fighters' hair and hats are shapes the game lays on the head).
-FULL = ("fighter_", 0.1, True, False)
-CROWD = ("crowd_", 0.01, False, True)
+# A fighter's hands are made apart, finer, each of about that many vertices (hands.py); a
+# spectator's stay the mittens the body's blobs make.
+FULL = ("fighter_", 0.1, True, False, 175)
+CROWD = ("crowd_", 0.01, False, True, None)
 
 
 def body(build, out, detail):
-    prefix, ratio, cut, hair = detail
+    prefix, ratio, cut, hair, hand_vertices = detail
     clear_scene()
     blobs = figure(build)
     depsgraph = bpy.context.evaluated_depsgraph_get()
@@ -340,6 +307,11 @@ def body(build, out, detail):
     decimate = obj.modifiers.new("fewer", "DECIMATE")
     decimate.ratio = ratio
     bpy.ops.object.modifier_apply(modifier=decimate.name)
+    if hand_vertices:
+        a, b, radius = forearm(1, CLASSES[build])
+        hand = hands.right_hand(limb_balls(a, b, radius), radius, CLASSES[build]["hand"], hand_vertices)
+        hands.sew_hands(mesh, hand)
+        hand.free()
     cut_along_clothes(mesh, cuts() if cut else [])
     for poly in mesh.polygons:
         poly.use_smooth = True

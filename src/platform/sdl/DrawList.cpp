@@ -38,24 +38,28 @@ void forEachActive(const engine::Scene& scene, const Visit& visit) {
 
 void appendShape(const Mat4& objectModel, const engine::Shape& shape, std::vector<SolidDraw>& out) {
   const Mat4 centre = objectModel * Mat4::translation(shape.offset);
+  const Vec3 middle = centre.transformPoint({});
   if (shape.kind != engine::ShapeKind::Capsule) {
     const MeshKind mesh = shape.kind == engine::ShapeKind::Box ? MeshKind::Box : MeshKind::Sphere;
-    out.push_back({mesh, centre * Mat4::rotation(shape.rotation) * Mat4::scaling(shape.size), shape.color});
+    out.push_back(
+        {mesh, centre * Mat4::rotation(shape.rotation) * Mat4::scaling(shape.size), shape.color, middle});
     return;
   }
   const Vec3 s = shape.size;
   const float radius = std::max(s.x, s.z) / 2.0f;
   const float body = std::max(s.y - 2.0f * radius, 0.0f);
   const Mat4 along = centre * Mat4::rotation(shape.rotation);
-  if (body > 0.0f) out.push_back({MeshKind::Tube, along * Mat4::scaling({s.x, body, s.z}), shape.color});
+  if (body > 0.0f)
+    out.push_back({MeshKind::Tube, along * Mat4::scaling({s.x, body, s.z}), shape.color, middle});
   // The domes face outwards: the lower one is the upper one turned over about x.
   const Mat4 ends = Mat4::scaling({s.x, 2.0f * radius, s.z});
   Mat4 turnOver;
   turnOver.at(1, 1) = -1.0f;
   turnOver.at(2, 2) = -1.0f;
-  out.push_back({MeshKind::Dome, along * Mat4::translation({0.0f, body / 2.0f, 0.0f}) * ends, shape.color});
   out.push_back(
-      {MeshKind::Dome, along * Mat4::translation({0.0f, -body / 2.0f, 0.0f}) * turnOver * ends, shape.color});
+      {MeshKind::Dome, along * Mat4::translation({0.0f, body / 2.0f, 0.0f}) * ends, shape.color, middle});
+  out.push_back({MeshKind::Dome, along * Mat4::translation({0.0f, -body / 2.0f, 0.0f}) * turnOver * ends,
+                 shape.color, middle});
 }
 
 void collectSolids(const engine::Scene& scene, std::vector<SolidDraw>& out) {

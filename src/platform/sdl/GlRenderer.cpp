@@ -95,7 +95,8 @@ GlRenderer::Batch& GlRenderer::batchFor(const BatchKey& key) {
   // A new mesh or box grid: built once, the first frame that shows it.
   Batch& batch = batches_[key];
   batch.mirrored = key.mirrored;
-  const MeshData data = key.mesh == MeshKind::Box ? makeBox(key.cells) : makeMesh(key.mesh);
+  const MeshData data =
+      key.mesh == MeshKind::Box ? makeBox(key.cells, key.faces) : makeMesh(key.mesh, key.detail);
   glGenVertexArrays(1, &batch.vertexArray);
   glBindVertexArray(batch.vertexArray);
   glGenBuffers(1, &batch.vertexBuffer);
@@ -133,11 +134,7 @@ void GlRenderer::place(const SolidDraw& solid, const Mat4& view, bool viewMirror
   const LightList reach = lightsReaching(middle, radius, lights_);
 
   const bool mirrored = (det3(m) < 0.0f) != viewMirrors;
-  BatchKey key{solid.mesh, {1, 1, 1}, mirrored};
-  // A box's fine grid is for a point light's pool; under the sun alone a face is lit evenly and
-  // only the fog, which is worked out per vertex too, wants vertices along it.
-  if (solid.mesh == MeshKind::Box) key.cells = reach.pointLit ? boxCells(m) : fogCells(m);
-  Batch& batch = batchFor(key);
+  Batch& batch = batchFor(keyFor(solid, view, mirrored, reach.pointLit));
   if (batch.instances.empty()) {
     batch.farthest = -1e30f;
     order_.push_back(&batch);
@@ -152,6 +149,26 @@ void GlRenderer::place(const SolidDraw& solid, const Mat4& view, bool viewMirror
   batch.farthest = std::max(batch.farthest, instance.depth + radius);
   instance.lightList = reach.list;
   instance.lightCount = reach.count;
+}
+
+GlRenderer::BatchKey GlRenderer::keyFor(const SolidDraw& solid, const Mat4& view, bool mirrored,
+                                        bool pointLit) const {
+  const Mat4& m = solid.model;
+  BatchKey key{.mesh = solid.mesh, .mirrored = mirrored};
+  if (solid.mesh == MeshKind::Box) {
+    // A box's fine grid is for a point light's pool; under the sun alone a face is lit evenly and
+    // only the fog, which is worked out per vertex too, wants vertices along it.
+    key.cells = pointLit ? boxCells(m) : fogCells(m);
+    // A plain box is shared by hundreds of placements; a grid is worth building per view.
+    if (key.cells != BoxCells{1, 1, 1}) key.faces = facesTowards(m, eye_);
+    return key;
+  }
+  const auto side = [&m](int axis) { return engine::length({m.at(0, axis), m.at(1, axis), m.at(2, axis)}); };
+  // Round across x and z; a ball may be stretched along y too. A capsule's parts share the across.
+  const float across = std::max({side(0), side(2), solid.mesh == MeshKind::Sphere ? side(1) : 0.0f});
+  const float depth = -view.transformPoint(solid.shapeCentre).z;
+  if (depth > CameraView::kNear) key.detail = roundDetail(across * 0.5f * pixelsPerMetre_ / depth);
+  return key;
 }
 
 void GlRenderer::draw(const engine::Scene& scene, const Viewport& viewport, int drawableHeight,
@@ -189,6 +206,9 @@ void GlRenderer::drawLists(const CameraView& designed, engine::Color sky, const 
   const Mat4 view = camera.view();
   const Mat4 viewProjection = camera.projection(aspect) * view;
   volume_ = ViewVolume::of(camera, aspect);
+  eye_ = camera.eye;
+  pixelsPerMetre_ =
+      static_cast<float>(viewport.height) / 2.0f / std::tan(camera.fovY * engine::kDegToRad / 2.0f);
   for (Batch* batch : order_) batch->instances.clear();
   order_.clear();
   const bool viewMirrors = det3(view) < 0.0f;
@@ -209,6 +229,8 @@ void GlRenderer::drawLists(const CameraView& designed, engine::Color sky, const 
   glDisable(GL_BLEND);
   // The fighters stand nearest: drawn first, they hide what is behind them before it is shaded.
   skinPass_.draw(skins_, view, viewProjection, volume_, viewMirrors, camera.eye, sky, lights_);
+  // A software renderer's threads fill the bodies' pixels while this thread shades the props.
+  glFlush();
   program_.use();
   shading_.set(viewProjection, camera.eye, sky, lights_, kSceneryRim);
   for (const Batch* batch : order_) {

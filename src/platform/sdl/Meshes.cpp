@@ -9,6 +9,8 @@ namespace platform::sdl {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
+constexpr engine::Vec3 kFaceNormals[6] = {{1, 0, 0},  {-1, 0, 0}, {0, 1, 0},
+                                          {0, -1, 0}, {0, 0, 1},  {0, 0, -1}};
 constexpr float kCellMetres = 0.5f;
 constexpr int kMaxCells = 16;
 // Past 16 half-metre cells a side (a road, a car park) a cell grows to two metres, so that a
@@ -16,9 +18,16 @@ constexpr int kMaxCells = 16;
 constexpr float kLargeCellMetres = 2.0f;
 constexpr int kMaxLargeCells = 64;
 constexpr float kFogCellMetres = 8.0f;
-// The sphere's grain: a capsule's domes use the same, so a capsule looks as round as a ball.
-constexpr int kRings = 12;
-constexpr int kSegments = 20;
+// The sphere's grain by detail: a capsule's domes use the same, so a capsule looks as round as a
+// ball. Each grain's outline strays under a pixel from the circle down to where the next takes
+// over (a chord of 2 pi / segments falls short of the circle by r (1 - cos(pi / segments))).
+struct Grain {
+  int rings, segments;
+  float fromPixels;  // the radius on the picture from which this grain is used
+};
+constexpr Grain kGrains[] = {{12, 20, 24.0f}, {8, 12, 7.0f}, {4, 8, 0.0f}};
+
+const Grain& grainOf(RoundDetail detail) { return kGrains[static_cast<int>(detail)]; }
 
 void vertex(MeshData& mesh, engine::Vec3 p, engine::Vec3 n) {
   mesh.vertices.insert(mesh.vertices.end(), {p.x, p.y, p.z, n.x, n.y, n.z});
@@ -64,13 +73,14 @@ void sphereRings(MeshData& mesh, int rings, int segments, int lastRing) {
 
 }  // namespace
 
-MeshData makeBox(BoxCells cells) {
+MeshData makeBox(BoxCells cells, BoxFaces faces) {
   MeshData mesh;
-  const engine::Vec3 normals[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
   const auto axisOf = [](engine::Vec3 d) {
     return std::fabs(d.x) > 0.5f ? 0 : std::fabs(d.y) > 0.5f ? 1 : 2;
   };
-  for (const engine::Vec3 n : normals) {
+  for (int face = 0; face < 6; ++face) {
+    if (!(faces & (1 << face))) continue;
+    const engine::Vec3 n = kFaceNormals[face];
     // Two axes across the face with u x v = n, so corners n/2 + (i - 1/2) u + (j - 1/2) v.
     const engine::Vec3 u = std::fabs(n.y) > 0.5f ? engine::Vec3{1, 0, 0} : engine::Vec3{0, 1, 0};
     const engine::Vec3 v = engine::cross(n, u);
@@ -114,19 +124,50 @@ MeshData makeTube(int segments) {
   return mesh;
 }
 
-MeshData makeMesh(MeshKind kind) {
+MeshData makeMesh(MeshKind kind, RoundDetail detail) {
+  const Grain& grain = grainOf(detail);
   switch (kind) {
     case MeshKind::Box:
       return makeBox();
     case MeshKind::Sphere:
-      return makeSphere(kRings, kSegments);
+      return makeSphere(grain.rings, grain.segments);
     case MeshKind::Dome:
-      return makeDome(kRings / 2, kSegments);
+      return makeDome(grain.rings / 2, grain.segments);
     case MeshKind::Tube:
     case MeshKind::Count:
       break;
   }
-  return makeTube(kSegments);
+  return makeTube(grain.segments);
+}
+
+RoundDetail roundDetail(float pixels) {
+  int detail = 0;
+  while (pixels < kGrains[detail].fromPixels) ++detail;
+  return static_cast<RoundDetail>(detail);
+}
+
+BoxFaces facesTowards(const Mat4& model, engine::Vec3 eye) {
+  const auto column = [&model](int c) {
+    return engine::Vec3{model.at(0, c), model.at(1, c), model.at(2, c)};
+  };
+  const engine::Vec3 x = column(0), y = column(1), z = column(2);
+  // Each face's outward normal in the world, up to a positive factor: the cross of the other two
+  // axes, signed by the model's handedness.
+  const float handedness = engine::dot(x, engine::cross(y, z));
+  if (std::fabs(handedness) < 1e-9f) return kAllFaces;
+  const float sign = handedness > 0.0f ? 1.0f : -1.0f;
+  const engine::Vec3 outward[3] = {engine::cross(y, z) * sign, engine::cross(z, x) * sign,
+                                   engine::cross(x, y) * sign};
+  const engine::Vec3 toEye = eye - column(3);
+  BoxFaces faces = 0;
+  for (int axis = 0; axis < 3; ++axis) {
+    // The face at +half the side is seen from past its plane.
+    const float along = engine::dot(toEye, outward[axis]);
+    const float half = 0.5f * engine::dot(column(axis), outward[axis]);
+    if (along > half) faces |= static_cast<BoxFaces>(1 << (2 * axis));
+    if (-along > half) faces |= static_cast<BoxFaces>(1 << (2 * axis + 1));
+  }
+  return faces;
 }
 
 BoxCells fogCells(const Mat4& model) {

@@ -91,6 +91,7 @@ void PoseRecording::sample(double time, PosedPicture& out) const {
     const SolidDraw& to = t < 0.5f ? other.solids[i] : nearer.solids[i];
     out.solids[i].model = between(from.model, to.model, t);
     out.solids[i].color = lerp(from.color, to.color, t);
+    out.solids[i].shapeCentre = engine::lerp(from.shapeCentre, to.shapeCentre, t);
   }
   out.skins.assign(nearer.skins.begin(), nearer.skins.end());
   for (std::size_t i = 0; i < out.skins.size() && i < other.skins.size(); ++i) {

@@ -23,6 +23,9 @@ struct SolidDraw {
   MeshKind mesh = MeshKind::Box;
   Mat4 model;
   engine::Color color;
+  // The middle of the whole shape this mesh is part of: a capsule's tube and domes share it, so
+  // they are cut to the same grain and their rims meet.
+  engine::Vec3 shapeCentre;
 };
 
 // A skinned body: each joint's matrix takes the model's rest pose into the world as its bone

@@ -6,8 +6,9 @@
 //
 // Drawn to be cheap on a software renderer, where every pixel's shading is paid on the CPU:
 // light is worked out per vertex (large boxes get a grid of vertices for it) and only for the
-// lights that reach the shape, faces turned away are skipped, and each mesh is drawn once for
-// all its placements (instanced), nearest first.
+// lights that reach the shape, faces turned away are skipped (a gridded box's are not even built),
+// round meshes are cut by their size on the picture, and each mesh is drawn once for all its
+// placements (instanced), nearest first.
 
 #include <GLES3/gl3.h>
 
@@ -62,15 +63,19 @@ class GlRenderer {
     std::uint32_t lightList;   // indices into this frame's lights, 4 bits each, first lowest
     std::uint32_t lightCount;  // how many of them
   };
-  // What makes placements share a draw call: the mesh, and whether their model mirrors the
-  // world (which turns their faces' winding round).
+  // What makes placements share a draw call: the mesh as built (a box's cells and faces, a round
+  // mesh's grain), and whether their model mirrors the world (which turns their faces' winding
+  // round).
   struct BatchKey {
     MeshKind mesh = MeshKind::Box;
     BoxCells cells{1, 1, 1};
+    BoxFaces faces = kAllFaces;
+    RoundDetail detail = RoundDetail::Fine;
     bool mirrored = false;
     // Spelt out: the browser build's C++ library has no <=> for the cells' std::array.
     friend bool operator<(const BatchKey& a, const BatchKey& b) {
-      return std::tie(a.mesh, a.cells, a.mirrored) < std::tie(b.mesh, b.cells, b.mirrored);
+      return std::tie(a.mesh, a.cells, a.faces, a.detail, a.mirrored) <
+             std::tie(b.mesh, b.cells, b.faces, b.detail, b.mirrored);
     }
   };
   struct Batch {
@@ -86,6 +91,7 @@ class GlRenderer {
 
   Batch& batchFor(const BatchKey& key);
   void place(const SolidDraw& solid, const Mat4& view, bool viewMirrors);
+  BatchKey keyFor(const SolidDraw& solid, const Mat4& view, bool mirrored, bool pointLit) const;
   // solids_ lit by lights_, as `camera` sees them.
   void drawLists(const CameraView& designed, engine::Color sky, const Viewport& viewport, int drawableHeight);
 
@@ -93,7 +99,9 @@ class GlRenderer {
   ShadingUniforms shading_;
   SkinPass skinPass_;
   ShadowPass shadowPass_;
-  ViewVolume volume_;  // this frame's
+  ViewVolume volume_;            // this frame's
+  engine::Vec3 eye_;             // this frame's
+  float pixelsPerMetre_ = 1.0f;  // on the picture, of a thing one metre in front of the eye
   std::map<BatchKey, Batch> batches_;
   std::vector<Batch*> order_;      // this frame's batches, nearest first
   std::vector<SolidDraw> solids_;  // kept between frames: no allocation once warm
