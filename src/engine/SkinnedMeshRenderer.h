@@ -27,6 +27,9 @@ class SkinnedMeshRenderer : public Component {
   std::vector<JointBinding> joints;  // one per model joint, in its order
   std::array<Color, SkinnedModel::kSlots> palette{};
   float reach = 1.2f;  // metres round the first joint that the posed body stays within
+  // One of a crowd of many alike: the renderer may draw it in one call with the others of its model.
+  // A fighter stays on its own.
+  bool crowd = false;
 };
 
 }  // namespace engine

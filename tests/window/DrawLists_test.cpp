@@ -140,6 +140,7 @@ TEST_F(DrawListTest, ASkinnedBodysJointsFollowTheirBonesFromTheRestPose) {
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(drawn[0].model, model);
   EXPECT_EQ(drawn[0].palette[1], kRed);
+  EXPECT_FALSE(drawn[0].crowd) << "a body is drawn on its own unless it is one of a crowd";
   const auto near = [](Vec3 a, Vec3 b) { return engine::distance(a, b) < 1e-5f; };
   EXPECT_TRUE(near(drawn[0].joints[0].transformPoint({0, 1.2f, 0}), {3, 1.3f, 0}));
   EXPECT_TRUE(near(drawn[0].centre, {3, 1.1f, 0})) << "round the first joint";
@@ -149,6 +150,11 @@ TEST_F(DrawListTest, ASkinnedBodysJointsFollowTheirBonesFromTheRestPose) {
   EXPECT_TRUE(near(drawn[0].joints[1].transformPoint(model->restJoints[1]), shoulder));
   EXPECT_NEAR(engine::distance(hand, shoulder), 0.2f, 1e-5f);
   EXPECT_NEAR(std::fabs(hand.y - shoulder.y), 0.2f, 1e-5f) << "along the bone as it is turned now";
+
+  skin.crowd = true;
+  platform::sdl::collectSkins(scene, drawn);
+  ASSERT_EQ(drawn.size(), 1u);
+  EXPECT_TRUE(drawn[0].crowd);
 
   root.setActive(false);
   platform::sdl::collectSkins(scene, drawn);

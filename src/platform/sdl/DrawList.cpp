@@ -91,6 +91,7 @@ void collectSkins(const engine::Scene& scene, std::vector<SkinDraw>& out) {
     const engine::Transform* first = skin->joints.empty() ? nullptr : skin->joints.front().bone;
     draw.centre = (first ? *first : object.transform()).position();
     draw.radius = skin->reach;
+    draw.crowd = skin->crowd;
   });
 }
 

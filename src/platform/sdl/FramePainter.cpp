@@ -20,15 +20,10 @@ namespace {
 constexpr int kCoinPixels = 128;
 constexpr int kStarPixels = 160;
 
-// The window's backdrop; inside the picture the sky, unless the 3D pass's own picture covers it.
-void clear(const Viewport& viewport, int drawableHeight, const engine::Color* sky) {
+// The window's backdrop, where the 3D pass's picture does not reach.
+void clearWindow() {
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | (sky ? GL_DEPTH_BUFFER_BIT : 0));
-  if (!sky) return;
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(viewport.x, drawableHeight - viewport.y - viewport.height, viewport.width, viewport.height);
-  glClearColor(sky->r, sky->g, sky->b, sky->a);
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
@@ -75,12 +70,7 @@ float FramePainter::pictureScale() const {
 void FramePainter::draw3d(const Viewport& viewport, int drawableHeight, engine::Color sky,
                           const std::function<void(const Viewport&, int)>& pass) {
   const float scale = pictureScale();
-  if (!target_.needed(scale)) {
-    clear(viewport, drawableHeight, &sky);
-    pass(viewport, drawableHeight);
-    return;
-  }
-  clear(viewport, drawableHeight, nullptr);
+  clearWindow();
   const Viewport inner = target_.begin(viewport, scale, sky);
   pass(inner, inner.height);
   target_.present(viewport, drawableHeight);

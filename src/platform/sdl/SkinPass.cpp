@@ -1,50 +1,115 @@
 #include "platform/sdl/SkinPass.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
 namespace platform::sdl {
 namespace {
 
+// Both programs blend and light a vertex by the same lines; they differ only in where a body's
+// joints, palette and lights come from.
 const char* const kSkinMain = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in float aSlot;
 layout(location = 3) in uvec4 aJoints;
 layout(location = 4) in vec4 aWeights;
-uniform mat4 uJoints[kMaxJoints];
-uniform vec3 uPalette[kSlots];
-uniform uvec2 uLights;  // the lights that reach this body, 4 bits each; how many
 out vec4 vColor;
 void main() {
-  mat4 skin = aWeights.x * uJoints[aJoints.x] + aWeights.y * uJoints[aJoints.y] +
-              aWeights.z * uJoints[aJoints.z] + aWeights.w * uJoints[aJoints.w];
+  mat4 skin = aWeights.x * joint(aJoints.x) + aWeights.y * joint(aJoints.y) +
+              aWeights.z * joint(aJoints.z) + aWeights.w * joint(aJoints.w);
   vec4 world = skin * vec4(aPosition, 1.0);
   // The stretch of a fighter's build is mild: the skin's own 3x3 keeps normals near enough square.
   vec3 n = normalize(mat3(skin) * aNormal);
-  vColor = shaded(world.xyz, n, vec4(uPalette[int(aSlot)], 1.0), uLights);
+  vColor = shaded(world.xyz, n, vec4(paint(int(aSlot)), 1.0), bodyLights());
   gl_Position = uViewProjection * world;
 }
 )";
 
-std::string skinShader() {
-  return sceneVertexPrelude() + "const int kMaxJoints = " + std::to_string(engine::SkinnedModel::kMaxJoints) +
-         ";\nconst int kSlots = " + std::to_string(engine::SkinnedModel::kSlots) + ";" + kSkinMain;
+// A fighter: one body a call, from uniforms.
+const char* const kFighterBody = R"(
+uniform mat4 uJoints[kMaxJoints];
+uniform vec3 uPalette[kSlots];
+uniform uvec2 uLights;  // the lights that reach this body, 4 bits each; how many
+mat4 joint(uint j) { return uJoints[j]; }
+vec3 paint(int slot) { return uPalette[slot]; }
+uvec2 bodyLights() { return uLights; }
+)";
+
+// The crowd: a batch of a model's bodies in one call, each instance its row of the block
+// (CrowdRows). A uniform block rather than a float texture: the software renderer reads a uniform
+// by index for much less than a texel fetch costs it, and a vertex reads twelve rows.
+const char* const kCrowdBody = R"(
+layout(std140) uniform Bodies { vec4 uBodies[kBatchBodies * kBodyVectors]; };
+vec4 row(int at) { return uBodies[gl_InstanceID * kBodyVectors + at]; }
+mat4 joint(uint j) {
+  int at = int(j) * kJointVectors;
+  vec4 x = row(at), y = row(at + 1), z = row(at + 2);
+  return mat4(x.x, y.x, z.x, 0.0, x.y, y.y, z.y, 0.0, x.z, y.z, z.z, 0.0, x.w, y.w, z.w, 1.0);
+}
+vec3 paint(int slot) { return row(kPaletteVector + slot).rgb; }
+uvec2 bodyLights() {
+  vec4 l = row(kLightsVector);
+  return uvec2(uint(l.x) | (uint(l.y) << 16u), uint(l.z));
+}
+)";
+
+std::string constant(const char* name, std::size_t value) {
+  return "\nconst int " + std::string(name) + " = " + std::to_string(value) + ";";
+}
+
+std::string skinShader(const std::string& body) {
+  return sceneVertexPrelude() + constant("kMaxJoints", engine::SkinnedModel::kMaxJoints) +
+         constant("kSlots", engine::SkinnedModel::kSlots) + body + kSkinMain;
+}
+
+std::string crowdBody(std::size_t batchBodies) {
+  return constant("kJointVectors", kJointVectors) + constant("kPaletteVector", kPaletteVector) +
+         constant("kLightsVector", kLightsVector) + constant("kBodyVectors", kBodyVectors) +
+         constant("kBatchBodies", batchBodies) + kCrowdBody;
 }
 
 const void* at(std::size_t offset) { return reinterpret_cast<const void*>(offset); }
 
+constexpr std::size_t kBodyBytes = kBodyFloats * sizeof(float);
+constexpr GLuint kBodiesBinding = 0;
+
+// As many bodies as the driver's largest uniform block holds (at least 16 KiB anywhere: nine), but
+// no more than a room's crowd needs: each batch's range is bound a whole block long, so the buffer
+// keeps that much room past its last batch.
+std::size_t batchBodies() {
+  GLint largest = 0;
+  glGetIntegerv(GL_MAX_UNIFORM_BLOCK_SIZE, &largest);
+  constexpr std::size_t kEnough = 32;
+  return std::clamp<std::size_t>(static_cast<std::size_t>(std::max(largest, 16384)) / kBodyBytes, 1, kEnough);
+}
+
+GLint uniformBufferAlignment() {
+  GLint alignment = 256;
+  glGetIntegerv(GL_UNIFORM_BUFFER_OFFSET_ALIGNMENT, &alignment);
+  return std::max(alignment, 1);
+}
+
 }  // namespace
 
 SkinPass::SkinPass()
-    : program_("skinned", skinShader().c_str(), kSceneFragmentShader),
+    : program_("skinned", skinShader(kFighterBody).c_str(), kSceneFragmentShader),
       shading_(program_),
       joints_(program_.uniform("uJoints")),
       palette_(program_.uniform("uPalette")),
-      lights_(program_.uniform("uLights")) {}
+      lights_(program_.uniform("uLights")),
+      batchBodies_(batchBodies()),
+      crowdProgram_("skinned crowd", skinShader(crowdBody(batchBodies_)).c_str(), kSceneFragmentShader),
+      crowdShading_(crowdProgram_),
+      alignment_(uniformBufferAlignment()) {
+  crowdProgram_.bindBlock("Bodies", kBodiesBinding);
+  glGenBuffers(1, &bodies_);
+}
 
 SkinPass::~SkinPass() {
   for (auto& [model, mesh] : meshes_) release(mesh);
+  glDeleteBuffers(1, &bodies_);
 }
 
 void SkinPass::release(Mesh& mesh) {
@@ -85,17 +150,23 @@ const SkinPass::Mesh& SkinPass::meshFor(const std::shared_ptr<const engine::Skin
 void SkinPass::draw(std::span<const SkinDraw> skins, const Mat4& view, const Mat4& viewProjection,
                     const ViewVolume& volume, bool viewMirrors, engine::Vec3 eye, engine::Color sky,
                     std::span<const LightDraw> lights) {
+  glFrontFace(viewMirrors ? GL_CW : GL_CCW);
+  crowd_.clear();
   bool ready = false;
   for (const SkinDraw& skin : skins) {
-    if (!skin.model || !volume.mayShow(view.transformPoint(skin.centre), skin.radius)) continue;
+    if (!skin.model) continue;
+    if (!volume.mayShow(view.transformPoint(skin.centre), skin.radius)) continue;
+    const LightList reach = lightsReaching(skin.centre, skin.radius, lights);
+    if (skin.crowd) {
+      crowd_.add(skin, reach);
+      continue;
+    }
     if (!ready) {
       program_.use();
       shading_.set(viewProjection, eye, sky, lights, kFighterRim);
-      glFrontFace(viewMirrors ? GL_CW : GL_CCW);
       ready = true;
     }
     const Mesh& mesh = meshFor(skin.model);
-    const LightList reach = lightsReaching(skin.centre, skin.radius, lights);
     glUniform2ui(lights_, reach.list, reach.count);
     glUniformMatrix4fv(joints_, static_cast<GLsizei>(skin.model->joints.size()), GL_FALSE, skin.joints[0].m);
     float palette[engine::SkinnedModel::kSlots * 3];
@@ -108,7 +179,50 @@ void SkinPass::draw(std::span<const SkinDraw> skins, const Mat4& view, const Mat
     glBindVertexArray(mesh.vertexArray);
     glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr);
   }
+  if (crowd_.rows()) drawCrowd(viewProjection, eye, sky, lights);
   glBindVertexArray(0);
+}
+
+void SkinPass::uploadCrowd() {
+  crowd_.pack(batchBodies_);
+  // Each batch's rows start where a range may be bound.
+  offsets_.clear();
+  GLintptr end = 0;
+  for (const CrowdRows::Batch& batch : crowd_.batches()) {
+    const GLintptr offset = (end + alignment_ - 1) / alignment_ * alignment_;
+    offsets_.push_back(offset);
+    end = offset + static_cast<GLintptr>(batch.count * kBodyBytes);
+  }
+  glBindBuffer(GL_UNIFORM_BUFFER, bodies_);
+  // A range is bound a whole block long, also a short last batch's.
+  const GLsizeiptr needed = offsets_.back() + static_cast<GLsizeiptr>(batchBodies_ * kBodyBytes);
+  if (needed > bodiesBytes_) {
+    bodiesBytes_ = std::max(needed, 2 * bodiesBytes_);
+    glBufferData(GL_UNIFORM_BUFFER, bodiesBytes_, nullptr, GL_DYNAMIC_DRAW);
+  }
+  for (std::size_t b = 0; b < crowd_.batches().size(); ++b) {
+    const CrowdRows::Batch& batch = crowd_.batches()[b];
+    glBufferSubData(GL_UNIFORM_BUFFER, offsets_[b], static_cast<GLsizeiptr>(batch.count * kBodyBytes),
+                    crowd_.floats().data() + batch.firstRow * kBodyFloats);
+  }
+  glBindBuffer(GL_UNIFORM_BUFFER, 0);
+}
+
+void SkinPass::drawCrowd(const Mat4& viewProjection, engine::Vec3 eye, engine::Color sky,
+                         std::span<const LightDraw> lights) {
+  // Every batch uploaded before the first draw reads any.
+  uploadCrowd();
+  crowdProgram_.use();
+  crowdShading_.set(viewProjection, eye, sky, lights, kFighterRim);
+  const auto blockBytes = static_cast<GLsizeiptr>(batchBodies_ * kBodyBytes);
+  for (std::size_t b = 0; b < crowd_.batches().size(); ++b) {
+    const CrowdRows::Batch& batch = crowd_.batches()[b];
+    const Mesh& mesh = meshFor(*batch.model);
+    glBindBufferRange(GL_UNIFORM_BUFFER, kBodiesBinding, bodies_, offsets_[b], blockBytes);
+    glBindVertexArray(mesh.vertexArray);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr,
+                            static_cast<GLsizei>(batch.count));
+  }
 }
 
 }  // namespace platform::sdl

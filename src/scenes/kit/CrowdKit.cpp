@@ -8,6 +8,7 @@
 #include "engine/ContactShadow.h"
 #include "engine/GameObject.h"
 #include "engine/ShapeRenderer.h"
+#include "engine/SkinnedMeshRenderer.h"
 #include "presentation/Crowd.h"
 #include "scenes/kit/Characters.h"
 #include "scenes/kit/FighterBody.h"
@@ -111,6 +112,7 @@ presentation::Crowd::Spectator stand(engine::Scene& scene, engine::GameObject& g
   const Look dressed = withHair(look, hair);
   const Humanoid body = buildSkeleton(scene, std::string(look.name), &group, look.proportions);
   dressBody(body, dressed, BodyDetail::Crowd);
+  body.root->getComponent<engine::SkinnedMeshRenderer>()->crowd = true;
   dressHead(scene, body, dressed, hair);
   // Face the table's centre.
   body.root->transform().setLocalPosition(at);

@@ -1,6 +1,7 @@
 #pragma once
-// The crowd round a duel: spectators dressed from the fighters' own kit (the same skinned bodies,
-// each in a look of its own), standing on bones with nothing on them (no animator, no physics),
+// The crowd round a duel: spectators dressed from the fighters' own kit (the same skinned bodies in
+// their thin versions, each in a look of its own, marked as a crowd's so that the renderer draws
+// each build's in one call), standing on bones with nothing on them (no animator, no physics),
 // moved by one presentation::Crowd behaviour. A referee in black, cap and belt in white, keeps the table's
 // end.
 

@@ -36,6 +36,7 @@ struct SkinDraw {
   std::array<engine::Color, engine::SkinnedModel::kSlots> palette;
   engine::Vec3 centre;  // the posed body lies within `radius` of it
   float radius = 1.0f;
+  bool crowd = false;  // engine::SkinnedMeshRenderer::crowd
 };
 
 // A soft patch of shade on the ground (engine::ContactShadow), in the world.

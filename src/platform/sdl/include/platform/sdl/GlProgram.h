@@ -15,6 +15,10 @@ class GlProgram {
 
   void use() const { glUseProgram(program_); }
   GLint uniform(const char* name) const { return glGetUniformLocation(program_, name); }
+  // Reads the uniform block `name` from the buffer range bound at `binding`.
+  void bindBlock(const char* name, GLuint binding) const {
+    glUniformBlockBinding(program_, glGetUniformBlockIndex(program_, name), binding);
+  }
 
  private:
   GLuint program_ = 0;

@@ -4,7 +4,8 @@
 // into the window. On a software renderer, which pays for every sample and pixel on the CPU: a picture of a
 // smaller size, one sample a pixel, stretched into the window blending neighbouring pixels, which
 // softens each step into a ramp (docs/art.md has what each way cost). The interface is drawn after
-// it, at the window's own resolution. Needs a current GL ES 3 context.
+// it, at the window's own resolution, in a window that has no depth of its own. Needs a current
+// GL ES 3 context.
 
 #include <GLES3/gl3.h>
 
@@ -28,9 +29,6 @@ class SceneTarget {
   SceneTarget(const SceneTarget&) = delete;
   SceneTarget& operator=(const SceneTarget&) = delete;
 
-  // Whether a picture of `scale` times the window's size needs drawing apart from the window: a
-  // copy of the window's own size with one sample a pixel would only cost the copy.
-  bool needed(float scale) const { return scale != 1.0f || wantedSamples_ > 0; }
   // Binds a picture of `scale` times `viewport`'s size (made anew when that changes), cleared to
   // `sky`. Returns the viewport to draw the 3D pass into; its height is the picture's.
   Viewport begin(const Viewport& viewport, float scale, engine::Color sky);
