@@ -1,6 +1,7 @@
-// The fighters' models as the generator wrote them: each binds to the humanoid's seventeen bones
-// at the places the bones stand at rest, every vertex is weighted and painted, and the triangles
-// face outwards (the renderer culls the others). And a broken model file names its fault.
+// The fighters' models as the generator wrote them, full and far: each binds to the humanoid's
+// seventeen bones at the places the bones stand at rest, every vertex is weighted and painted, and
+// the triangles face outwards (the renderer culls the others); a far model binds exactly as its full
+// one with at most 55 % of its triangles. And a broken model file names its fault.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -29,8 +30,14 @@ namespace {
 namespace fs = std::filesystem;
 using engine::Vec3;
 
-const char* const kModels[] = {"models/fighter_slim.glb", "models/fighter_average.glb",
-                               "models/fighter_heavy.glb"};
+const char* const kModels[] = {"models/fighter_slim.glb",        "models/fighter_average.glb",
+                               "models/fighter_heavy.glb",       "models/fighter_slim_far.glb",
+                               "models/fighter_average_far.glb", "models/fighter_heavy_far.glb"};
+const char* const kBuilds[] = {"slim", "average", "heavy"};
+
+fs::path fighterFile(const std::string& build, const char* suffix) {
+  return scenes::assetPath("models/fighter_" + build + suffix + ".glb");
+}
 
 class FighterModel : public ::testing::TestWithParam<const char*> {
  protected:
@@ -81,6 +88,41 @@ INSTANTIATE_TEST_SUITE_P(Builds, FighterModel, ::testing::ValuesIn(kModels), [](
   const std::string file = fs::path(named.param).stem().string();
   return file.substr(file.find('_') + 1);
 });
+
+// The skin's inverse bind matrices as the file stores them, sixteen floats a joint.
+std::vector<float> bindMatrices(const fs::path& file) {
+  tinygltf::TinyGLTF loader;
+  tinygltf::Model model;
+  std::string error, warning;
+  EXPECT_TRUE(loader.LoadBinaryFromFile(&model, &error, &warning, file.string())) << error;
+  if (model.skins.size() != 1) return {};
+  const tinygltf::Accessor& accessor = model.accessors[model.skins[0].inverseBindMatrices];
+  const tinygltf::BufferView& view = model.bufferViews[accessor.bufferView];
+  const auto* first = reinterpret_cast<const float*>(model.buffers[view.buffer].data.data() +
+                                                     view.byteOffset + accessor.byteOffset);
+  return {first, first + accessor.count * 16};
+}
+
+class FarModel : public ::testing::TestWithParam<const char*> {};
+
+// The game swaps a far model in for its full one on the same skeleton, mid-pose: the same joints in
+// the same order, bound by the same matrices (so resting at the same places).
+TEST_P(FarModel, BindsAsItsFullModelWithAtMost55PercentOfItsTriangles) {
+  const auto full = engine::loadSkinnedModel(fighterFile(GetParam(), ""));
+  const auto far = engine::loadSkinnedModel(fighterFile(GetParam(), "_far"));
+  EXPECT_EQ(far->joints, full->joints);
+  const std::vector<float> farBinds = bindMatrices(fighterFile(GetParam(), "_far"));
+  const std::vector<float> fullBinds = bindMatrices(fighterFile(GetParam(), ""));
+  ASSERT_EQ(farBinds.size(), fullBinds.size());
+  for (std::size_t i = 0; i < farBinds.size(); ++i) {
+    EXPECT_NEAR(farBinds[i], fullBinds[i], 1e-6f) << "joint " << i / 16 << ", entry " << i % 16;
+  }
+  EXPECT_LE(far->indices.size() * 100, full->indices.size() * 55)
+      << far->indices.size() / 3 << " triangles far, " << full->indices.size() / 3 << " in full";
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, FarModel, ::testing::ValuesIn(kBuilds),
+                         [](const auto& named) { return std::string(named.param); });
 
 // A broken copy of a good model, written to a temporary file.
 class BrokenModel : public ::testing::Test {

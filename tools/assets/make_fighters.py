@@ -288,12 +288,16 @@ def clear_scene():
 # on the skull (the fighters' hair and hats are shapes the game lays on the head).
 # A fighter's hands are made apart, finer, each of about that many vertices (hands.py); a
 # spectator's stay the mittens the body's blobs make.
-FULL = ("fighter_", 0.1, True, False, 175)
-CROWD = ("crowd_", 0.01, False, True, None)
+# A fighter far off on the picture (about 150 px tall) gets its own copy of the body at under half
+# the triangles: the same blobs thinned further, the same hands at a smaller budget and the same cuts,
+# so its seams lie where the full body's do.
+FULL = ("fighter_", "", 0.1, True, False, 175)
+FAR = ("fighter_", "_far", 0.027, True, False, 80)
+CROWD = ("crowd_", "", 0.01, False, True, None)
 
 
 def body(build, out, detail):
-    prefix, ratio, cut, hair, hand_vertices = detail
+    prefix, suffix, ratio, cut, hair, hand_vertices = detail
     clear_scene()
     blobs = figure(build)
     depsgraph = bpy.context.evaluated_depsgraph_get()
@@ -351,7 +355,7 @@ def body(build, out, detail):
     bpy.ops.object.select_all(action="DESELECT")
     obj.select_set(True)
     skeleton.select_set(True)
-    path = os.path.join(out, prefix + build + ".glb")
+    path = os.path.join(out, prefix + build + suffix + ".glb")
     bpy.ops.export_scene.gltf(filepath=path, export_format="GLB", use_selection=True, export_skins=True,
                               export_animations=False, export_morph=False, export_materials="NONE",
                               export_colors=False, export_normals=True, export_texcoords=True,
@@ -365,7 +369,7 @@ def main():
     args = sys.argv[sys.argv.index("--") + 1:] if "--" in sys.argv else []
     out = args[0] if args else "assets/models"
     os.makedirs(out, exist_ok=True)
-    for detail in (FULL, CROWD):
+    for detail in (FULL, CROWD, FAR):
         for build in CLASSES:
             body(build, out, detail)
 
