@@ -68,15 +68,19 @@ TEST_P(FighterModel, EveryVertexIsWeightedAndPaintedAndEveryTriangleFacesOut) {
     EXPECT_NEAR(v.weights[0] + v.weights[1] + v.weights[2] + v.weights[3], 1.0f, 1e-4f);
     EXPECT_LT(v.slot, static_cast<float>(engine::SkinnedModel::kSlots));
   }
-  // A triangle's winding (counter-clockwise seen from outside) agrees with its vertices' normals.
+  // A triangle's winding (counter-clockwise seen from outside) agrees with its vertices' normals,
+  // and its corners share one slot, so no triangle blends two pieces of clothing's colours.
   int inward = 0;
+  int blended = 0;
   for (std::size_t i = 0; i < model_->indices.size(); i += 3) {
     const auto& a = model_->vertices[model_->indices[i]];
     const auto& b = model_->vertices[model_->indices[i + 1]];
     const auto& c = model_->vertices[model_->indices[i + 2]];
     const Vec3 face = engine::cross(b.position - a.position, c.position - a.position);
     inward += engine::dot(face, a.normal + b.normal + c.normal) < 0.0f;
+    blended += a.slot != b.slot || a.slot != c.slot;
   }
+  EXPECT_EQ(blended, 0) << "triangles blend two slots";
   EXPECT_LT(inward, static_cast<int>(model_->indices.size() / 3 / 100)) << "of the triangles face inwards";
   // A standing body 1.75 m tall, arms spread.
   EXPECT_NEAR(model_->boundsMax.y, 1.83f, 0.05f);
