@@ -24,6 +24,9 @@ struct JointBinding {
 class SkinnedMeshRenderer : public Component {
  public:
   std::shared_ptr<const SkinnedModel> model;
+  // The same body with fewer triangles and the same joints, drawn when it is small on the picture;
+  // none: `model` at every size.
+  std::shared_ptr<const SkinnedModel> farModel;
   std::vector<JointBinding> joints;  // one per model joint, in its order
   std::array<Color, SkinnedModel::kSlots> palette{};
   float reach = 1.2f;  // metres round the first joint that the posed body stays within

@@ -117,6 +117,28 @@ TEST_F(DrawListTest, ACapsuleIsATubeBetweenTwoDomes) {
   }
 }
 
+// A body small on the picture is drawn with its far model, a large one and one without a far
+// model with its full model.
+TEST(FarModel, IsDrawnWhenTheBodyIsSmallOnThePicture) {
+  const auto full = std::make_shared<engine::SkinnedModel>();
+  const auto far = std::make_shared<engine::SkinnedModel>();
+  platform::sdl::SkinDraw fighter;
+  fighter.model = full;
+  fighter.farModel = far;
+  platform::sdl::SkinDraw single;
+  single.model = full;
+  struct Case {
+    const platform::sdl::SkinDraw* body;
+    float pixels;
+    std::shared_ptr<engine::SkinnedModel> drawn;
+  };
+  for (const Case& c :
+       {Case{&fighter, 180.0f, far}, Case{&fighter, 299.0f, far}, Case{&fighter, 300.0f, full},
+        Case{&fighter, 900.0f, full}, Case{&single, 10.0f, full}}) {
+    EXPECT_EQ(platform::sdl::modelForSize(*c.body, c.pixels), c.drawn) << c.pixels;
+  }
+}
+
 // A two-joint body: a joint's matrix takes a rest-pose point about that joint to the same point
 // about its bone as the bone stands now, stretched by the joint's scale; a hidden body is left out.
 TEST_F(DrawListTest, ASkinnedBodysJointsFollowTheirBonesFromTheRestPose) {

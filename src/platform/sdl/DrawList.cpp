@@ -79,6 +79,7 @@ void collectSkins(const engine::Scene& scene, std::vector<SkinDraw>& out) {
     const engine::SkinnedModel& model = *skin->model;
     SkinDraw& draw = out.emplace_back();
     draw.model = skin->model;
+    draw.farModel = skin->farModel;
     draw.palette = skin->palette;
     for (std::size_t j = 0; j < model.joints.size() && j < skin->joints.size(); ++j) {
       const engine::JointBinding& binding = skin->joints[j];
@@ -93,6 +94,10 @@ void collectSkins(const engine::Scene& scene, std::vector<SkinDraw>& out) {
     draw.radius = skin->reach;
     draw.crowd = skin->crowd;
   });
+}
+
+const std::shared_ptr<const engine::SkinnedModel>& modelForSize(const SkinDraw& skin, float pixels) {
+  return skin.farModel && pixels < kFarModelPixels ? skin.farModel : skin.model;
 }
 
 float pointLightReach(float distance, float range) {

@@ -228,7 +228,8 @@ void GlRenderer::drawLists(const CameraView& designed, engine::Color sky, const 
   glCullFace(GL_BACK);
   glDisable(GL_BLEND);
   // The fighters stand nearest: drawn first, they hide what is behind them before it is shaded.
-  skinPass_.draw(skins_, view, viewProjection, volume_, viewMirrors, camera.eye, sky, lights_);
+  skinPass_.draw(skins_, view, viewProjection, volume_, viewMirrors, camera.eye, sky, lights_,
+                 pixelsPerMetre_);
   // A software renderer's threads fill the bodies' pixels while this thread shades the props.
   glFlush();
   program_.use();

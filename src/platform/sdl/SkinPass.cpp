@@ -149,13 +149,14 @@ const SkinPass::Mesh& SkinPass::meshFor(const std::shared_ptr<const engine::Skin
 
 void SkinPass::draw(std::span<const SkinDraw> skins, const Mat4& view, const Mat4& viewProjection,
                     const ViewVolume& volume, bool viewMirrors, engine::Vec3 eye, engine::Color sky,
-                    std::span<const LightDraw> lights) {
+                    std::span<const LightDraw> lights, float pixelsPerMetre) {
   glFrontFace(viewMirrors ? GL_CW : GL_CCW);
   crowd_.clear();
   bool ready = false;
   for (const SkinDraw& skin : skins) {
     if (!skin.model) continue;
-    if (!volume.mayShow(view.transformPoint(skin.centre), skin.radius)) continue;
+    const engine::Vec3 centre = view.transformPoint(skin.centre);
+    if (!volume.mayShow(centre, skin.radius)) continue;
     const LightList reach = lightsReaching(skin.centre, skin.radius, lights);
     if (skin.crowd) {
       crowd_.add(skin, reach);
@@ -166,7 +167,8 @@ void SkinPass::draw(std::span<const SkinDraw> skins, const Mat4& view, const Mat
       shading_.set(viewProjection, eye, sky, lights, kFighterRim);
       ready = true;
     }
-    const Mesh& mesh = meshFor(skin.model);
+    const float depth = std::max(-centre.z, CameraView::kNear);
+    const Mesh& mesh = meshFor(modelForSize(skin, skin.radius * pixelsPerMetre / depth));
     glUniform2ui(lights_, reach.list, reach.count);
     glUniformMatrix4fv(joints_, static_cast<GLsizei>(skin.model->joints.size()), GL_FALSE, skin.joints[0].m);
     float palette[engine::SkinnedModel::kSlots * 3];

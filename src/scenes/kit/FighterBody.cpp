@@ -28,13 +28,14 @@ static_assert(kShirt + kCoverCombinations <= static_cast<int>(engine::SkinnedMod
 struct BuildClass {
   float upTo;  // the widest build the class dresses
   std::string_view model;
+  std::string_view farModel;    // the same body with about half the triangles, for a small fighter
   std::string_view crowdModel;  // the same body, far thinner
   float build;                  // the build its mesh is made at
 };
 constexpr BuildClass kClasses[] = {
-    {0.92f, "models/fighter_slim.glb", "models/crowd_slim.glb", 0.9f},
-    {1.12f, "models/fighter_average.glb", "models/crowd_average.glb", 1.0f},
-    {1e9f, "models/fighter_heavy.glb", "models/crowd_heavy.glb", 1.2f},
+    {0.92f, "models/fighter_slim.glb", "models/fighter_slim_far.glb", "models/crowd_slim.glb", 0.9f},
+    {1.12f, "models/fighter_average.glb", "models/fighter_average_far.glb", "models/crowd_average.glb", 1.0f},
+    {1e9f, "models/fighter_heavy.glb", "models/fighter_heavy_far.glb", "models/crowd_heavy.glb", 1.2f},
 };
 
 const BuildClass& classFor(float build) {
@@ -70,6 +71,18 @@ Vec3 jointScale(HumanBone bone, const Proportions& p, float width) {
   return isArmBone(bone) ? Vec3{p.height, width, width} : Vec3{width, p.height, width};
 }
 
+// The far model is posed by the full one's joints: the same names in the same order, resting where
+// they rest.
+void checkSameJoints(const engine::SkinnedModel& far, const engine::SkinnedModel& full) {
+  bool same = far.joints == full.joints && far.restJoints.size() == full.restJoints.size();
+  for (std::size_t j = 0; same && j < far.restJoints.size(); ++j)
+    same = engine::length(far.restJoints[j] - full.restJoints[j]) < 1e-3f;
+  if (!same) {
+    throw std::runtime_error("CHARACTERS: " + far.source + ": its joints are not those of " + full.source +
+                             " (the same names in the same order, resting in the same places)");
+  }
+}
+
 }  // namespace
 
 std::string_view bodyModel(float build) { return classFor(build).model; }
@@ -79,6 +92,10 @@ void dressBody(const Humanoid& body, const Look& look, BodyDetail detail) {
   auto& skin = body.root->addComponent<engine::SkinnedMeshRenderer>();
   skin.model = engine::ModelAssets::shared().load(
       assetPath(detail == BodyDetail::Crowd ? kind.crowdModel : kind.model));
+  if (detail != BodyDetail::Crowd) {
+    skin.farModel = engine::ModelAssets::shared().load(assetPath(kind.farModel));
+    checkSameJoints(*skin.farModel, *skin.model);
+  }
   const float width = look.proportions.build / kind.build;
   for (const std::string& name : skin.model->joints) {
     const auto bone = engine::boneFromName(name);

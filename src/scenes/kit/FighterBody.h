@@ -17,7 +17,8 @@ std::string_view bodyModel(float build);
 enum class BodyDetail { Full, Crowd };
 
 // Adds the skinned mesh to the body's root. A model joint that names no bone of the humanoid
-// throws (std::runtime_error, "CHARACTERS: ..."), as do the model's own faults (engine::ModelError).
+// throws (std::runtime_error, "CHARACTERS: ..."), as does a far model whose joints are not the full
+// one's, and the models' own faults (engine::ModelError).
 void dressBody(const Humanoid& body, const Look& look, BodyDetail detail = BodyDetail::Full);
 
 }  // namespace scenes

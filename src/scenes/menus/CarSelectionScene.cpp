@@ -11,6 +11,7 @@
 #include "engine/Light.h"
 #include "engine/Physics.h"
 #include "engine/ShapeRenderer.h"
+#include "engine/SkinnedMeshRenderer.h"
 #include "engine/ui/Widget.h"
 #include "menus/CarSelectionScript.h"
 #include "menus/CarSpecification.h"
@@ -152,6 +153,8 @@ Models buildModels(engine::Scene& scene) {
     const Fighter fighter = buildCharacter(scene, i, &group);
     GameObject& body = *fighter.body.root;
     standStill(body);
+    // On sale up close: the full mesh at any size, its face exactly as modelled.
+    body.getComponent<engine::SkinnedMeshRenderer>()->farModel.reset();
     const Record& r = kRecords[static_cast<std::size_t>(i)];
     auto& record = body.addComponent<CarSpecification>();
     record.name = std::string(fighter.look->name);

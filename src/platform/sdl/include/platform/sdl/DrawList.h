@@ -32,12 +32,20 @@ struct SolidDraw {
 // stands now (the vertex shader blends up to four of them per vertex).
 struct SkinDraw {
   std::shared_ptr<const engine::SkinnedModel> model;
+  std::shared_ptr<const engine::SkinnedModel> farModel;  // engine::SkinnedMeshRenderer::farModel
   std::array<Mat4, engine::SkinnedModel::kMaxJoints> joints;
   std::array<engine::Color, engine::SkinnedModel::kSlots> palette;
   engine::Vec3 centre;  // the posed body lies within `radius` of it
   float radius = 1.0f;
   bool crowd = false;  // engine::SkinnedMeshRenderer::crowd
 };
+
+// Under this many pixels of the picture across its reach a body is drawn with its far model: on a
+// software renderer the game thread sets up every triangle, and the full mesh's would be smaller
+// than the pixels there (a duel's fighters in the half-size picture span about 180 to 240).
+inline constexpr float kFarModelPixels = 300.0f;
+// The model `skin` is drawn with when its reach spans `pixels` of the picture.
+const std::shared_ptr<const engine::SkinnedModel>& modelForSize(const SkinDraw& skin, float pixels);
 
 // A soft patch of shade on the ground (engine::ContactShadow), in the world.
 struct ShadowDraw {

@@ -32,9 +32,10 @@ class SkinPass {
 
   // Draws the bodies that may show in `volume` (view space); depth test and culling as the caller
   // set them. The meshes wind counter-clockwise seen from outside, which a mirroring view turns.
+  // `pixelsPerMetre`: of the picture, a metre in front of the eye (it picks a body's model).
   void draw(std::span<const SkinDraw> skins, const Mat4& view, const Mat4& viewProjection,
             const ViewVolume& volume, bool viewMirrors, engine::Vec3 eye, engine::Color sky,
-            std::span<const LightDraw> lights);
+            std::span<const LightDraw> lights, float pixelsPerMetre);
 
  private:
   struct Mesh {
