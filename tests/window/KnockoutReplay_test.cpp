@@ -37,9 +37,6 @@ using platform::sdl::PoseRecording;
 using platform::sdl::SolidDraw;
 using State = KnockoutReplay::State;
 
-Vec3 placeOf(const Mat4& m) { return {m.at(0, 3), m.at(1, 3), m.at(2, 3)}; }
-Vec3 axisOf(const Mat4& m, int c) { return {m.at(0, c), m.at(1, c), m.at(2, c)}; }
-
 SolidDraw solid(MeshKind mesh, Vec3 at, float turnDegrees = 0.0f, float size = 1.0f) {
   return {mesh, Mat4::place(at, engine::Quat::axisAngle(Vec3::up(), turnDegrees), Vec3::one() * size),
           engine::Color::white(), at};
@@ -80,14 +77,14 @@ TEST(PoseRecording, PlacesEveryShapeBetweenTheFramesAroundTheTimeAsked) {
                         Case{1.1, 0.3f, 3}, Case{9.0, 0.3f, 3}}) {
     recording.sample(c.time, picture);
     ASSERT_EQ(picture.solids.size(), c.shapes) << "at " << c.time;
-    EXPECT_NEAR(placeOf(picture.solids[0].model).x, c.handX, 1e-4f) << "at " << c.time;
+    EXPECT_NEAR(picture.solids[0].model.column(3).x, c.handX, 1e-4f) << "at " << c.time;
     // A turning shape keeps its size on the way.
     for (int axis = 0; axis < 3; ++axis)
-      EXPECT_NEAR(engine::length(axisOf(picture.solids[0].model, axis)), 0.2f, 1e-4f) << "at " << c.time;
-    EXPECT_NEAR(placeOf(picture.solids[1].model).z, 1.0f, 1e-5f);
+      EXPECT_NEAR(engine::length(picture.solids[0].model.column(axis)), 0.2f, 1e-4f) << "at " << c.time;
+    EXPECT_NEAR(picture.solids[1].model.column(3).z, 1.0f, 1e-5f);
   }
   recording.sample(1.05, picture);
-  const Vec3 halfTurned = axisOf(picture.solids[0].model, 0);
+  const Vec3 halfTurned = picture.solids[0].model.column(0);
   EXPECT_NEAR(std::atan2(-halfTurned.z, halfTurned.x) * engine::kRadToDeg, 30.0f, 2.0f);
 }
 
@@ -122,11 +119,11 @@ TEST(PoseRecording, BlendsEachBodysJointsAndColoursAndNotAnotherBody) {
   PosedPicture picture;
   recording.sample(1.075, picture);
   ASSERT_EQ(picture.skins.size(), 2u);
-  EXPECT_NEAR(placeOf(picture.skins[0].joints[1]).x, 0.3f, 1e-4f);
-  EXPECT_NEAR(placeOf(picture.skins[0].joints[0]).y, 1.0f, 1e-5f);
+  EXPECT_NEAR(picture.skins[0].joints[1].column(3).x, 0.3f, 1e-4f);
+  EXPECT_NEAR(picture.skins[0].joints[0].column(3).y, 1.0f, 1e-5f);
   EXPECT_NEAR(picture.skins[0].palette[3].r, 0.75f, 1e-4f);
   EXPECT_EQ(picture.skins[1].model, other) << "the nearer frame's body";
-  EXPECT_NEAR(placeOf(picture.skins[1].joints[1]).x, 2.4f, 1e-5f) << "not blended with another model";
+  EXPECT_NEAR(picture.skins[1].joints[1].column(3).x, 2.4f, 1e-5f) << "not blended with another model";
   EXPECT_EQ(picture.skins[1].palette[3], red);
 }
 
@@ -138,17 +135,17 @@ TEST(PoseRecording, BlendsOnlyTheSameShapeAndKeepsTheLatestTwoSeconds) {
   PosedPicture picture;
   recording.sample(0.4, picture);
   EXPECT_EQ(picture.solids[0].mesh, MeshKind::Box);
-  EXPECT_EQ(placeOf(picture.solids[0].model).x, 0.0f);
-  EXPECT_EQ(placeOf(picture.solids[1].model).x, 0.0f);
+  EXPECT_EQ(picture.solids[0].model.column(3).x, 0.0f);
+  EXPECT_EQ(picture.solids[1].model.column(3).x, 0.0f);
   recording.sample(0.6, picture);
   EXPECT_EQ(picture.solids[0].mesh, MeshKind::Sphere);
-  EXPECT_EQ(placeOf(picture.solids[1].model).x, 3.0f);
+  EXPECT_EQ(picture.solids[1].model.column(3).x, 3.0f);
 
   // The same time again is the same frame, newer; an earlier one starts again.
   keep(recording, 1.0, {solid(MeshKind::Box, {5, 0, 0})});
   EXPECT_EQ(recording.size(), 2u);
   recording.sample(1.0, picture);
-  EXPECT_EQ(placeOf(picture.solids[0].model).x, 5.0f);
+  EXPECT_EQ(picture.solids[0].model.column(3).x, 5.0f);
   keep(recording, 0.5, {solid(MeshKind::Box, {0, 0, 0})});
   EXPECT_EQ(recording.size(), 1u);
 
@@ -216,7 +213,7 @@ TEST_F(ReplayTiming, PlaysTheMomentsRoundTheHitAtASlowSpeedOnceTheFallIsInAndThe
     const double shown = replay.clipFrom() + wall * KnockoutReplay::kSpeed;
     EXPECT_NEAR(replay.shownAt(start + wall), shown, 1e-9);
     ASSERT_TRUE(replay.showing(start + wall));
-    EXPECT_NEAR(placeOf(replay.picture(start + wall).solids.at(0).model).x, shown, 1e-4) << wall;
+    EXPECT_NEAR(replay.picture(start + wall).solids.at(0).model.column(3).x, shown, 1e-4) << wall;
   }
   EXPECT_TRUE(replay.showing(start + replay.wallSeconds() - 0.01));
   EXPECT_FALSE(replay.showing(start + replay.wallSeconds()));
@@ -254,7 +251,7 @@ TEST_F(ReplayTiming, AKnockOutUndoneIsNotTheDecidingOneAndADecisionLaterReplaysT
   runTo(replay, 9.0 + 1.0 / 60.0);
   ASSERT_EQ(replay.state(), State::Playing);
   EXPECT_NEAR(replay.clipFrom(), hit - KnockoutReplay::kBeforeHit, 1e-9);
-  EXPECT_NEAR(placeOf(replay.picture(time_).solids.at(0).model).x, hit - KnockoutReplay::kBeforeHit, 1e-4);
+  EXPECT_NEAR(replay.picture(time_).solids.at(0).model.column(3).x, hit - KnockoutReplay::kBeforeHit, 1e-4);
 }
 
 TEST_F(ReplayTiming, NeverPlaysUnderReducedMotionNorWhereNobodyWatchesNorOutsideADuel) {

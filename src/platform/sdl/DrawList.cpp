@@ -38,7 +38,7 @@ void forEachActive(const engine::Scene& scene, const Visit& visit) {
 
 void appendShape(const Mat4& objectModel, const engine::Shape& shape, std::vector<SolidDraw>& out) {
   const Mat4 centre = objectModel * Mat4::translation(shape.offset);
-  const Vec3 middle = centre.transformPoint({});
+  const Vec3 middle = centre.column(3);
   if (shape.kind != engine::ShapeKind::Capsule) {
     const MeshKind mesh = shape.kind == engine::ShapeKind::Box ? MeshKind::Box : MeshKind::Sphere;
     out.push_back(

@@ -123,11 +123,10 @@ GlRenderer::Batch& GlRenderer::batchFor(const BatchKey& key) {
 void GlRenderer::place(const SolidDraw& solid, const Mat4& view, bool viewMirrors) {
   const Mat4& m = solid.model;
   // GL's view looks down -z. The unit mesh fits a sphere of radius sqrt(3)/2 before the model.
-  const engine::Vec3 middle{m.at(0, 3), m.at(1, 3), m.at(2, 3)};
+  const engine::Vec3 middle = m.column(3);
   const engine::Vec3 centre = view.transformPoint(middle);
   float longest = 0.0f;
-  for (int axis = 0; axis < 3; ++axis)
-    longest = std::max(longest, engine::length({m.at(0, axis), m.at(1, axis), m.at(2, axis)}));
+  for (int axis = 0; axis < 3; ++axis) longest = std::max(longest, engine::length(m.column(axis)));
   const float radius = longest * 0.8660254f;
   if (!volume_.mayShow(centre, radius)) return;  // the software renderer would shade it for nothing
 
@@ -163,7 +162,7 @@ GlRenderer::BatchKey GlRenderer::keyFor(const SolidDraw& solid, const Mat4& view
     if (key.cells != BoxCells{1, 1, 1}) key.faces = facesTowards(m, eye_);
     return key;
   }
-  const auto side = [&m](int axis) { return engine::length({m.at(0, axis), m.at(1, axis), m.at(2, axis)}); };
+  const auto side = [&m](int axis) { return engine::length(m.column(axis)); };
   // Round across x and z; a ball may be stretched along y too. A capsule's parts share the across.
   const float across = std::max({side(0), side(2), solid.mesh == MeshKind::Sphere ? side(1) : 0.0f});
   const float depth = -view.transformPoint(solid.shapeCentre).z;

@@ -147,10 +147,7 @@ RoundDetail roundDetail(float pixels) {
 }
 
 BoxFaces facesTowards(const Mat4& model, engine::Vec3 eye) {
-  const auto column = [&model](int c) {
-    return engine::Vec3{model.at(0, c), model.at(1, c), model.at(2, c)};
-  };
-  const engine::Vec3 x = column(0), y = column(1), z = column(2);
+  const engine::Vec3 x = model.column(0), y = model.column(1), z = model.column(2);
   // Each face's outward normal in the world, up to a positive factor: the cross of the other two
   // axes, signed by the model's handedness.
   const float handedness = engine::dot(x, engine::cross(y, z));
@@ -158,12 +155,12 @@ BoxFaces facesTowards(const Mat4& model, engine::Vec3 eye) {
   const float sign = handedness > 0.0f ? 1.0f : -1.0f;
   const engine::Vec3 outward[3] = {engine::cross(y, z) * sign, engine::cross(z, x) * sign,
                                    engine::cross(x, y) * sign};
-  const engine::Vec3 toEye = eye - column(3);
+  const engine::Vec3 toEye = eye - model.column(3);
   BoxFaces faces = 0;
   for (int axis = 0; axis < 3; ++axis) {
     // The face at +half the side is seen from past its plane.
     const float along = engine::dot(toEye, outward[axis]);
-    const float half = 0.5f * engine::dot(column(axis), outward[axis]);
+    const float half = 0.5f * engine::dot(model.column(axis), outward[axis]);
     if (along > half) faces |= static_cast<BoxFaces>(1 << (2 * axis));
     if (-along > half) faces |= static_cast<BoxFaces>(1 << (2 * axis + 1));
   }
@@ -173,7 +170,7 @@ BoxFaces facesTowards(const Mat4& model, engine::Vec3 eye) {
 BoxCells fogCells(const Mat4& model) {
   BoxCells cells{};
   for (int axis = 0; axis < 3; ++axis) {
-    const float length = engine::length({model.at(0, axis), model.at(1, axis), model.at(2, axis)});
+    const float length = engine::length(model.column(axis));
     cells[axis] = std::clamp(static_cast<int>(std::ceil(length / kFogCellMetres - 1e-3f)), 1, kMaxLargeCells);
   }
   return cells;
@@ -182,7 +179,7 @@ BoxCells fogCells(const Mat4& model) {
 BoxCells boxCells(const Mat4& model) {
   BoxCells cells{};
   for (int axis = 0; axis < 3; ++axis) {
-    const float length = engine::length({model.at(0, axis), model.at(1, axis), model.at(2, axis)});
+    const float length = engine::length(model.column(axis));
     const auto count = [length](float cell) { return static_cast<int>(std::ceil(length / cell - 1e-3f)); };
     cells[axis] = std::clamp(std::max(std::min(count(kCellMetres), kMaxCells), count(kLargeCellMetres)), 1,
                              kMaxLargeCells);

@@ -10,15 +10,13 @@ namespace {
 
 float lerp(float a, float b, float t) { return a + (b - a) * t; }
 
-engine::Vec3 column(const Mat4& m, int c) { return {m.at(0, c), m.at(1, c), m.at(2, c)}; }
-
 engine::Color lerp(engine::Color a, engine::Color b, float t) {
   return {lerp(a.r, b.r, t), lerp(a.g, b.g, t), lerp(a.b, b.b, t), lerp(a.a, b.a, t)};
 }
 
 bool sameShape(const SolidDraw& a, const SolidDraw& b) {
   return a.mesh == b.mesh &&
-         engine::length(column(a.model, 3) - column(b.model, 3)) <= PoseRecording::kSameShapeMetres;
+         engine::length(a.model.column(3) - b.model.column(3)) <= PoseRecording::kSameShapeMetres;
 }
 
 bool sameBody(const SkinDraw& a, const SkinDraw& b) {
@@ -32,9 +30,9 @@ Mat4 between(const Mat4& a, const Mat4& b, float t) {
   for (int i = 0; i < 16; ++i) out.m[i] = lerp(a.m[i], b.m[i], t);
   // Blending two turned axes straight shortens them; each is brought back to its own length.
   for (int c = 0; c < 3; ++c) {
-    const float length = engine::length(column(out, c));
+    const float length = engine::length(out.column(c));
     if (length < 1e-6f) continue;
-    const float wanted = lerp(engine::length(column(a, c)), engine::length(column(b, c)), t);
+    const float wanted = lerp(engine::length(a.column(c)), engine::length(b.column(c)), t);
     for (int r = 0; r < 3; ++r) out.at(r, c) *= wanted / length;
   }
   return out;

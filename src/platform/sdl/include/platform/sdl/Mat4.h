@@ -10,6 +10,9 @@ struct Mat4 {
 
   float& at(int row, int column) { return m[column * 4 + row]; }
   float at(int row, int column) const { return m[column * 4 + row]; }
+  // Column c's first three rows: a placed unit mesh's axis (0 to 2, its length the side's) or its
+  // place (3).
+  engine::Vec3 column(int c) const { return {at(0, c), at(1, c), at(2, c)}; }
   Mat4 operator*(const Mat4& o) const;
   engine::Vec3 transformPoint(engine::Vec3 p) const;  // with the perspective divide
 
